@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Singleton.h"
+
+namespace solvary {
+
+struct HttpRequest {
+    std::string url;
+    std::string method = "GET";
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    double connectTimeoutSeconds = 10;
+    double timeoutSeconds = 30;
+    /// A longer answer is refused.
+    std::size_t maxBytes = 8 << 20;
+};
+
+struct HttpResponse {
+    /// 0 when no answer came; `error` then says why.
+    int status = 0;
+    std::string body;
+    std::string error;
+    bool timedOut = false;
+
+    bool ok() const { return status >= 200 && status < 300; }
+};
+
+/// Fetches http and https only, also after redirects, and verifies certificates.
+class Http : public Singleton<Http> {
+public:
+    virtual ~Http() = default;
+
+    /// Answers exactly once, on the main thread, in a later frame.
+    virtual void send(HttpRequest request, std::function<void(const HttpResponse&)> onAnswer) = 0;
+    /// Blocks: for worker threads only.
+    virtual HttpResponse perform(const HttpRequest& request) = 0;
+};
+
+/// Percent-encodes all but letters, digits and "-._~".
+std::string urlEncoded(std::string_view text);
+
+}  // namespace solvary
