@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/Owner.h"
+#include "platform/Singleton.h"
+
+namespace solvary {
+
+/// Every sound and haptic of the game, each played only while its setting is on.
+class SoundController : public Singleton<SoundController>, private Owner {
+public:
+    SoundController();
+
+    void playClickEffects();
+    void playPowerupClickSfx();
+
+    void playBlockTapSfx();
+    void playBlockBackToDockSfx();
+    void playBlockPlaceSfx();
+    /// Takes the merge sounds in turn.
+    void playBlockMergeSfx();
+    void playMergeTextSfx();
+    void playBlockEliminationSfx();
+    void playTileUnlockedSfx();
+    void playBoardFillAlertSfx();
+
+    void playBombSfx();
+    void playSmashSfx();
+    void playBlock2xSfx();
+    void playDoubleupAnimSfx();
+
+    void playGameOpenSfx();
+    void playConfettiSfx();
+    void playNewBlockOpenSfx();
+    void playNewBlockAddedSfx();
+    void playBlockEliminatedSfx();
+    void playOMMSfx();
+    void playGameOverSfx();
+
+    /// Plays the music from its beginning, or stops it, as the setting says.
+    void setupMusic();
+    void playMusic();
+    void stopMusic();
+
+    /// Adverts mute the music; the settings are read again shortly after one closes.
+    void onAdClosed();
+
+private:
+    int mergeClipIndex = 0;
+};
+
+inline SoundController& sounds() {
+    return SoundController::instance();
+}
+
+}  // namespace solvary
