@@ -29,4 +29,7 @@ std::string encode(std::u32string_view codePoints);
 /// The length in 16-bit text units.
 std::size_t utf16Length(std::string_view utf8);
 
+/// A hash that is the same in every run and on every machine. Not for secrets.
+std::uint64_t fingerprint(std::string_view text);
+
 }  // namespace solvary::text
