@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/Singleton.h"
+
+namespace solvary {
+
+/// Texts by key that can be changed without a release.
+class RemoteConfig : public Singleton<RemoteConfig> {
+public:
+    using Values = std::map<std::string, std::string>;
+
+    enum class Status {
+        Success,
+        Unreachable,  ///< no answer came
+        BadAnswer,    ///< an answer came, but it holds no configuration
+    };
+
+    struct Result {
+        Status status = Status::Unreachable;
+        Values values;
+    };
+
+    virtual ~RemoteConfig() = default;
+
+    /// Asks the source itself, never a cache, and answers on the main thread in a later frame.
+    virtual void fetch(std::function<void(const Result&)> onFetched) = 0;
+
+    /// Reads a JSON object. A value that is not a text becomes its JSON, so lists need no escaping.
+    static Result parse(const std::string& json);
+};
+
+}  // namespace solvary
