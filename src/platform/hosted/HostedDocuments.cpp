@@ -1,0 +1,121 @@
+#include "platform/hosted/HostedDocuments.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace solvary {
+namespace {
+
+using nlohmann::json;
+
+// Parse Server's error codes.
+constexpr int objectNotFound = 101;
+constexpr int duplicateValue = 137;
+
+/// The server's answer; nothing when it refused with the one error code that the caller expects.
+std::optional<json> ask(const HttpRequest& request, std::optional<int> expectedError = {}) {
+    const HttpResponse response = Http::instance().perform(request);
+    if (response.status == 0) throw std::runtime_error("No answer from the server: " + response.error);
+
+    json body = json::parse(response.body, nullptr, false);
+    if (!body.is_object()) throw std::runtime_error(fmt::format("Unreadable answer, status {}", response.status));
+    if (response.ok()) return body;
+    if (expectedError && body["code"] == *expectedError) return std::nullopt;
+    throw std::runtime_error(fmt::format("Refused with status {}: {}", response.status, body["error"].dump()));
+}
+
+json withoutBookkeeping(json object) {
+    for (const char* key : {"objectId", "createdAt", "updatedAt", "ACL"}) object.erase(key);
+    return object;
+}
+
+json storable(const Document& document) {
+    json object = json::parse(document);
+    if (!object.is_object()) throw std::invalid_argument("A document must be a JSON object");
+    // PostgreSQL cannot hold a NUL in a text, and one must not cost the player the whole profile.
+    for (json& value : object) {
+        if (value.is_string()) std::erase(value.get_ref<std::string&>(), '\0');
+    }
+    return withoutBookkeeping(std::move(object));
+}
+
+const char* operatorName(DocumentQuery::Test test) {
+    switch (test) {
+        case DocumentQuery::Test::Greater: return "$gt";
+        case DocumentQuery::Test::AtLeast: return "$gte";
+        case DocumentQuery::Test::AtMost: return "$lte";
+        default: return "$eq";
+    }
+}
+
+}  // namespace
+
+void HostedDocuments::set(const std::string& collection, const std::string& id, const Document& document) {
+    const json fields = storable(document);
+    const std::string path = objectPath(collection, id);
+
+    // Another device may create or delete the object between two requests; then the other way applies.
+    constexpr int attempts = 3;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        json body = fields;
+        if (const auto stored = ask(client.request("GET", path), objectNotFound)) {
+            // An update merges, so whatever the new document lacks has to be cleared by name.
+            const json earlier = withoutBookkeeping(*stored);
+            for (const auto& field : earlier.items()) body.emplace(field.key(), nullptr);
+            if (ask(client.request("PUT", path, body.dump()), objectNotFound)) return;
+        } else {
+            body["objectId"] = id;
+            if (ask(client.request("POST", classPath(collection), body.dump()), duplicateValue)) return;
+        }
+    }
+    throw std::runtime_error("The document could neither be created nor updated");
+}
+
+std::optional<Document> HostedDocuments::get(const std::string& collection, const std::string& id) {
+    const auto object = ask(client.request("GET", objectPath(collection, id)), objectNotFound);
+    if (!object) return std::nullopt;
+    return withoutBookkeeping(*object).dump();
+}
+
+void HostedDocuments::remove(const std::string& collection, const std::string& id) {
+    ask(client.request("DELETE", objectPath(collection, id)), objectNotFound);
+}
+
+std::vector<Document> HostedDocuments::query(const DocumentQuery& query) {
+    // Objects without the ordering field would come first.
+    auto path = fmt::format("{}&limit={}", searchPath(query, query.descendingBy), query.limit);
+    if (!query.descendingBy.empty()) path += "&order=-" + query.descendingBy;
+
+    const json answer = *ask(client.request("GET", path));
+    std::vector<Document> documents;
+    for (const json& object : answer.at("results")) documents.push_back(withoutBookkeeping(object).dump());
+    return documents;
+}
+
+std::int64_t HostedDocuments::count(const DocumentQuery& query) {
+    // Without any condition the server answers with an estimate.
+    const auto path = searchPath(query, query.filters.empty() ? "objectId" : "") + "&count=1&limit=0";
+    return ask(client.request("GET", path))->at("count").get<std::int64_t>();
+}
+
+std::string HostedDocuments::classPath(const std::string& collection) {
+    return "classes/" + checkedName(collection);
+}
+
+std::string HostedDocuments::objectPath(const std::string& collection, const std::string& id) {
+    // These would address the class or its parent instead of an object.
+    if (id.empty() || id == "." || id == "..") throw std::invalid_argument("Not a document id: " + id);
+    return classPath(collection) + "/" + urlEncoded(id);
+}
+
+std::string HostedDocuments::searchPath(const DocumentQuery& query, const std::string& requiredField) {
+    json where = json::object();
+    for (const auto& filter : query.filters) {
+        where[checkedName(filter.field)][operatorName(filter.test)] =
+            std::visit([](const auto& value) { return json(value); }, filter.value);
+    }
+    if (!requiredField.empty()) where[checkedName(requiredField)]["$exists"] = true;
+    return classPath(query.collection) + "?where=" + urlEncoded(where.dump());
+}
+
+}  // namespace solvary

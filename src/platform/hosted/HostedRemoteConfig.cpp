@@ -1,0 +1,18 @@
+#include "platform/hosted/HostedRemoteConfig.h"
+
+#include <nlohmann/json.hpp>
+
+namespace solvary {
+
+void HostedRemoteConfig::fetch(std::function<void(const Result&)> onFetched) {
+    const auto read = [](const HttpResponse& response) -> Result {
+        if (response.status == 0) return {Status::Unreachable, {}};
+        const auto body = nlohmann::json::parse(response.body, nullptr, false);
+        if (!response.ok() || !body.contains("params")) return {Status::BadAnswer, {}};
+        return parse(body["params"].dump());
+    };
+    Http::instance().send(client.request("GET", "config"),
+                          [=](const HttpResponse& response) { onFetched(read(response)); });
+}
+
+}  // namespace solvary

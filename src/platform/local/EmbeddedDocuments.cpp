@@ -1,0 +1,109 @@
+#include "platform/local/EmbeddedDocuments.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace solvary {
+namespace {
+
+// A query uses one of these indexes only if it spells the field and the collection exactly as they are here.
+// Each rank index holds every field that its queries filter on, so that a count reads no document.
+constexpr const char* schema = R"sql(
+    CREATE TABLE IF NOT EXISTS documents (
+        collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL, UNIQUE (id, collection));
+
+    CREATE INDEX IF NOT EXISTS rank_global ON documents (
+        body ->> 'hideMe', body ->> 'maxScore' DESC, body ->> 'appVersion', body ->> 'installDt'
+    ) WHERE collection = 'UserProfile';
+    CREATE INDEX IF NOT EXISTS rank_country ON documents (
+        body ->> 'hideMe', body ->> 'country', body ->> 'maxScore' DESC, body ->> 'appVersion'
+    ) WHERE collection = 'UserProfile';
+    CREATE INDEX IF NOT EXISTS rank_league ON documents (
+        body ->> 'hideMe', body ->> 'installDt', body ->> 'appVersion', body ->> 'maxScore'
+    ) WHERE collection = 'UserProfile';
+
+    CREATE INDEX IF NOT EXISTS profile_by_user ON documents (body ->> 'userId') WHERE collection = 'UserProfile';
+    CREATE INDEX IF NOT EXISTS profile_by_email ON documents (body ->> 'emailId') WHERE collection = 'UserProfile';
+    CREATE INDEX IF NOT EXISTS profile_by_facebook ON documents (body ->> 'facebookId') WHERE collection = 'UserProfile';
+)sql";
+
+/// SQLite orders every number below every text, so the empty text is the border between the two types.
+const char* comparison(const DocumentQuery::Filter& filter) {
+    const bool isText = std::holds_alternative<std::string>(filter.value);
+    switch (filter.test) {
+        case DocumentQuery::Test::Greater: return isText ? "{0} > ?" : "{0} > ? AND {0} < ''";
+        case DocumentQuery::Test::AtLeast: return isText ? "{0} >= ?" : "{0} >= ? AND {0} < ''";
+        case DocumentQuery::Test::AtMost: return isText ? "{0} <= ? AND +{0} >= ''" : "{0} <= ?";
+        default: return "{0} = ?";
+    }
+}
+
+}  // namespace
+
+Sqlite& EmbeddedDocuments::database() {
+    if (!connection) {
+        std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
+        Sqlite opened(path);
+        opened.script(schema);
+        connection = std::move(opened);
+    }
+    return *connection;
+}
+
+void EmbeddedDocuments::set(const std::string& collection, const std::string& id, const Document& document) {
+    const auto object = nlohmann::json::parse(document);
+    if (!object.is_object()) throw std::invalid_argument("A document must be a JSON object");
+    database().execute("INSERT OR REPLACE INTO documents VALUES (?, ?, ?)",
+                       {checkedName(collection), id, object.dump()});
+}
+
+std::optional<Document> EmbeddedDocuments::get(const std::string& collection, const std::string& id) {
+    const auto rows =
+        database().query("SELECT body FROM documents WHERE collection = ? AND id = ?", {checkedName(collection), id});
+    if (rows.empty()) return std::nullopt;
+    return asText(rows[0][0]);
+}
+
+void EmbeddedDocuments::remove(const std::string& collection, const std::string& id) {
+    database().execute("DELETE FROM documents WHERE collection = ? AND id = ?", {checkedName(collection), id});
+}
+
+std::vector<Document> EmbeddedDocuments::query(const DocumentQuery& query) {
+    SqlRow parameters;
+    std::string rowIds = "SELECT rowid " + selection(query, parameters);
+    std::string order;
+    if (!query.descendingBy.empty()) {
+        rowIds += fmt::format(" AND +{} IS NOT NULL", field(query.descendingBy));
+        order = fmt::format("ORDER BY {} DESC", field(query.descendingBy));
+    }
+
+    // The winners are picked from an index alone; only then are their documents read.
+    const auto sql =
+        fmt::format("SELECT body FROM documents WHERE rowid IN ({0} {1} LIMIT {2}) {1}", rowIds, order, query.limit);
+    std::vector<Document> documents;
+    for (const SqlRow& row : database().query(sql, parameters)) documents.push_back(asText(row[0]));
+    return documents;
+}
+
+std::int64_t EmbeddedDocuments::count(const DocumentQuery& query) {
+    SqlRow parameters;
+    const auto sql = "SELECT count(*) " + selection(query, parameters);
+    return asInteger(database().query(sql, parameters)[0][0]);
+}
+
+std::string EmbeddedDocuments::field(const std::string& name) {
+    return fmt::format("(body ->> '{}')", checkedName(name));
+}
+
+std::string EmbeddedDocuments::selection(const DocumentQuery& query, SqlRow& parameters) {
+    auto sql = fmt::format("FROM documents WHERE collection = '{}'", checkedName(query.collection));
+    for (const auto& filter : query.filters) {
+        sql += " AND " + fmt::format(fmt::runtime(comparison(filter)), field(filter.field));
+        parameters.push_back(std::visit([](const auto& value) { return SqlValue(value); }, filter.value));
+    }
+    return sql;
+}
+
+}  // namespace solvary
