@@ -1,0 +1,48 @@
+#include "platform/desktop/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+namespace solvary {
+
+namespace fs = std::filesystem;
+
+std::string defaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome == '/') return fs::path(dataHome) / "solvary";
+    const char* home = std::getenv("HOME");
+    if (!home) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set; name a folder with --data");
+    return fs::path(home) / ".local/share/solvary";
+}
+
+std::string packagedAssetsFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+DataFolderLock::DataFolderLock(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) {
+        if (::access(folder.c_str(), W_OK) == 0) {
+            descriptor = ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        }
+        if (descriptor < 0) error.assign(errno, std::generic_category());
+    }
+    if (error) throw std::system_error(error, "the data folder " + folder + " cannot be written");
+
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(descriptor);
+        throw std::runtime_error("the data folder " + folder + " is in use by another running copy");
+    }
+}
+
+DataFolderLock::~DataFolderLock() {
+    ::close(descriptor);
+}
+
+}  // namespace solvary

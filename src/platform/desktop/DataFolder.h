@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace solvary {
+
+/// $XDG_DATA_HOME/solvary.
+std::string defaultDataFolder();
+/// The folder "assets" beside the executable.
+std::string packagedAssetsFolder();
+
+/// Holds a data folder for one running copy of the game. The hold ends with the process, however that ends.
+class DataFolderLock {
+public:
+    /// Creates the folder. Throws when it cannot be written or another copy holds it.
+    explicit DataFolderLock(const std::string& folder);
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+
+private:
+    int descriptor = -1;
+};
+
+}  // namespace solvary

@@ -1,0 +1,116 @@
+#include "platform/desktop/Display.h"
+
+#include "platform/desktop/drawing/Art.h"
+#include "platform/desktop/drawing/Painter.h"
+#include "platform/desktop/drawing/Pixels.h"
+
+namespace solvary {
+namespace {
+
+constexpr Viewport usualSize{540, 960};
+constexpr Viewport smallestSize{180, 320};
+constexpr int iconSide = 128;
+
+sdl::Subsystem startVideo(Display::Kind kind) {
+    // A game that is left open should not keep the screen awake, or switch the desktop's compositor off.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (kind == Display::Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    return sdl::Subsystem(SDL_INIT_VIDEO);
+}
+
+/// Left to choose, SDL falls back on a driver that shows nothing.
+bool isInvisibleByAccident() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+Viewport sizeThatFitsTheScreen() {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return usualSize;
+    // Leaves room for the title bar.
+    const int height = std::max(smallestSize.height, screen.h * 9 / 10) / 16 * 16;
+    return {height * usualSize.width / usualSize.height, height};
+}
+
+sdl::Window openWindow(const sdl::Subsystem& video, std::optional<Viewport> wanted) {
+    if (!video) sdl::fail("there is no display");
+    if (isInvisibleByAccident()) throw std::runtime_error("there is no display to open a window on");
+    const Viewport size = wanted ? *wanted : sizeThatFitsTheScreen();
+    for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+        sdl::Window window(SDL_CreateWindow("Solvary", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                            size.height, drawing | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (window) return window;
+    }
+    sdl::fail("cannot open a window");
+}
+
+sdl::Renderer openRenderer(SDL_Window* window) {
+    for (const Uint32 flags : {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, +SDL_RENDERER_SOFTWARE}) {
+        if (sdl::Renderer renderer{SDL_CreateRenderer(window, -1, flags)}) return renderer;
+    }
+    sdl::fail("cannot draw in the window");
+}
+
+}  // namespace
+
+struct Display::State {
+    State(Kind kind, std::optional<Viewport> size, TtfFonts& fonts)
+        : video(startVideo(kind)),
+          window(openWindow(video, size)),
+          renderer(openRenderer(window.get())),
+          painter(*renderer, fonts) {}
+
+    sdl::Subsystem video;
+    sdl::Window window;
+    sdl::Renderer renderer;
+    Painter painter;
+};
+
+Display::Display(Kind kind, std::optional<Viewport> size, TtfFonts& fonts)
+    : state(std::make_unique<State>(kind, size, fonts)) {
+    if (kind == Kind::Offscreen) return;
+    SDL_SetWindowMinimumSize(state->window.get(), smallestSize.width, smallestSize.height);
+    const Picture icon = art::rasterise("ui/app_icon", Color::white().rgb(), iconSide, iconSide);
+    SDL_SetWindowIcon(state->window.get(), pixels::viewOf(icon).get());
+}
+
+Display::~Display() = default;
+
+Viewport Display::viewport() const {
+    Viewport size;
+    SDL_GetRendererOutputSize(state->renderer.get(), &size.width, &size.height);
+    return {std::max(1, size.width), std::max(1, size.height)};
+}
+
+Vec2 Display::pointToCanvas(Vec2 point) const {
+    Viewport inPoints;
+    SDL_GetWindowSize(state->window.get(), &inPoints.width, &inPoints.height);
+    return inPoints.toCanvas(point);
+}
+
+void Display::show(const DrawList& list) {
+    state->painter.paint(list, viewport());
+    SDL_RenderPresent(state->renderer.get());
+}
+
+Picture Display::photograph(const DrawList& list, std::optional<Rect> canvasRegion) {
+    const Viewport size = viewport();
+    state->painter.paint(list, size);
+    const SDL_Rect box =
+        canvasRegion ? Painter::pixelsOf(*canvasRegion, size) : SDL_Rect{0, 0, size.width, size.height};
+    if (SDL_RectEmpty(&box)) return {};
+    Picture picture = pixels::blank(box.w, box.h);
+    if (SDL_RenderReadPixels(state->renderer.get(), &box, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                             box.w * pixels::channels) != 0) {
+        sdl::fail("cannot read the frame");
+    }
+    return picture;
+}
+
+}  // namespace solvary

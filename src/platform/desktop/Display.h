@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/desktop/Viewport.h"
+#include "platform/engine/DrawList.h"
+
+namespace solvary {
+
+class TtfFonts;
+
+/// The window and what is drawn in it.
+class Display {
+public:
+    enum class Kind { Window, Offscreen };
+
+    /// Without a size it is a portrait window that fits the screen. Throws when there is no display.
+    Display(Kind kind, std::optional<Viewport> size, TtfFonts& fonts);
+    ~Display();
+
+    Viewport viewport() const;
+    /// Mouse positions come in the desktop's points, which are larger than pixels on a dense screen.
+    Vec2 pointToCanvas(Vec2 point) const;
+
+    void show(const DrawList& list);
+    /// Draws the list without showing it and reads back a part of the canvas, or else the whole window.
+    Picture photograph(const DrawList& list, std::optional<Rect> canvasRegion = {});
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace solvary

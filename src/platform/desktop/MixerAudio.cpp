@@ -1,0 +1,106 @@
+#include "platform/desktop/MixerAudio.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/desktop/Sdl.h"
+
+namespace solvary {
+namespace {
+
+constexpr int sampleRate = 44'100;
+constexpr int stereo = 2;
+/// 23 ms: short enough for a tap to sound at once.
+constexpr int bufferFrames = 1024;
+constexpr int voices = 24;
+constexpr int everyVoice = -1;
+constexpr int forEver = -1;
+
+int level(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+std::string pathOf(std::string_view name) {
+    return assetPath(fmt::format("sounds/{}.wav", name));
+}
+
+struct OpenDevice {
+    OpenDevice() = default;
+    OpenDevice(const OpenDevice&) = delete;
+    ~OpenDevice() {
+        if (opened) Mix_CloseAudio();
+    }
+
+    sdl::Subsystem audio{SDL_INIT_AUDIO};
+    bool opened = audio && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, stereo, bufferFrames) == 0;
+};
+
+}  // namespace
+
+struct MixerAudio::Mixer {
+    OpenDevice device;
+    std::map<std::string, sdl::Handle<Mix_Chunk, Mix_FreeChunk>, std::less<>> sounds;
+    sdl::Handle<Mix_Music, Mix_FreeMusic> music;
+    std::string musicName;
+
+    Mix_Chunk* sound(std::string_view name) {
+        const auto [entry, isNew] = sounds.try_emplace(std::string(name));
+        if (isNew) {
+            entry->second.reset(Mix_LoadWAV(pathOf(name).c_str()));
+            if (!entry->second) log::error("The sound \"{}\" cannot be loaded: {}", name, SDL_GetError());
+        }
+        return entry->second.get();
+    }
+};
+
+MixerAudio::MixerAudio() : mixer(std::make_unique<Mixer>()) {
+    if (mixer->device.opened) {
+        Mix_AllocateChannels(voices);
+    } else {
+        log::warn("Playing without sound: {}", SDL_GetError());
+        mixer.reset();
+    }
+}
+
+MixerAudio::~MixerAudio() = default;
+
+void MixerAudio::play(std::string_view name, float volume) {
+    Mix_Chunk* sound = mixer ? mixer->sound(name) : nullptr;
+    if (!sound) return;
+    int voice = Mix_GroupAvailable(everyVoice);
+    if (voice < 0) voice = Mix_GroupOldest(everyVoice);
+    Mix_Volume(voice, level(volume));
+    Mix_PlayChannel(voice, sound, 0);
+}
+
+void MixerAudio::playMusic(std::string_view name, float volume) {
+    if (!mixer) return;
+    Mix_VolumeMusic(level(volume));
+    if (mixer->music && mixer->musicName == name) return;
+    mixer->musicName = name;
+    mixer->music.reset(Mix_LoadMUS(pathOf(name).c_str()));
+    if (!mixer->music || Mix_PlayMusic(mixer->music.get(), forEver) != 0) {
+        log::error("The music \"{}\" cannot be played: {}", name, SDL_GetError());
+    }
+}
+
+void MixerAudio::stopMusic() {
+    if (mixer) mixer->music.reset();
+}
+
+void MixerAudio::setPaused(bool paused) {
+    if (!mixer) return;
+    if (paused) {
+        Mix_Pause(everyVoice);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(everyVoice);
+        Mix_ResumeMusic();
+    }
+}
+
+}  // namespace solvary

@@ -1,0 +1,102 @@
+#include "platform/desktop/drawing/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace solvary {
+namespace {
+
+constexpr SDL_Color sideBarColor{0x06, 0x09, 0x1F, 0xFF};
+/// Textures may take as much memory as this many pictures of the whole canvas.
+constexpr float cachedCanvases = 6;
+constexpr std::size_t minCacheBytes = 12 << 20;
+
+/// Filtering premultiplied pixels leaves no fringes. The software renderer cannot blend them, but does not filter.
+SDL_BlendMode chooseBlendMode(SDL_Renderer& renderer) {
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetRenderDrawBlendMode(&renderer, premultiplied) == 0) return premultiplied;
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+    return SDL_BLENDMODE_BLEND;
+}
+
+/// Places a box, given in ems from the pen, by the corners of the glyph's em square.
+std::array<Vec2, 4> glyphCorners(const std::array<Vec2, 4>& em, const Rect& box) {
+    const Transform toCanvas{em[2] - em[3], em[0] - em[3], em[3]};
+    return {toCanvas.apply(Vec2{box.min.x, box.max.y}), toCanvas.apply(box.max),
+            toCanvas.apply(Vec2{box.max.x, box.min.y}), toCanvas.apply(box.min)};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer& renderer, TtfFonts& fonts)
+    : renderer(renderer), blendMode(chooseBlendMode(renderer)), textures(renderer, fonts, blendMode) {}
+
+void Painter::paint(const DrawList& list, const Viewport& viewport) {
+    const Vec2 canvasPixels = viewport.canvasSize() * viewport.pixelsPerUnit();
+    const auto cacheBytes = static_cast<std::size_t>(canvasPixels.x * canvasPixels.y * 4 * cachedCanvases);
+    textures.beginFrame(std::max(minCacheBytes, cacheBytes));
+
+    SDL_SetRenderDrawColor(&renderer, sideBarColor.r, sideBarColor.g, sideBarColor.b, sideBarColor.a);
+    SDL_RenderClear(&renderer);
+    for (const DrawItem& item : list) {
+        if (&item == list.data() || item.clip != batchClip) {
+            flush();
+            batchClip = item.clip;
+            const SDL_Rect clip = pixelsOf(item.clip, viewport);
+            SDL_RenderSetClipRect(&renderer, &clip);
+        }
+        add(item, viewport);
+    }
+    flush();
+}
+
+SDL_Rect Painter::pixelsOf(const Rect& region, const Viewport& viewport) {
+    const Rect shown = region.intersection(viewport.canvas());
+    const Vec2 topLeft = viewport.toPixel({shown.min.x, shown.max.y});
+    const Vec2 bottomRight = viewport.toPixel({shown.max.x, shown.min.y});
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {whole(topLeft.x), whole(topLeft.y), std::max(0, whole(bottomRight.x) - whole(topLeft.x)),
+            std::max(0, whole(bottomRight.y) - whole(topLeft.y))};
+}
+
+void Painter::add(const DrawItem& item, const Viewport& viewport) {
+    constexpr std::array<Vec2, 4> wholeSprite{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    const bool isGlyph = item.glyph != 0;
+    TextureCache::Region region;
+    if (isGlyph || item.sprite) {
+        region = textures.regionFor(item, viewport.pixelsPerUnit());
+        if (!region.texture) return;
+    }
+    if (region.texture != batchTexture) flush();
+    batchTexture = region.texture;
+
+    const auto corners = isGlyph ? glyphCorners(item.corners, region.box) : item.corners;
+    const std::array colors{vertexColor(item.top), vertexColor(item.bottom)};
+    const auto first = static_cast<int>(vertices.size());
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 pixel = viewport.toPixel(corners[i]);
+        const Vec2 uv = region.uvOrigin + region.uvSize * (isGlyph ? wholeSprite[i] : item.uv[i]);
+        vertices.push_back({{pixel.x, pixel.y}, colors[i / 2], {uv.x, uv.y}});
+    }
+    for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+}
+
+SDL_Color Painter::vertexColor(Color color) const {
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+    };
+    const float weight = blendMode == SDL_BLENDMODE_BLEND ? 1 : std::min(color.a, 1.f);
+    return {byte(color.r * weight), byte(color.g * weight), byte(color.b * weight), byte(color.a)};
+}
+
+void Painter::flush() {
+    if (vertices.empty()) return;
+    SDL_RenderGeometry(&renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    vertices.clear();
+    indices.clear();
+}
+
+}  // namespace solvary

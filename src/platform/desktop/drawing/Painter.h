@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/desktop/Viewport.h"
+#include "platform/desktop/drawing/TextureCache.h"
+
+namespace solvary {
+
+/// Turns a draw list into batches of triangles.
+class Painter {
+public:
+    Painter(SDL_Renderer& renderer, TtfFonts& fonts);
+
+    void paint(const DrawList& list, const Viewport& viewport);
+
+    /// The window's pixels that a part of the canvas covers.
+    static SDL_Rect pixelsOf(const Rect& region, const Viewport& viewport);
+
+private:
+    void add(const DrawItem& item, const Viewport& viewport);
+    SDL_Color vertexColor(Color color) const;
+    void flush();
+
+    SDL_Renderer& renderer;
+    SDL_BlendMode blendMode;
+    TextureCache textures;
+
+    SDL_Texture* batchTexture = nullptr;
+    Rect batchClip;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+}  // namespace solvary

@@ -1,0 +1,89 @@
+#include "platform/desktop/drawing/Pixels.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace solvary::pixels {
+namespace {
+
+constexpr int alpha = 3;
+
+template <class P>
+auto* at(P& picture, int x, int y) {
+    return picture.pixels.data() + (static_cast<std::size_t>(y) * picture.width + x) * channels;
+}
+
+/// Colours are weighted by their alpha, so that invisible pixels lend none.
+void average(const Picture& picture, SDL_Rect box, std::uint8_t* result) {
+    std::array<std::uint64_t, channels> sums{};
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        const std::uint8_t* pixel = at(picture, box.x, y);
+        for (int x = 0; x < box.w; ++x, pixel += channels) {
+            for (int c = 0; c < alpha; ++c) sums[c] += std::uint64_t{pixel[c]} * pixel[alpha];
+            sums[alpha] += pixel[alpha];
+        }
+    }
+    if (sums[alpha] == 0) return;
+    for (int c = 0; c < alpha; ++c) result[c] = static_cast<std::uint8_t>(sums[c] / sums[alpha]);
+    result[alpha] = static_cast<std::uint8_t>(sums[alpha] / box.w / box.h);
+}
+
+}  // namespace
+
+Picture blank(int width, int height) {
+    return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * channels)};
+}
+
+Picture copyOf(const sdl::Surface& surface) {
+    if (!surface) return {};
+    const bool isRgba = surface->format->format == SDL_PIXELFORMAT_RGBA32;
+    const sdl::Surface converted(isRgba ? nullptr : SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const SDL_Surface* rgba = isRgba ? surface.get() : converted.get();
+    if (!rgba) return {};
+    Picture picture = blank(rgba->w, rgba->h);
+    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
+                      picture.pixels.data(), rgba->w * channels);
+    return picture;
+}
+
+sdl::Surface viewOf(const Picture& picture) {
+    return sdl::Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.pixels.data()),
+                                                           picture.width, picture.height, 8 * channels,
+                                                           picture.width * channels, SDL_PIXELFORMAT_RGBA32));
+}
+
+Picture shrunk(const Picture& picture, int maxWidth, int maxHeight) {
+    Picture result = blank(std::min(picture.width, maxWidth), std::min(picture.height, maxHeight));
+    for (int y = 0; y < result.height; ++y) {
+        const int top = y * picture.height / result.height;
+        const int bottom = (y + 1) * picture.height / result.height;
+        for (int x = 0; x < result.width; ++x) {
+            const int left = x * picture.width / result.width;
+            const int right = (x + 1) * picture.width / result.width;
+            average(picture, {left, top, right - left, bottom - top}, at(result, x, y));
+        }
+    }
+    return result;
+}
+
+Picture padded(const Picture& picture) {
+    Picture result = blank(picture.width + 2, picture.height + 2);
+    for (int y = 0; y < result.height; ++y) {
+        const int row = std::clamp(y - 1, 0, picture.height - 1);
+        std::memcpy(at(result, 0, y), at(picture, 0, row), channels);
+        std::memcpy(at(result, 1, y), at(picture, 0, row), static_cast<std::size_t>(picture.width) * channels);
+        std::memcpy(at(result, result.width - 1, y), at(picture, picture.width - 1, row), channels);
+    }
+    return result;
+}
+
+void premultiply(Picture& picture) {
+    const std::uint8_t* end = at(picture, 0, picture.height);
+    for (std::uint8_t* pixel = at(picture, 0, 0); pixel != end; pixel += channels) {
+        if (pixel[alpha] == 255) continue;
+        for (int c = 0; c < alpha; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * pixel[alpha] + 127) / 255);
+    }
+}
+
+}  // namespace solvary::pixels

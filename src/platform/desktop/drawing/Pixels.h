@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Picture.h"
+#include "platform/desktop/Sdl.h"
+
+namespace solvary::pixels {
+
+constexpr int channels = 4;
+
+Picture blank(int width, int height);
+/// Empty when the surface is null.
+Picture copyOf(const sdl::Surface& surface);
+/// A surface over the picture's own memory, for reading only.
+sdl::Surface viewOf(const Picture& picture);
+
+/// Shrinks by averaging, so that a flag stays smooth at a tenth of its size. Never enlarges.
+Picture shrunk(const Picture& picture, int maxWidth, int maxHeight);
+/// Repeats the outermost pixels once all round, so that filtering at an edge never reads a neighbour in an atlas.
+Picture padded(const Picture& picture);
+void premultiply(Picture& picture);
+
+}  // namespace solvary::pixels

@@ -1,0 +1,168 @@
+#include "platform/desktop/drawing/TextureCache.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/desktop/drawing/Art.h"
+#include "platform/desktop/drawing/Pixels.h"
+#include "platform/desktop/drawing/TtfFonts.h"
+
+namespace solvary {
+namespace {
+
+constexpr int pageSide = 512;
+/// Anything larger gets a texture of its own.
+constexpr int maxSideOnPage = 200;
+constexpr float maxSpriteSide = 4000;
+constexpr float maxEm = 600;
+/// Small things are rasterised larger than shown: filtered down they stay crisp between two pixels, and move smoothly.
+constexpr float oversampling = 1.6f;
+constexpr float oversampledUpTo = 112;
+/// Large art is soft art (glows, rays), and too costly to rasterise again for each step of a pop.
+constexpr float largeArtSide = 256;
+
+/// A pop passes through every scale; it is served by a few rasters.
+float scaleStep(float scale) {
+    if (scale <= 0.4f) return 0.4f;
+    if (scale <= 0.75f) return 0.7f;
+    if (scale <= 1.3f) return 1;
+    return scale <= 2.4f ? 2 : 3;
+}
+
+float oversamplingFor(float side) {
+    return std::clamp(oversampledUpTo / side, 1.0f, oversampling);
+}
+
+/// Rounds up, by at most 3 %, so that a tween of a size does not make a raster for every frame.
+int rasterSide(float side, float limit) {
+    const auto whole = static_cast<unsigned>(side > 1 ? std::ceil(std::min(side, limit)) : 1);
+    const unsigned step = std::max(1u, std::bit_floor(whole) / 32);
+    return static_cast<int>((whole + step - 1) / step * step);
+}
+
+Vec2 toVec2(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+}  // namespace
+
+bool TextureCache::Sheet::place(SDL_Rect& box) {
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) {
+        return box.h <= s.height && box.h * 4 >= s.height * 3 && s.used + box.w <= width;
+    });
+    if (shelf == shelves.end()) {
+        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+        if (top + box.h > height || box.w > width) return false;
+        shelf = shelves.insert(shelf, {top, box.h, 0});
+    }
+    box.x = shelf->used;
+    box.y = shelf->top;
+    shelf->used += box.w;
+    return true;
+}
+
+std::size_t TextureCache::Sheet::bytes() const {
+    return static_cast<std::size_t>(width) * height * pixels::channels;
+}
+
+std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
+    constexpr std::size_t prime = 1'000'003;
+    return ((std::hash<const void*>()(key.source) * prime + key.variant) * prime + key.width) * prime + key.height;
+}
+
+TextureCache::TextureCache(SDL_Renderer& renderer, TtfFonts& fonts, SDL_BlendMode blendMode)
+    : renderer(renderer), fonts(fonts), blendMode(blendMode) {}
+
+void TextureCache::beginFrame(std::size_t budgetBytes) {
+    while (totalBytes > budgetBytes) {
+        const auto oldest = std::ranges::min_element(sheets, {}, &Sheet::lastUsed);
+        // What the last frame showed would only be rasterised again.
+        if (oldest->lastUsed == frame) break;
+        std::erase_if(entries, [&](const auto& entry) { return entry.second.sheet == &*oldest; });
+        totalBytes -= oldest->bytes();
+        sheets.erase(oldest);
+    }
+    ++frame;
+}
+
+TextureCache::Region TextureCache::regionFor(const DrawItem& item, float pixelsPerUnit) {
+    const Key key = keyFor(item, pixelsPerUnit);
+    auto found = entries.find(key);
+    if (found == entries.end() || (item.sprite.picture() && found->second.picture.expired())) {
+        found = entries.insert_or_assign(key, rasterise(item, key)).first;
+    }
+    if (found->second.sheet) found->second.sheet->lastUsed = frame;
+    return found->second.region;
+}
+
+TextureCache::Key TextureCache::keyFor(const DrawItem& item, float pixelsPerUnit) {
+    Vec2 size = item.rasterSize * pixelsPerUnit;
+    const bool large = std::max(size.x, size.y) > largeArtSide;
+    size = size * (large ? 1 : scaleStep(item.scale));
+    size = size * oversamplingFor(std::max(size.x, size.y));
+
+    if (item.glyph != 0) {
+        const int em = rasterSide(size.y, maxEm);
+        const int outline = static_cast<int>(std::lround(item.outline * static_cast<float>(em)));
+        return {nullptr, item.glyph, em, item.outline > 0 ? std::max(1, outline) : 0};
+    }
+    const Sprite& sprite = item.sprite;
+    const void* source = sprite.picture() ? static_cast<const void*>(sprite.picture().get()) : sprite.name();
+    return {source, sprite.ink(), rasterSide(size.x, maxSpriteSide), rasterSide(size.y, maxSpriteSide)};
+}
+
+TextureCache::Entry TextureCache::rasterise(const DrawItem& item, const Key& key) {
+    if (item.glyph != 0) {
+        const auto [picture, offset] = fonts.rasterise(item.glyph, key.width, key.height);
+        Entry entry = store(picture);
+        const auto em = static_cast<float>(key.width);
+        entry.region.box = {(offset - toVec2(0, picture.height)) / em, (offset + toVec2(picture.width, 0)) / em};
+        return entry;
+    }
+    if (const PicturePtr& picture = item.sprite.picture()) {
+        Entry entry = store(pixels::shrunk(*picture, key.width, key.height));
+        entry.picture = picture;
+        return entry;
+    }
+    return store(art::rasterise(*item.sprite.name(), key.variant, key.width, key.height));
+}
+
+TextureCache::Entry TextureCache::store(const Picture& picture) {
+    if (picture.pixels.empty()) return {};
+    Picture padded = pixels::padded(picture);
+    if (blendMode != SDL_BLENDMODE_BLEND) pixels::premultiply(padded);
+
+    SDL_Rect box{0, 0, padded.width, padded.height};
+    Sheet* sheet = sheetWithRoomFor(box);
+    if (!sheet) return {};
+    SDL_UpdateTexture(sheet->texture.get(), &box, padded.pixels.data(), padded.width * pixels::channels);
+
+    const Vec2 texel{1 / static_cast<float>(sheet->width), 1 / static_cast<float>(sheet->height)};
+    return {{sheet->texture.get(), toVec2(box.x + 1, box.y + 1) * texel, toVec2(picture.width, picture.height) * texel},
+            sheet};
+}
+
+TextureCache::Sheet* TextureCache::sheetWithRoomFor(SDL_Rect& box) {
+    const bool shared = std::max(box.w, box.h) <= maxSideOnPage;
+    for (Sheet& sheet : sheets) {
+        if (shared && sheet.place(box)) return &sheet;
+    }
+
+    const int width = shared ? pageSide : box.w;
+    const int height = shared ? pageSide : box.h;
+    sdl::Texture texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture) {
+        log::error("No texture of {} x {} could be made: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), blendMode);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    Sheet& sheet = sheets.emplace_back(Sheet{std::move(texture), width, height});
+    sheet.place(box);
+    totalBytes += sheet.bytes();
+    return &sheet;
+}
+
+}  // namespace solvary

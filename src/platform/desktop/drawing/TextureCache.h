@@ -1,0 +1,85 @@
+#pragma once
+
+#include <list>
+#include <unordered_map>
+
+#include "platform/desktop/Sdl.h"
+#include "platform/engine/DrawList.h"
+
+namespace solvary {
+
+class TtfFonts;
+
+/// Rasterises sprites and glyphs on first use, at the size shown, and forgets what has long been out of sight.
+/// Small ones share atlas pages, so that a frame needs few draw calls.
+class TextureCache {
+public:
+    struct Region {
+        /// Null when there is nothing to draw.
+        SDL_Texture* texture = nullptr;
+        Vec2 uvOrigin;
+        Vec2 uvSize;
+        /// For a glyph: its box in ems, from the pen's place.
+        Rect box;
+    };
+
+    TextureCache(SDL_Renderer& renderer, TtfFonts& fonts, SDL_BlendMode blendMode);
+
+    /// Makes room if the textures exceed the budget. Regions handed out before this call are void after it.
+    void beginFrame(std::size_t budgetBytes);
+    Region regionFor(const DrawItem& item, float pixelsPerUnit);
+
+private:
+    /// One texture, filled in rows from the top.
+    struct Sheet {
+        struct Shelf {
+            int top = 0, height = 0, used = 0;
+        };
+
+        bool place(SDL_Rect& box);
+        std::size_t bytes() const;
+
+        sdl::Texture texture;
+        int width = 0;
+        int height = 0;
+        std::vector<Shelf> shelves;
+        std::uint64_t lastUsed = 0;
+    };
+
+    struct Key {
+        /// The sprite's name or picture; null for a glyph.
+        const void* source = nullptr;
+        /// The ink, or the glyph.
+        unsigned variant = 0;
+        /// For a glyph: the em and the outline.
+        int width = 0, height = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    struct Entry {
+        Region region;
+        Sheet* sheet = nullptr;
+        /// Tells a picture from a later one at the same address.
+        std::weak_ptr<const Picture> picture;
+    };
+
+    static Key keyFor(const DrawItem& item, float pixelsPerUnit);
+    Entry rasterise(const DrawItem& item, const Key& key);
+    Entry store(const Picture& picture);
+    Sheet* sheetWithRoomFor(SDL_Rect& box);
+
+    SDL_Renderer& renderer;
+    TtfFonts& fonts;
+    SDL_BlendMode blendMode;
+    std::list<Sheet> sheets;
+    std::unordered_map<Key, Entry, KeyHash> entries;
+    std::size_t totalBytes = 0;
+    std::uint64_t frame = 0;
+};
+
+}  // namespace solvary

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Picture.h"
+#include "platform/engine/Fonts.h"
+
+namespace solvary {
+
+/// A white glyph with a clear margin.
+struct GlyphPicture {
+    Picture picture;
+    /// From the pen's place on the baseline to the picture's top left corner, in pixels, y upward.
+    Vec2 offset;
+};
+
+/// The game's font, and the fallback for characters that it lacks.
+class TtfFonts : public Fonts {
+public:
+    /// Throws when the fonts are not installed.
+    TtfFonts();
+    ~TtfFonts() override;
+
+    float advance(char32_t glyph) override;
+    float kerning(char32_t left, char32_t right) override;
+    float capHeight() override;
+
+    /// Empty for a glyph without ink.
+    GlyphPicture rasterise(char32_t glyph, int emPixels, int outlinePixels);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace solvary
