@@ -1,0 +1,99 @@
+#include "foundation/database/DatabaseFiles.h"
+
+#include <cstdio>
+
+#include "foundation/database/Table.h"
+#include "foundation/ports/CrashLog.h"
+#include "foundation/records/ArchiveRows.h"
+#include "foundation/records/MilestoneDef.h"
+#include "foundation/state/Constants.h"
+#include "foundation/state/Globals.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace solvary::database_files {
+namespace {
+
+constexpr int lastVersionWithoutShuffleAndSwap = 103;
+
+void copyPackagedIfMissing(const std::string& path) {
+    if (files::exists(path)) return;
+    log::debug("Database not in Persistent path");
+    const std::string packagedPath = assetPath(Constants::DatabaseName);
+    const std::optional<std::string> packaged = files::read(packagedPath);
+    if (!packaged) throw std::runtime_error("Cannot read " + packagedPath);
+    // A journal that has outlived its database would be played into the new one.
+    std::remove((path + "-wal").c_str());
+    files::write(path, *packaged);
+    log::debug("Database written");
+}
+
+void CreateTables(Sqlite& database) {
+    try {
+        Table<FeaturesConfig>(database).create();
+        Table<UserProfile>(database).create();
+        Table<SqlsDef>(database).create();
+        Table<AppVersions>(database).create();
+        Table<UserLevelDef>(database).create();
+        Table<DailyRewardDef>(database).create();
+    } catch (const SqliteError& error) {
+        log::debug("ERROR : BaseDbManager, createTables() ={}", error.what());
+    }
+}
+
+void copyPristineRows(Sqlite& database) {
+    log::debug("Copy Configs called ");
+    Sqlite pristine(pristinePath(), Sqlite::Mode::ReadOnly);
+    Table<FeaturesConfig>(database).replaceAll(Table<FeaturesConfig>(pristine).select("order by type"));
+
+    // A file cut to zero bytes is a sound database of version 0, but one without milestones.
+    Table<MilestoneDef> milestones(database);
+    if (!milestones.exists()) milestones.replaceAll(Table<MilestoneDef>(pristine).select());
+}
+
+}  // namespace
+
+Sqlite open() {
+    const std::string path = dataPath(Constants::DatabaseName);
+    log::debug("File Path: {}", path);
+    Sqlite::moveAsideIfDamaged(path);
+    copyPackagedIfMissing(path);
+    log::debug("New File Path: {}", pristinePath());
+    copyPackagedIfMissing(pristinePath());
+
+    Sqlite database(path);
+    CreateTables(database);
+    return database;
+}
+
+void upgrade(Sqlite& database) {
+    try {
+        const int existing = version(database);
+        log::debug("ExistingDatabaseVersion:{}, NewDatabaseVersion:{}", existing, Constants::DatabaseVersion);
+        if (existing >= Constants::DatabaseVersion) return;
+
+        database.transaction([&] {
+            log::debug("Alter Tables called, upgrade db for new version");
+            // The columns themselves were added on opening.
+            if (existing <= lastVersionWithoutShuffleAndSwap)
+                database.execute("update UserProfile set shuf = 0, swap = 0");
+            copyPristineRows(database);
+            database.script("PRAGMA user_version=" + std::to_string(Constants::DatabaseVersion));
+        });
+    } catch (const SqliteError& error) {
+        reportFailure("GetFeaturesConfig", error);
+        log::error("GetFeaturesConfig: {}", error.what());
+        // The next start tries again, with a fresh copy if this one was to blame.
+        if (error.isDamage()) attempt([] { Sqlite::moveAsideIfDamaged(pristinePath()); });
+    }
+}
+
+int version(Sqlite& database) {
+    return static_cast<int>(asInteger(database.query("PRAGMA user_version").at(0).at(0)));
+}
+
+std::string pristinePath() {
+    return dataPath(globals().AppVersion + ".sqlite");
+}
+
+}  // namespace solvary::database_files

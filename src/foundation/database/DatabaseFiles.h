@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Sqlite.h"
+
+/// Puts the database's files in place and keeps their schema current.
+namespace solvary::database_files {
+
+/// Opens the working database, a copy of the packaged one at first, and adds missing tables and columns.
+/// A damaged file is moved aside. Throws when the file is locked or unwritable.
+Sqlite open();
+
+/// Brings an older database to the current version, wholly or not at all. A failure is reported, not thrown.
+void upgrade(Sqlite& database);
+
+int version(Sqlite& database);
+
+/// An untouched copy of the packaged database, from which an upgrade takes its rows.
+std::string pristinePath();
+
+}  // namespace solvary::database_files

@@ -1,0 +1,95 @@
+#pragma once
+
+namespace solvary {
+
+/// The requests of the game's own backend.
+struct RequestCodes {
+    static constexpr int GetServerTime = 0;
+    static constexpr int CreateUser = 1000;
+    static constexpr int GetChallanges = 1001;
+    static constexpr int CreateChallange = 1002;
+    static constexpr int LevelComplete = 1003;
+    static constexpr int FacebookFriends = 1004;
+    static constexpr int UpdateDeviceToken = 1005;
+    static constexpr int GetAppConfiguration = 1006;
+    static constexpr int GetGameLevels = 1007;
+    static constexpr int GetUserProfile = 1008;
+    static constexpr int GetAppConfig = 1009;
+    static constexpr int GetFrndsProfile = 1010;
+    static constexpr int LinkUserFacebookAccount = 1011;
+    static constexpr int GetFacebookProfile = 1012;
+    static constexpr int LevelCompletedFriendChallenge = 1013;
+    static constexpr int LevelCompletedNormalPlay = 1014;
+    static constexpr int GetDailyChallanges = 1015;
+    static constexpr int GetDailyChallangeLeaderBoard = 1016;
+    static constexpr int GetUserProfileByFacebookId = 1017;
+    static constexpr int GetUserLevels = 1019;
+    static constexpr int ChallengeCompletedDaily = 1020;
+    static constexpr int GetUserInbox = 1021;
+    static constexpr int GetPlayerProfile = 1022;
+    static constexpr int GetMyLeaderBoardRank = 1023;
+    static constexpr int GetMoreGames = 1024;
+    static constexpr int GetLevelBestScorers = 1025;
+    static constexpr int AddStageScore = 1026;
+    static constexpr int GetSqlsDef = 1027;
+    static constexpr int FacebookInvite = 1028;
+    static constexpr int GetAppVersions = 1029;
+    static constexpr int GetGameLevelsMsg = 1030;
+    static constexpr int GetLevelCompleteAdvertDef = 1031;
+    static constexpr int GetTestUsers = 1032;
+    static constexpr int GetRewardDef = 1033;
+    static constexpr int GetLevelCompleteAdvertContentDef = 1034;
+    static constexpr int GetUserDailyReward = 1035;
+    static constexpr int ManageUserDailyReward = 1035;
+    static constexpr int GetFeaturesConfig = 1036;
+    static constexpr int GetSplashMsgs = 1037;
+    static constexpr int GetGiftDef = 1038;
+    static constexpr int GetGifts = 1039;
+    static constexpr int GetUserDailyChallenges = 1040;
+    static constexpr int DailyRewardAvailed = 1041;
+    static constexpr int SendGiftRequest = 1042;
+    static constexpr int AcceptGiftRequest = 1043;
+    static constexpr int SendGift = 1044;
+    static constexpr int AcceptGift = 1045;
+    static constexpr int GetLevelEndAdDef = 1046;
+    static constexpr int GetGAEvtDef = 1047;
+    static constexpr int GetGALevelBracket = 1048;
+    static constexpr int GetDesignedLevelPack = 1049;
+    static constexpr int SaveDesignedLevelPack = 1050;
+    static constexpr int SaveMyDesignedLevel = 1051;
+    static constexpr int SavePlayedDesignedLevel = 1052;
+    static constexpr int GetFriendDesignedLevels = 1053;
+    static constexpr int GetPlayedDesignedLevel = 1054;
+    static constexpr int GetDesignedLevelLeaderBoard = 1055;
+    static constexpr int GetMyDesignedLevels = 1056;
+    static constexpr int GetNormalLevelLeaderBoard = 1057;
+    static constexpr int GetLeaderBoard = 1058;
+    static constexpr int GetOwnLeaderBoard = 1059;
+    static constexpr int UploadImageToCloud = 1060;
+    static constexpr int SaveUserProfile = 1061;
+    static constexpr int GetUserProfileByFBId = 1062;
+    static constexpr int GetConfigs = 1063;
+    static constexpr int GetOwnLeaderBoardDC = 1064;
+    static constexpr int GetHintHelperDef = 1066;
+    static constexpr int UserGiftHandler = 1067;
+    static constexpr int AppodealInterstitial = 1068;
+    static constexpr int AppodealVideo = 1069;
+    static constexpr int AppodealInterstitialOrVideo = 1070;
+    static constexpr int updateUserDeviceInfo = 1071;
+    static constexpr int GetTournament = 1072;
+    static constexpr int GetTournamentLevels = 1073;
+    static constexpr int SaveUserTournamentLevel = 1074;
+    static constexpr int GetTournamentLeaderBoard = 1075;
+    static constexpr int GetOwnLeaderBoardTour = 1076;
+    static constexpr int SaveUserTournament = 1077;
+    static constexpr int RemoveMyData = 1081;
+    static constexpr int GetUserProfileByAppleId = 1100;
+    static constexpr int GetSysGift = 1200;
+    static constexpr int AvailSysGift = 1210;
+    static constexpr int Simple = 2000;
+    static constexpr int saveUserSession = 3000;
+    static constexpr int saveUserInstalls = 3010;
+    static constexpr int SaveConnectedMatrix = 4000;
+};
+
+}  // namespace solvary
