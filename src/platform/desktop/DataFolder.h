@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+
 namespace solvary {
 
 /// $XDG_DATA_HOME/solvary.
@@ -20,6 +23,12 @@ public:
 
 private:
     int descriptor = -1;
+};
+
+/// The data folder, held and with its preferences open.
+struct OpenDataFolder {
+    DataFolderLock lock{Folders::instance().data};
+    Preferences preferences{dataPath("preferences.sqlite")};
 };
 
 }  // namespace solvary

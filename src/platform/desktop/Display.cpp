@@ -1,5 +1,7 @@
 #include "platform/desktop/Display.h"
 
+#include <utility>
+
 #include "platform/desktop/drawing/Art.h"
 #include "platform/desktop/drawing/Painter.h"
 #include "platform/desktop/drawing/Pixels.h"
@@ -20,14 +22,11 @@ sdl::Subsystem startVideo(Display::Kind kind) {
     if (kind == Display::Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to choose, SDL would fall back on a driver that shows nothing.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     return sdl::Subsystem(SDL_INIT_VIDEO);
-}
-
-/// Left to choose, SDL falls back on a driver that shows nothing.
-bool isInvisibleByAccident() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
 }
 
 Viewport sizeThatFitsTheScreen() {
@@ -40,11 +39,12 @@ Viewport sizeThatFitsTheScreen() {
 
 sdl::Window openWindow(const sdl::Subsystem& video, std::optional<Viewport> wanted) {
     if (!video) sdl::fail("there is no display");
-    if (isInvisibleByAccident()) throw std::runtime_error("there is no display to open a window on");
     const Viewport size = wanted ? *wanted : sizeThatFitsTheScreen();
+    // Hidden until there is a frame to show.
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
         sdl::Window window(SDL_CreateWindow("Solvary", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                            size.height, drawing | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                            size.height, drawing | flags));
         if (window) return window;
     }
     sdl::fail("cannot open a window");
@@ -70,6 +70,7 @@ struct Display::State {
     sdl::Window window;
     sdl::Renderer renderer;
     Painter painter;
+    bool shown = false;
 };
 
 Display::Display(Kind kind, std::optional<Viewport> size, TtfFonts& fonts)
@@ -96,6 +97,7 @@ Vec2 Display::pointToCanvas(Vec2 point) const {
 
 void Display::show(const DrawList& list) {
     state->painter.paint(list, viewport());
+    if (!std::exchange(state->shown, true)) SDL_ShowWindow(state->window.get());
     SDL_RenderPresent(state->renderer.get());
 }
 

@@ -1,0 +1,61 @@
+#include <latch>
+
+#include "support/LoopbackServer.h"
+#include "support/PlatformTest.h"
+
+namespace solvary {
+namespace {
+
+class CurlHttpTest : public PlatformTest {
+protected:
+    CurlHttpTest() {
+        files::write(secret, "secret");
+        server.Post("/echo", [](const auto& request, auto& response) {
+            response.set_content(request.get_header_value("X-Name") + request.body, "text/plain");
+        });
+        server.Get("/long", [](const auto&, auto& response) { response.set_content(std::string(5000, 'x'), "a/b"); });
+        server.Get("/moved", [](const auto&, auto& response) { response.set_redirect("/long"); });
+        server.Get("/to-file", [this](const auto&, auto& response) { response.set_redirect("file://" + secret); });
+        server.Get("/silent", [this](const auto&, auto&) { testIsOver.wait(); });
+        address = server.start();
+    }
+    ~CurlHttpTest() override { testIsOver.count_down(); }
+
+    HttpResponse fetch(HttpRequest request) {
+        std::vector<HttpResponse> answers;
+        platform->http.send(std::move(request), [&](const HttpResponse& answer) { answers.push_back(answer); });
+        EXPECT_TRUE(answers.empty());
+        settle();
+        EXPECT_EQ(answers.size(), 1u);
+        return answers.at(0);
+    }
+
+    std::string secret = folder / "secret";
+    std::latch testIsOver{1};
+    LoopbackServer server;
+    std::string address;
+};
+
+TEST_F(CurlHttpTest, PostsFollowsRedirectsAndReportsTheStatus) {
+    EXPECT_EQ(fetch({address + "/echo", "POST", {{"X-Name", "Ada "}}, "was here"}).body, "Ada was here");
+    EXPECT_EQ(fetch({address + "/moved"}).body.size(), 5000u);
+    EXPECT_EQ(fetch({address + "/nothing"}).status, 404);
+}
+
+TEST_F(CurlHttpTest, RefusesWhatIsUnsafeOrTooMuch) {
+    const HttpRequest refused[] = {
+        {.url = ""},
+        {.url = "file://" + secret},
+        {.url = address + "/to-file"},
+        {.url = address + "/long", .maxBytes = 4999},
+        {.url = address + "/long", .headers = {{"X-Name", "a\r\nX-Other: b"}}},
+    };
+    for (const HttpRequest& request : refused) {
+        const HttpResponse answer = fetch(request);
+        EXPECT_TRUE(answer.status == 0 && answer.body.empty() && !answer.error.empty()) << request.url;
+    }
+    EXPECT_TRUE(fetch({.url = address + "/silent", .timeoutSeconds = 0.05}).timedOut);
+}
+
+}  // namespace
+}  // namespace solvary

@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "platform/desktop/DesktopDevice.h"
+
+namespace solvary {
+namespace {
+
+TEST(DesktopDevice, OpensOnlyWebAndMailLinks) {
+    for (const char* url : {"https://example.org/a?b=c", "HTTP://example.org", "mailto:a@example.org"}) {
+        EXPECT_TRUE(isWebOrMailLink(url)) << url;
+    }
+    for (const char* url : {"", "http", "file:///etc/passwd", "--help", "/bin/sh", "https://a\nb"}) {
+        EXPECT_FALSE(isWebOrMailLink(url)) << url;
+    }
+}
+
+TEST(DesktopDevice, FindsTheCountryOfALocale) {
+    EXPECT_EQ(countryOfLocale("de_AT.UTF-8"), "AT");
+    EXPECT_EQ(countryOfLocale("ca_ES@valencia"), "ES");
+    for (const char* locale : {"", "C", "C.UTF-8", "es_419"}) EXPECT_EQ(countryOfLocale(locale), "") << locale;
+}
+
+}  // namespace
+}  // namespace solvary

@@ -1,0 +1,114 @@
+#include "support/PlatformTest.h"
+
+namespace solvary {
+namespace {
+
+constexpr Color red = Color::hex(0xFF0000);
+
+DrawItem quad(const Rect& box, Color color, const Sprite& sprite = {}) {
+    return {.corners = {{{box.min.x, box.max.y}, box.max, {box.max.x, box.min.y}, box.min}},
+            .uv = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+            .top = color,
+            .bottom = color,
+            .clip = Rect::around({}, {9999, 9999}),
+            .sprite = sprite,
+            .rasterSize = box.size()};
+}
+
+unsigned rgbAt(const Picture& picture, int x, int y) {
+    const std::uint8_t* pixel = &picture.pixels.at((y * picture.width + x) * 4UL);
+    return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+}
+
+/// The smallest box, in canvas units, around all red pixels.
+Rect redBox(const Picture& picture) {
+    const Viewport viewport{picture.width, picture.height};
+    Rect box{{9999, 9999}, {-9999, -9999}};
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (rgbAt(picture, x, y) >> 16 < 0x80) continue;
+            const Vec2 point = viewport.toCanvas({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            box.min = {std::min(box.min.x, point.x), std::min(box.min.y, point.y)};
+            box.max = {std::max(box.max.x, point.x), std::max(box.max.y, point.y)};
+        }
+    }
+    return box;
+}
+
+void expectNear(const Rect& actual, const Rect& expected) {
+    constexpr float twoPixels = 4;
+    EXPECT_LT(distance(actual.min, expected.min), twoPixels) << actual.min.x << ", " << actual.min.y;
+    EXPECT_LT(distance(actual.max, expected.max), twoPixels) << actual.max.x << ", " << actual.max.y;
+}
+
+class DrawingTest : public PlatformTest {
+protected:
+    DrawingTest() {
+        options.size = {800, 960};
+        reopen();
+    }
+
+    Picture draw(const DrawList& list) { return platform->display().photograph(list); }
+};
+
+TEST_F(DrawingTest, NothingIsDrawnOutsideTheClipOrOnTheSideBars) {
+    DrawItem everywhere = quad(Rect::around({}, {5000, 5000}), red);
+    expectNear(redBox(draw({everywhere})), Rect::around({}, {1080, 1920}));
+    everywhere.clip = {{100, 200}, {300, 500}};
+    expectNear(redBox(draw({everywhere})), everywhere.clip);
+    everywhere.clip = {{100, 200}, {100, 500}};
+    EXPECT_GT(redBox(draw({everywhere})).min.x, 1080);
+}
+
+TEST_F(DrawingTest, ArtIsStretchedToItsBoxAndLeavesNoFringe) {
+    const Rect box{{-301, -53}, {400, 150}};
+    expectNear(redBox(draw({quad(box, red, "ui/circle")})), box);
+
+    const Picture whiteOnWhite = platform->display().photograph(
+        {quad(platform->viewport.canvas(), Color::white()), quad(box, Color::white().withAlpha(0.7f), "ui/circle")},
+        platform->viewport.canvas());
+    EXPECT_GE(std::ranges::min(whiteOnWhite.pixels), 0xFD);
+}
+
+TEST_F(DrawingTest, AGlyphStandsOnItsBaselineAndItsOutlineSurroundsIt) {
+    constexpr float em = 300;
+    DrawItem letter = quad({{0, 0}, {em, em}}, red);
+    letter.glyph = U'H';
+    const Rect plain = redBox(draw({letter}));
+    EXPECT_NEAR(plain.min.y, 0, 3);
+    EXPECT_NEAR(plain.max.y, platform->fonts.capHeight() * em, 3);
+    EXPECT_NEAR(plain.centre().x, platform->fonts.advance(U'H') * em / 2, 3);
+
+    letter.outline = 0.06f;
+    const Vec2 margin = Vec2{em, em} * letter.outline;
+    expectNear(redBox(draw({letter})), {plain.min - margin, plain.max + margin});
+    EXPECT_LT(platform->fonts.kerning(U'A', U'V'), 0);
+}
+
+TEST_F(DrawingTest, AMissingSpriteIsLoggedAndTheRestIsDrawn) {
+    const Rect box{{0, 0}, {100, 100}};
+    expectNear(redBox(draw({quad({{-200, -200}, {0, 0}}, red, "no/such"), quad(box, red)})), box);
+    EXPECT_THAT(logged(), testing::HasSubstr("no/such"));
+}
+
+TEST_F(DrawingTest, PicturesSurviveEncodingAndBadOnesAreRefused) {
+    Pictures& pictures = platform->pictures;
+    platform->frameSource = [] { return DrawList{quad({{0, 0}, {100, 100}}, red)}; };
+    const PicturePtr captured = pictures.capture({{0, -100}, {60, 100}});
+    ASSERT_EQ(captured->width, 30);
+    EXPECT_EQ(rgbAt(*captured, 15, 10), red.rgb());
+    EXPECT_NE(rgbAt(*captured, 15, 90), red.rgb());
+
+    const std::string png = pictures.encodePng(*captured);
+    EXPECT_EQ(pictures.decode(png)->pixels, captured->pixels);
+    EXPECT_EQ(pictures.decode(pictures.encodeJpeg(*captured))->height, captured->height);
+
+    const std::string tooWide = pictures.encodePng({9000, 1, std::vector<std::uint8_t>(9000 * 4)});
+    for (const std::string& bad :
+         {std::string(), std::string("<svg/>"), std::string("GIF89a"), png.substr(0, 60), tooWide}) {
+        EXPECT_FALSE(pictures.decode(bad));
+    }
+}
+
+}  // namespace
+}  // namespace solvary

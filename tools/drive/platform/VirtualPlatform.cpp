@@ -1,0 +1,46 @@
+#include "drive/platform/VirtualPlatform.h"
+
+#include "platform/Text.h"
+
+namespace solvary {
+namespace {
+
+/// Counts the starts on this data folder. Without that a restart with the same seed would draw the same "new" ids.
+int earlierStarts() {
+    const std::string path = dataPath("driver_starts");
+    const int starts = text::toInt(files::read(path).value_or("")).value_or(0);
+    try {
+        files::write(path, std::to_string(starts + 1));
+    } catch (const std::exception& error) {
+        log::warn("{}", error.what());
+    }
+    return starts;
+}
+
+}  // namespace
+
+VirtualPlatform::VirtualPlatform(const RunOptions& options)
+    : PlatformBasics(options.dataFolder, options.settingsFile, options.seed),
+      viewport(options.size),
+      clock(options.now),
+      device(options.device),
+      pictures([this](const Rect& region) { return photograph(region); }) {
+    if (!options.settings.empty()) settings.merge(options.settings);
+    if (device.description.uniqueId.empty()) device.description.uniqueId = Random(~options.seed).guid();
+    for (int start = earlierStarts(); start > 0; --start) chance.rules = chance.rules.fork();
+}
+
+Picture VirtualPlatform::photograph(std::optional<Rect> canvasRegion) {
+    return display().photograph(frameSource ? frameSource() : DrawList(), canvasRegion);
+}
+
+Display& VirtualPlatform::display() {
+    return offscreen ? *offscreen : offscreen.emplace(Display::Kind::Offscreen, viewport, fonts);
+}
+
+void VirtualPlatform::setOnline(bool online) {
+    device.network = online ? Reachability::LocalNetwork : Reachability::None;
+    http.setOnline(online);
+}
+
+}  // namespace solvary

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "drive/platform/Reports.h"
+#include "drive/platform/VirtualAudio.h"
+#include "drive/platform/VirtualClock.h"
+#include "drive/platform/VirtualDevice.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/desktop/Display.h"
+#include "platform/desktop/PlatformBasics.h"
+#include "platform/desktop/SdlPictures.h"
+
+namespace solvary {
+
+struct RunOptions {
+    std::string dataFolder;
+    std::uint64_t seed = 1;
+    DateTime now = DateTime::of({2026, 3, 2, 10});
+    Viewport size{1080, 1920};
+    /// A path or an address; empty for the document store in the data folder.
+    std::string cloud;
+    std::string settingsFile;
+    /// JSON laid over the settings last.
+    std::string settings;
+    DeviceInfo device;
+};
+
+/// Every platform service without a window: real storage, fonts and HTTP; a virtual clock, device and loudspeaker.
+class VirtualPlatform : public PlatformBasics {
+public:
+    explicit VirtualPlatform(const RunOptions& options);
+
+    /// Draws what `frameSource` gives. OpenGL is started only for the first picture.
+    Picture photograph(std::optional<Rect> canvasRegion = {});
+    Display& display();
+    void setOnline(bool online);
+
+    const Viewport viewport;
+    std::function<DrawList()> frameSource;
+    OpenDataFolder data;
+    Reports reports;
+    VirtualClock clock;
+    VirtualDevice device;
+    VirtualAudio audio;
+    SdlPictures pictures;
+
+private:
+    std::optional<Display> offscreen;
+};
+
+}  // namespace solvary
