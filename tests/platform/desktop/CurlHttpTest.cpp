@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(CurlHttpTest, PostsFollowsRedirectsAndReportsTheStatus) {
-    EXPECT_EQ(fetch({address + "/echo", "POST", {{"X-Name", "Ada "}}, "was here"}).body, "Ada was here");
+    EXPECT_EQ(fetch({address + "/echo", "POST", {{"X-Name", "Ada"}}, " was here"}).body, "Ada was here");
     EXPECT_EQ(fetch({address + "/moved"}).body.size(), 5000u);
     EXPECT_EQ(fetch({address + "/nothing"}).status, 404);
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "platform/Text.h"
 #include "platform/desktop/drawing/Pixels.h"
 
 namespace solvary {
@@ -52,13 +51,6 @@ Metrics metricsOf(const Font& font, char32_t glyph) {
     Metrics m;
     TTF_GlyphMetrics32(font.get(), glyph, &m.left, &m.right, &m.bottom, &m.top, &m.advance);
     return m;
-}
-
-int widthOf(const Font& font, const std::string& utf8, bool kerned) {
-    int width = 0;
-    TTF_SetFontKerning(font.get(), kerned ? 1 : 0);
-    TTF_SizeUTF8(font.get(), utf8.c_str(), &width, nullptr);
-    return width;
 }
 
 float inEms(int measured) {
@@ -125,10 +117,7 @@ float TtfFonts::advance(char32_t glyph) {
 float TtfFonts::kerning(char32_t left, char32_t right) {
     const auto [entry, isNew] = state->kernings.try_emplace(std::uint64_t{left} << 32 | right);
     if (isNew && state->main.has(left) && state->main.has(right)) {
-        // The font keeps its kerning in tables that only the text shaper reads.
-        const std::string pair = text::encode(std::u32string{left, right});
-        const Font& font = state->main.measuring;
-        entry->second = inEms(widthOf(font, pair, true) - widthOf(font, pair, false));
+        entry->second = inEms(TTF_GetFontKerningSizeGlyphs32(state->main.measuring.get(), left, right));
     }
     return entry->second;
 }
