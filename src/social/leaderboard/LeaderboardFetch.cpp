@@ -1,0 +1,49 @@
+#include "social/leaderboard/LeaderboardFetch.h"
+
+#include "foundation/state/Globals.h"
+#include "platform/Clock.h"
+#include "social/leaderboard/LeaderboardQueries.h"
+#include "social/sync/Cloud.h"
+#include "social/sync/ProfileDocument.h"
+
+namespace solvary::leaderboards {
+namespace {
+
+LeaderBoard rowOf(const UserProfile& profile, int type) {
+    return {.userId = profile.userId,
+            .firstName = profile.firstName,
+            .facebookId = profile.facebookId,
+            .score = profile.maxScore,
+            .country = profile.country,
+            .avatar = profile.avatar,
+            .type = type,
+            .userImgUrl = profile.userImgUrl};
+}
+
+}  // namespace
+
+void FetchLBDataFromFirebase(int type, CallBackDelegate<std::vector<LeaderBoard>> onRows) {
+    DocumentStore* cloud = cloudDatabase();
+    if (!cloud) return onRows(Constants::Failure, {});
+
+    cloud->query(CreateFirebaseQuery(type, globals().userProfile, now()), [=](const DocumentStore::Found& found) {
+        std::vector<LeaderBoard> rows;
+        for (const Document& document : found.value) rows.push_back(rowOf(profile_document::read(document), type));
+        onRows(statusOf(found), rows);
+    });
+}
+
+void FetchOwnRank(int type, CallBackDelegate<std::optional<LeaderBoard>> onRow) {
+    DocumentStore* cloud = cloudDatabase();
+    const auto query = playersAhead(type, globals().userProfile, now());
+    if (!cloud || !query) return onRow(Constants::Failure, std::nullopt);
+
+    cloud->count(*query, [onRow, own = rowOf(globals().userProfile, type)](const DocumentStore::Counted& ahead) {
+        if (!ahead.ok()) return onRow(Constants::Failure, std::nullopt);
+        LeaderBoard row = own;
+        row.rank = static_cast<int>(ahead.value + 1);
+        onRow(Constants::Success, row);
+    });
+}
+
+}  // namespace solvary::leaderboards

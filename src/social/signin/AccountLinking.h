@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Owner.h"
+#include "platform/Singleton.h"
+#include "platform/services/FacebookSdk.h"
+#include "social/Callbacks.h"
+#include "social/signin/Account.h"
+
+namespace solvary {
+
+/// Signing in links the profile to an account, or brings back the profile that the cloud holds for it; signing out
+/// leaves the profile in the cloud and starts over as a guest. Both end by running the start-up again, and only then
+/// answer. A flow that fails changes nothing, and a flow that is overtaken by another is dropped.
+class AccountLinking : public Singleton<AccountLinking> {
+public:
+    void linkFacebookUser(StatusCallBackDelegate statusCallBackMethod);
+    void linkAppleAccount(StatusCallBackDelegate statusCallBackMethod);
+    /// Takes the user of a finished Google sign-in.
+    void onGoogleLogin(const GoogleUser& credential, StatusCallBackDelegate statusCallBackMethod);
+
+    /// The profile leaves the device only once the cloud has confirmed that it holds it.
+    void FacebookLogout(StatusCallBackDelegate statusCallBackMethod);
+    void googleLogout(StatusCallBackDelegate statusCallBackMethod);
+
+    /// Opens the maker's Facebook page, after a sign-in if that is needed.
+    void likeOnFacebook();
+
+private:
+    /// Begins a flow; when the cloud is out of reach, ends it at once and returns false.
+    bool begin(StatusCallBackDelegate statusCallBackMethod);
+    void answer(int status);
+
+    void AuthCallback();
+    void UserCallBack(const FacebookSdk::Reply& reply);
+    void lookUp(const Account& account);
+    void adopt(const Account& account, const std::optional<UserProfile>& found);
+    void refuse(const std::string& loginType);
+
+    void logOut(const std::string& loginType);
+    void startOverAsGuest(const std::string& loginType);
+
+    StatusCallBackDelegate statusCallBack;
+    Owner flow;
+};
+
+}  // namespace solvary
