@@ -1,0 +1,73 @@
+#pragma once
+
+#include "board/rules/SavedGameRules.h"
+#include "platform/Random.h"
+#include "platform/engine/Node.h"
+
+namespace solvary {
+
+class Block;
+class GameCore;
+
+/// The dock's piece: one block or two, turned by a tap and dragged onto the board.
+/// It rests at its parent's origin, and has the board's scale.
+class NewPieces : public Node {
+public:
+    /// Asks `generateNewBlocks` for a drawn piece.
+    static constexpr int drawn = -1;
+
+    explicit NewPieces(GameCore& core);
+
+    /// Discarded blocks fly to this node.
+    Ref<Node> deleteBtn;
+
+    /// Null from a drop or a discard until the next piece comes; the second is also null for a single block.
+    Block* block1() const { return first; }
+    Block* block2() const { return second; }
+    /// The first block's slot; -1 for a single block that was given, not drawn.
+    int block1PosIndex() const { return slot; }
+
+    /// A single block of exponent `num`, or a drawn piece. Nothing while the tutorial runs.
+    void generateNewBlocks(int num = drawn);
+    /// Either exponent may be `noBlock`.
+    void generateLoadGameBlocks(int exp1, int exp2);
+    void tut_generateNewBlocks(int num1, int num2);
+    void deleteAndGenerateNewBlocks();
+    /// Gives blocks that the window has left behind values inside it.
+    void liftInto(int winMin);
+    void clear();
+
+    /// Where a finger must be for the first block to hover over that world position.
+    Vec2 fingerFor(Vec2 target) const;
+
+    void onPointerDown(const Pointer& pointer) override;
+    void onDrag(const Pointer& pointer) override;
+    void onPointerUp(const Pointer& pointer) override;
+
+private:
+    void offer(int exp1, int exp2);
+    void offerDrawnPiece();
+    Block& createBlock(int exp);
+    Vec2 restOf(const Block& block) const;
+    void spendDraws(int discardedExp);
+
+    void onTaped();
+    void drop();
+    void cancelAnim();
+    void moveBackToOriginal(bool withAnimation);
+    void showTargetPlace();
+
+    GameCore& core;
+    Block* first = nullptr;
+    Block* second = nullptr;
+    int slot = 0;
+    Random randomSingleNum;
+    /// The last piece was made single by chance, which never happens twice in a row.
+    bool isSingle = false;
+    /// The finger has not dragged since it went down.
+    bool shouldRotate = false;
+    /// How far from the dock the finger must be for the piece to follow.
+    float minDist = 0;
+};
+
+}  // namespace solvary

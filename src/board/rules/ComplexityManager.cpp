@@ -1,0 +1,24 @@
+#include "board/rules/ComplexityManager.h"
+
+#include <numeric>
+
+namespace solvary {
+
+int ComplexityManager::getWeightedRandomIdx() {
+    int rest = random.range(0, totalWeight());
+    int index = 0;
+    while (rest >= blockProbabsDynamic[index]) rest -= blockProbabsDynamic[index++];
+    updateSelectedIdxWeight(index);
+    return index;
+}
+
+int ComplexityManager::totalWeight() const {
+    return std::accumulate(blockProbabsDynamic.begin(), blockProbabsDynamic.end(), 0);
+}
+
+void ComplexityManager::updateSelectedIdxWeight(int selectedIdx) {
+    restoreOriginalProbabs();
+    blockProbabsDynamic[selectedIdx] /= 2;
+}
+
+}  // namespace solvary

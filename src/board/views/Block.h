@@ -1,0 +1,64 @@
+#pragma once
+
+#include "board/rules/BoardShape.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Pool.h"
+
+namespace solvary {
+
+class BlockFace;
+class Image;
+class Label;
+
+/// The view and the value of one numbered block, on the board or in the dock.
+class Block : public Node {
+public:
+    /// The cells of blocks that are not on the board.
+    static constexpr Cell inPool{-1, -1};
+    static constexpr Cell inDock{99, 99};
+
+    Block(Pool<Block>& pool, float blockSize);
+
+    int row = inPool.row;
+    int col = inPool.col;
+    int ValueExp = 0;
+
+    Cell cell() const { return {row, col}; }
+    Label& valueText();
+    bool hasCrown() const;
+
+    /// `newInit` also takes the crown and the stars off.
+    void Init(Cell at, int exp, bool newInit);
+    void UpdateRowCol(Cell at);
+    /// A hidden update keeps the old face and shows no number; the merge pop reveals both.
+    void SetValue(int exp, bool isHiddenUpdate);
+    /// Ends every animation and gives the block back to its pool.
+    void DeInit();
+
+    /// The crown and the stars of the game's highest block. Infinity twinkles, but has no crown.
+    void setCrown(bool show);
+
+    void StartMoving(Vec2 position);
+    /// The pop of a block that has absorbed a group of `lastExp`.
+    void RunMergeAnim(Action onComp, int lastExp);
+    /// Fades out under a burst; the caller takes the block back.
+    void eliminateBlock(float seconds);
+    /// These two end in `DeInit`: one shrinks away, the other fades.
+    void eliminate();
+    void applyPowerupDestroy();
+
+    /// Off the board, but still playing its exit.
+    bool isLeaving() const { return leaving; }
+    void markLeaving() { leaving = true; }
+
+private:
+    void stopAnimations();
+
+    Pool<Block>& pool;
+    BlockFace& face;
+    Image& outline;
+    Image& crownImg;
+    bool leaving = false;
+};
+
+}  // namespace solvary

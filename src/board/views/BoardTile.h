@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "board/rules/BoardShape.h"
+#include "foundation/records/LockTile.h"
+#include "platform/engine/Node.h"
+
+namespace solvary {
+
+class Image;
+class Label;
+
+/// One place on the board: its face, the border that marks a target, and its lock.
+class BoardTile : public Node {
+public:
+    BoardTile(int id, Cell cell, float blockSize);
+
+    const int id;
+    const Cell cell;
+
+    void ShowHideBorder(bool isShown, Color color);
+    bool showsBorder() const;
+
+    /// A locked tile takes no block. It stays locked until its badge has shrunk away.
+    bool isLocked() const { return tileLockObj.has_value(); }
+    /// The lock that still waits to be paid for, or null.
+    const LockTile* unpaidLock() const { return tileLockObj && !unlocking ? &*tileLockObj : nullptr; }
+    void showLock(const LockTile& tileLock);
+    void removeLock();
+
+    bool contains(Vec2 local) const override;
+
+private:
+    void buildBadge(const LockTile& tileLock);
+    void disableLockUI();
+
+    Image& boarderImg;
+    Image& dotedBoarderImg;
+    Ref<Node> badge;
+    std::optional<LockTile> tileLockObj;
+    bool unlocking = false;
+};
+
+}  // namespace solvary
