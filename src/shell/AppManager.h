@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -11,10 +12,13 @@
 
 namespace solvary {
 
-/// The start-up and the session. Constructing it brings the local database up to date.
+class DatabaseManager;
+
+/// The start-up and the session. Constructing it opens the local database and brings it up to date.
 class AppManager : public Singleton<AppManager>, private Owner {
 public:
     AppManager();
+    ~AppManager();
 
     /// Runs from the splash, and again whenever a sign-in or logout has replaced the profile.
     /// Answers `Constants::Success` or `Failure` before it returns.
@@ -42,6 +46,7 @@ private:
     void checkForPushReg();
     void APIScheduler();
 
+    std::unique_ptr<DatabaseManager> databaseManager;
     CountryLookup countryLookup;
 };
 

@@ -41,6 +41,8 @@ public:
     // Milestones.
     /// The milestone of that block if it was never offered, priced for the player's economy.
     std::optional<MilestoneDef> getMileStoneDef(int exp) const;
+    /// The same before pricing, with a reward that grows with the block.
+    std::optional<MilestoneDef> getBaseMileStoneDef(int exp) const;
     /// The row of that block whatever its state, priced likewise.
     std::optional<MilestoneDef> getSecondLastMAXExpDUDef(int exp) const;
     /// 0 when there is none.

@@ -7,6 +7,7 @@
 #include "platform/DateTime.h"
 #include "platform/Owner.h"
 #include "platform/Singleton.h"
+#include "platform/engine/Routine.h"
 
 namespace solvary {
 
@@ -20,9 +21,6 @@ public:
     void addNewEvent(Action action, double interval, bool repeatIt, std::string_view key);
     void removeEvent(std::string_view key);
 
-    /// Runs every due action once, in the order of registration.
-    void tick();
-
 private:
     struct SchedulerEvents {
         Action action;
@@ -34,7 +32,8 @@ private:
         bool removeIt = false;
     };
 
-    void scheduleTick();
+    Routine run();
+    void tick();
 
     std::vector<SchedulerEvents> schedulerEventsList;
 };

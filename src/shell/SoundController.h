@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/Owner.h"
 #include "platform/Singleton.h"
 

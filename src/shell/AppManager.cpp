@@ -1,0 +1,195 @@
+#include "shell/AppManager.h"
+
+#include <utility>
+
+#include "foundation/database/DatabaseManager.h"
+#include "foundation/ports/CrashLog.h"
+#include "foundation/records/Codes.h"
+#include "foundation/records/DataTypeExtension.h"
+#include "foundation/state/Constants.h"
+#include "foundation/state/Globals.h"
+#include "foundation/state/UIGlobals.h"
+#include "foundation/util/ImageCacheManager.h"
+#include "foundation/util/Utillites.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Text.h"
+#include "shell/Economy.h"
+#include "shell/SchedulerManager.h"
+#include "shell/ports/Analytics.h"
+#include "shell/ports/ProfileWriter.h"
+#include "shell/ports/ServiceStartUp.h"
+#include "shell/ports/SocialSdk.h"
+#include "shell/startup/LocalConfig.h"
+
+namespace solvary {
+namespace {
+
+constexpr double pictureCacheCheckDelay = 7;
+constexpr double firstCloudWriteDelay = 15;
+constexpr double firstForcedUpdateDelay = 20;
+constexpr auto featureRowsMaxAge = TimeSpan::hours(12);
+
+void updateProfile(bool forceUpdate) {
+    ProfileWriter::instance().updateUserProfile(globals().userProfile, forceUpdate);
+}
+
+void createGuestProfile() {
+    UserProfile guest;
+    guest.populateDefaultValues();
+    // A player whose disk is full still gets a profile to play with.
+    globals().userProfile = guest;
+    database().SaveUserProfile(guest);
+
+    auto& scheduler = SchedulerManager::instance();
+    scheduler.addNewEvent(
+        [] { ProfileWriter::instance().saveUserProfile(globals().userProfile, UserUpdateEndPoint::FirstInstall); },
+        firstCloudWriteDelay, false, "saveUserProfile");
+    scheduler.addNewEvent([] { updateProfile(true); }, firstForcedUpdateDelay, false, "updateUserProfile");
+}
+
+void storeFeatureRows(const std::string& json) {
+    if (!globals().IsAppInFG) return;
+    log::debug("getFeaturesConfigFromCloud:Firebase:{}", json);
+    // What the remote configuration answers while nobody has set the key.
+    if (text::trimmed(json) == "{}") return;
+    try {
+        const auto rows = DataTypeExtension::ToFeatureConfigs(json);
+        database().transaction([&] {
+            for (const auto& row : rows) database().SaveFeaturesConfig(row);
+        });
+    } catch (const std::exception& exception) {
+        log::warn("The remote feature rows were ignored: {}", exception.what());
+        reportFailure("getFeaturesConfigFromCloud", exception);
+    }
+}
+
+void activateSocialSdk() {
+    auto& sdk = SocialSdk::instance();
+    if (sdk.isInitialized()) return sdk.activateApp();
+    sdk.init([&sdk] {
+        if (sdk.isInitialized()) return sdk.activateApp();
+        log::debug("Failed to Initialize the Facebook SDK");
+    });
+}
+
+}  // namespace
+
+AppManager::AppManager() {
+    // An upgrade that goes wrong must leave a trail on every device, not only on a developer's.
+    const bool wasEnabled = std::exchange(Log::instance().debugEnabled, true);
+    databaseManager = std::make_unique<DatabaseManager>();
+    attempt([] { database().UpgradeDB(); });
+    Log::instance().debugEnabled = wasEnabled;
+}
+
+AppManager::~AppManager() = default;
+
+void AppManager::appStartUp(const std::function<void(int status)>& statusCallBack) {
+    int status = Constants::Success;
+    try {
+        runStartUpSteps();
+    } catch (const std::exception& exception) {
+        log::error("Exception in appStartUp = {}", exception.what());
+        logExceptionOnCrashlytics(exception);
+        status = Constants::Failure;
+    }
+    if (statusCallBack) statusCallBack(status);
+}
+
+void AppManager::runStartUpSteps() {
+    auto& services = ServiceStartUp::instance();
+
+    local_config::CreatePlayerPrefs();
+    logOnCrashlytics("CreatePlayerPrefs");
+    setupUserProfile();
+    logOnCrashlytics("setupUserProfile");
+    services.startSuite();
+    Utillites::loadSettings();
+    setupLocalConfigs();
+    logOnCrashlytics("setupLocalConfigs");
+    services.initABTest();
+    countryLookup.getIPLocation();
+    checkForPushReg();
+    if (globals().firstTimeSession) {
+        userSessionStarts();
+        globals().firstTimeSession = false;
+    }
+    logOnCrashlytics("syncUserSession");
+    logOnCrashlytics("setFacebookAdvertiserTracking");
+    services.startMediation();
+    SchedulerManager::instance().addNewEvent(ImageCacheManager::checkAndUpdateImagesStorage, pictureCacheCheckDelay,
+                                             false, "checkAndUpdateImagesStorage");
+    if (auto* crashLog = CrashLog::find()) crashLog->setCrashlyticsStateKeyValue("State", "Startup");
+}
+
+void AppManager::setupUserProfile() {
+    if (auto stored = database().GetUserProfile()) {
+        globals().userProfile = std::move(*stored);
+    } else {
+        createGuestProfile();
+    }
+    uiGlobals().isDeveloperUser = ProfileWriter::instance().isDeveloper();
+}
+
+void AppManager::setupLocalConfigs() {
+    try {
+        local_config::applyInstallData();
+        local_config::padScores();
+        checkAndSetupABTest();
+        Economy::instance().buildPriceTable();
+        updateProfile(false);
+        local_config::applyLockTileRow();
+    } catch (const std::exception& exception) {
+        reportFailure("ex in setupLocalConfigs", exception);
+    }
+}
+
+void AppManager::checkAndSetupABTest() {
+    local_config::applyABTest();
+}
+
+void AppManager::checkForPushReg() {
+    if (!std::exchange(uiGlobals().isfromSplash, false)) return;
+    auto& services = ServiceStartUp::instance();
+    if (!services.doShowNotificationReward()) services.RegisterForPushNotifications();
+}
+
+void AppManager::userSessionStarts() {
+    setupUserProfile();
+    APIScheduler();
+    Analytics::instance().HandleAppOpenEvent();
+    updateProfile(false);
+}
+
+void AppManager::APIScheduler() {
+    constexpr auto lastFetchKey = "lastFCFetchDt";
+    if (now() > prefs().getDate(lastFetchKey, DateTime()) + featureRowsMaxAge) {
+        prefs().setDate(lastFetchKey, now());
+        getFeaturesConfigFromCloud();
+    }
+    countryLookup.getIPLocation();
+    prefs().save();
+}
+
+void AppManager::getFeaturesConfigFromCloud() {
+    ServiceStartUp::instance().fetchFeatureRows(guarded(&storeFeatureRows));
+}
+
+std::optional<FeaturesConfig> AppManager::GetFeaturesConfig(int type) const {
+    return database().GetFeaturesConfig(type);
+}
+
+bool AppManager::isFeatureAvailable(int type) const {
+    const auto row = GetFeaturesConfig(type);
+    return row && row->status > 0 && now() > DateTime::fromSerial(row->actDt).value_or(DateTime());
+}
+
+void AppManager::currentScene(std::string_view sceneName) {
+    globals().CurrentScene = sceneName;
+    if (sceneName == SceneTypes::SPLASH || sceneName == SceneTypes::GAME_END) activateSocialSdk();
+    if (sceneName == SceneTypes::DAILY_REWARD) Analytics::instance().logAnalyticsEvents("DR_Visit", true);
+}
+
+}  // namespace solvary

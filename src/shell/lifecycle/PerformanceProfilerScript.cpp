@@ -1,0 +1,101 @@
+#include "shell/lifecycle/PerformanceProfilerScript.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "foundation/ports/CrashLog.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/engine/Stage.h"
+#include "shell/SchedulerManager.h"
+
+namespace solvary {
+namespace {
+
+constexpr double firstWindowSeconds = 10;
+constexpr double windowSeconds = 60;
+constexpr double logIntervalSeconds = 5;
+
+std::string bucket(float value, const std::string& unit = {}) {
+    constexpr int width = 10;
+    constexpr float highest = 100;
+    if (value > highest) return "> 100";
+    const int low = std::isfinite(value) ? width * static_cast<int>(value / width) : 0;
+    return fmt::format("{}-{}{}", low, low + width, unit);
+}
+
+std::string memoryBucket(float bytes) {
+    const auto [value, unit] = PerformanceProfilerScript::FormatMemorySize(bytes);
+    return bucket(value, std::string(" ") + unit);
+}
+
+std::string line(std::string text, const PerformanceProfilerScript::Buckets& buckets) {
+    for (const auto& [key, value] : buckets) text += ":" + key + ":" + value;
+    return text;
+}
+
+}  // namespace
+
+void PerformanceProfilerScript::PerformanceStats::add(float value, std::int64_t earlierValues) {
+    average += (value - average) / static_cast<float>(earlierValues + 1);
+    min = std::min(min, value);
+    max = std::max(max, value);
+}
+
+void PerformanceProfilerScript::onCreate() {
+    // There is no portable stack trace to be had; the message is the best that the key can hold.
+    Log::instance().listen(*this, [](LogLevel level, std::string_view message) {
+        auto* crashLog = CrashLog::find();
+        if (crashLog && level == LogLevel::Error)
+            crashLog->setCrashlyticsStateKeyValue("Execption_Stacktrace", message);
+    });
+    if (!debugLogs) return;
+    startWindow(firstWindowSeconds);
+    SchedulerManager::instance().addNewEvent(guarded([this] { LogTotalMemoryConsumed(); }), logIntervalSeconds, true,
+                                             "LogTotalMemoryConsumed");
+}
+
+void PerformanceProfilerScript::update(float) {
+    if (!debugLogs) return;
+    if (Clock::instance().uptime() >= targetTime) startWindow(windowSeconds);
+    addFrame(stage().unscaledDeltaTime(), static_cast<float>(device().heapBytes()));
+}
+
+void PerformanceProfilerScript::addFrame(float seconds, float heapBytes) {
+    deltaTimeStates.add(seconds, numberOfFrames);
+    ramSizeStates.add(heapBytes, numberOfFrames);
+    ++numberOfFrames;
+}
+
+void PerformanceProfilerScript::startWindow(double seconds) {
+    deltaTimeStates = ramSizeStates = {};
+    numberOfFrames = 0;
+    targetTime = Clock::instance().uptime() + seconds;
+}
+
+PerformanceProfilerScript::Buckets PerformanceProfilerScript::GetFPSStats() const {
+    const auto& times = deltaTimeStates;
+    return {{"Average", bucket(1 / times.average)}, {"Min", bucket(1 / times.max)}, {"Max", bucket(1 / times.min)}};
+}
+
+PerformanceProfilerScript::Buckets PerformanceProfilerScript::GetRamStats() const {
+    const auto& sizes = ramSizeStates;
+    return {
+        {"Average", memoryBucket(sizes.average)}, {"Min", memoryBucket(sizes.min)}, {"Max", memoryBucket(sizes.max)}};
+}
+
+std::pair<float, const char*> PerformanceProfilerScript::FormatMemorySize(float bytes) {
+    constexpr std::array units{"Bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
+    constexpr float step = 1024;
+    std::size_t unit = 0;
+    for (; bytes >= step && unit + 1 < units.size(); ++unit) bytes /= step;
+    return {bytes, units[unit]};
+}
+
+void PerformanceProfilerScript::LogTotalMemoryConsumed() const {
+    log::debug("{}\n{}", line("FPS", GetFPSStats()), line("Memory", GetRamStats()));
+}
+
+}  // namespace solvary

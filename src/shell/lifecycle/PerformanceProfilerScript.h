@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Node.h"
+
+namespace solvary {
+
+/// Logs frame rates and heap sizes in coarse buckets, and hands the latest error to the crash reporter.
+class PerformanceProfilerScript : public Node {
+public:
+    /// Bucket texts under "Average", "Min" and "Max".
+    using Buckets = std::vector<std::pair<std::string, std::string>>;
+
+    /// Measuring the heap is not free, so statistics are kept only with `debugLogs`.
+    explicit PerformanceProfilerScript(bool debugLogs) : Node("PerformanceProfilerScript"), debugLogs(debugLogs) {}
+
+    void onCreate() override;
+    void update(float seconds) override;
+
+    void addFrame(float seconds, float heapBytes);
+    Buckets GetFPSStats() const;
+    Buckets GetRamStats() const;
+    /// The size in the largest unit that keeps it at 1 or more, and that unit.
+    static std::pair<float, const char*> FormatMemorySize(float bytes);
+
+private:
+    struct PerformanceStats {
+        float average = 0;
+        float min = std::numeric_limits<float>::infinity();
+        float max = -std::numeric_limits<float>::infinity();
+
+        void add(float value, std::int64_t earlierValues);
+    };
+
+    void startWindow(double seconds);
+    void LogTotalMemoryConsumed() const;
+
+    const bool debugLogs;
+    std::int64_t numberOfFrames = 0;
+    /// The uptime at which the window ends.
+    double targetTime = 0;
+    PerformanceStats deltaTimeStates;
+    PerformanceStats ramSizeStates;
+};
+
+}  // namespace solvary
