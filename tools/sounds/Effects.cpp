@@ -73,6 +73,10 @@ void addPowerUps(Effects& effects) {
 }
 
 void addCelebrations(Effects& effects) {
+    effects["ad_break"]
+        .arpeggio(marimba, {.pitch = g4, .length = 0.35}, 0.13, {0, 5, 9, 5, 12})
+        .echo(0.13, 0.2)
+        .level(medium);
     effects["game_open"]
         .arpeggio(marimba, {.pitch = c5, .length = 0.45}, 0.09, {-5, 0, 4, 7})
         .echo(0.13, 0.22)

@@ -67,7 +67,7 @@ public:
     virtual bool isReady(AdFormat format, const std::string& adUnit) const = 0;
     virtual void show(AdFormat format, const std::string& adUnit) = 0;
 
-    /// The banner stands at the bottom centre on a transparent ground, and starts hidden.
+    /// The banner stands at the bottom centre on a transparent ground, hidden until it is asked for.
     virtual void createBanner(const std::string& adUnit) = 0;
     virtual void destroyBanner() = 0;
     virtual void setBannerVisible(bool visible) = 0;

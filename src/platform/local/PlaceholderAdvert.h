@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/Node.h"
+
+namespace solvary {
+
+class Image;
+class Label;
+
+/// Covers the game as an interstitial or a rewarded clip would: a little merge plays while the seconds count down.
+class PlaceholderAdvert : public Node {
+public:
+    static constexpr float seconds = 5;
+
+    struct Options {
+        bool isRewarded = false;
+        bool isMuted = false;
+        Action onTap{};
+        /// Runs once, after the advert has gone.
+        std::function<void(bool watchedToEnd)> onClosed{};
+    };
+
+    explicit PlaceholderAdvert(Options options) : options(std::move(options)) {}
+    /// Closes it before its end.
+    void closeAdvert() { finish(false); }
+
+    void onCreate() override;
+    void onClick(const Pointer&) override { options.onTap(); }
+    bool onBackKey() override;
+
+private:
+    void addTopBar();
+    void playMerge(int value);
+    void showRemaining(float remaining);
+    void finish(bool watchedToEnd);
+
+    Options options;
+    Node* blocks = nullptr;
+    Image* ring = nullptr;
+    Label* countdown = nullptr;
+};
+
+}  // namespace solvary

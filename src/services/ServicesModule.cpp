@@ -1,0 +1,24 @@
+#include "services/ServicesModule.h"
+
+#include <utility>
+
+namespace solvary {
+
+void ServicesModule::startMediation() {
+    ApplovinManager::instance().initAppLovin();
+}
+
+bool ServicesModule::isConsentRegionKnown() {
+    return AdMediation::instance().consentGeography() != ConsentGeography::Unknown;
+}
+
+void ServicesModule::fetchFeatureRows(std::function<void(const std::string& json)> onFetched) {
+    remoteConfig.GetRemoteConfig(
+        [onFetched = std::move(onFetched)](RemoteConfigStates, const RemoteConfig::Values* data, const std::string&) {
+            if (!data) return;
+            const std::string& rows = data->at(RemoteConfigKeys::FeatureConfig_Live);
+            if (rows != RemoteConfigCache::defaultValue) onFetched(rows);
+        });
+}
+
+}  // namespace solvary

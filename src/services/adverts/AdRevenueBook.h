@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Owner.h"
+#include "platform/services/AdMediation.h"
+
+namespace solvary {
+
+/// Reports every paid impression and adds it to what the player has earned the game.
+class AdRevenueBook : private Owner {
+public:
+    void InitializeRevPaidEvents();
+
+    /// The decimal sum, to six places. A total that is no number counts as 0.
+    static std::string add(const std::string& total, double revenue);
+
+private:
+    void OnAdRevenuePaidEvent(AdFormat format, const AdInfo& adInfo);
+};
+
+}  // namespace solvary

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Owner.h"
+#include "platform/Singleton.h"
+
+namespace solvary {
+
+/// Opens the game's page in the store of this device.
+void openStorePage();
+
+/// Leads the player to the store's rating dialog, or to the store page when that does not appear. Once per process.
+class InAppReviewAndroid : public Singleton<InAppReviewAndroid>, private Owner {
+public:
+    /// Call ahead of a rating prompt: the dialog can be shown only after the store has answered this.
+    void initFlow();
+    void showNativeDialog();
+
+private:
+    void fallBackToStorePage();
+
+    bool requestSend = false;
+    bool isPrepared = false;
+    bool isDialogShown = false;
+};
+
+}  // namespace solvary

@@ -1,0 +1,70 @@
+#include "services/reporting/AppsFlyerInit.h"
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/state/Globals.h"
+#include "platform/AppSettings.h"
+#include "platform/Log.h"
+#include "shell/ports/ProfileWriter.h"
+
+namespace solvary {
+namespace {
+
+constexpr const char* organic = "Organic";
+
+void copyIfPresent(const nlohmann::json& payload, const char* key, std::string& field) {
+    const auto value = payload.find(key);
+    if (value == payload.end() || value->is_null()) return;
+    field = value->is_string() ? value->get<std::string>() : value->dump();
+}
+
+}  // namespace
+
+void AppsFlyerInit::init() {
+    AttributionService::instance().start({.developerKey = setting("attribution.developerKey"),
+                                          .customerUserId = globals().userProfile.userId,
+                                          .debugLogging = ProfileWriter::instance().isDeveloper()},
+                                         *this);
+}
+
+void AppsFlyerInit::onConversionDataSuccess(const std::string& conversionData) {
+    storeSource("Conversion", conversionData);
+}
+
+void AppsFlyerInit::onConversionDataFail(const std::string& error) {
+    log::debug("onConversionDataFail: {}", error);
+}
+
+void AppsFlyerInit::onAppOpenAttribution(const std::string& attributionData) {
+    storeSource("Open", attributionData);
+}
+
+void AppsFlyerInit::onAppOpenAttributionFailure(const std::string& error) {
+    log::debug("onAppOpenAttributionFailure: {}", error);
+}
+
+void AppsFlyerInit::storeSource(std::string_view occasion, const std::string& payload) {
+    log::debug("App {} Attribution Data: {}", occasion, payload);
+    const auto source = nlohmann::json::parse(payload, nullptr, false);
+    if (!source.contains("af_status")) {
+        log::error("The attribution data names no status");
+        return;
+    }
+
+    auto& profile = globals().userProfile;
+    if (source["af_status"] == organic) {
+        profile.network = organic;
+        profile.campaign.clear();
+        profile.siteId.clear();
+    } else {
+        copyIfPresent(source, "media_source", profile.network);
+        copyIfPresent(source, "campaign", profile.campaign);
+        copyIfPresent(source, "af_siteid", profile.siteId);
+    }
+    profile.afId = AttributionService::instance().installId();
+    ProfileWriter::instance().updateUserProfile(profile, true);
+    log::debug("User App {} Attribution Details, Network: {}, Campaign: {}, Site Id: {}", occasion, profile.network,
+               profile.campaign, profile.siteId);
+}
+
+}  // namespace solvary

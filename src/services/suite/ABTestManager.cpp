@@ -1,0 +1,38 @@
+#include "services/suite/ABTestManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "foundation/state/Globals.h"
+#include "platform/Log.h"
+#include "services/suite/RemoteConfigCache.h"
+
+namespace solvary {
+
+void ABTestManager::initABTest() {
+    if (!std::exchange(isInitDone, true)) firebaseABTests.clear();
+}
+
+void ABTestManager::getABTestRemoteConfig(const std::string& configName) {
+    RemoteConfigCache::instance().GetRemoteConfig(
+        guarded([this, configName](RemoteConfigStates, const RemoteConfig::Values* data, const std::string&) {
+            onAbTestConfigFetched(configName, data && data->contains(configName) ? data->at(configName) : "");
+        }));
+}
+
+void ABTestManager::onAbTestConfigFetched(const std::string& testName, const std::string& testType) {
+    for (auto& test : firebaseABTests) {
+        if (test.testName == testName) test = {true, testName, testType};
+    }
+    isABSetupCompleted = std::ranges::all_of(firebaseABTests, &FirebaseABTest::isProcessed);
+    log::debug("ABTestManager: isABProcessComplete: {}", isABSetupCompleted);
+}
+
+void ABTestManager::setAbTestInUserProfile(const std::string& testName, const std::string& testId) {
+    auto& profile = globals().userProfile;
+    if (profile.installVersion != profile.appVersion) return;
+    profile.abTest = testName;
+    profile.abTestId = testName + "_" + testId;
+}
+
+}  // namespace solvary
