@@ -21,7 +21,7 @@ protected:
     const std::string& logged() const { return logLines; }
 
     TemporaryFolder folder;
-    RunOptions options{.dataFolder = folder / "data"};
+    RunOptions options{{.dataFolder = folder / "data"}};
     std::optional<VirtualPlatform> platform;
 
 private:

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/desktop/drawing/Art.h"
-#include "platform/desktop/drawing/Painter.h"
 #include "platform/desktop/drawing/Pixels.h"
+#include "platform/desktop/drawing/Renderer.h"
 
 namespace solvary {
 namespace {
@@ -63,13 +63,13 @@ struct Display::State {
     State(Kind kind, std::optional<Viewport> size, TtfFonts& fonts)
         : video(startVideo(kind)),
           window(openWindow(video, size)),
-          renderer(openRenderer(window.get())),
-          painter(*renderer, fonts) {}
+          backEnd(openRenderer(window.get())),
+          renderer(*backEnd, fonts) {}
 
     sdl::Subsystem video;
     sdl::Window window;
-    sdl::Renderer renderer;
-    Painter painter;
+    sdl::Renderer backEnd;
+    Renderer renderer;
     bool shown = false;
 };
 
@@ -85,7 +85,7 @@ Display::~Display() = default;
 
 Viewport Display::viewport() const {
     Viewport size;
-    SDL_GetRendererOutputSize(state->renderer.get(), &size.width, &size.height);
+    SDL_GetRendererOutputSize(state->backEnd.get(), &size.width, &size.height);
     return {std::max(1, size.width), std::max(1, size.height)};
 }
 
@@ -96,19 +96,19 @@ Vec2 Display::pointToCanvas(Vec2 point) const {
 }
 
 void Display::show(const DrawList& list) {
-    state->painter.paint(list, viewport());
+    state->renderer.render(list, viewport());
     if (!std::exchange(state->shown, true)) SDL_ShowWindow(state->window.get());
-    SDL_RenderPresent(state->renderer.get());
+    SDL_RenderPresent(state->backEnd.get());
 }
 
 Picture Display::photograph(const DrawList& list, std::optional<Rect> canvasRegion) {
     const Viewport size = viewport();
-    state->painter.paint(list, size);
+    state->renderer.render(list, size);
     const SDL_Rect box =
-        canvasRegion ? Painter::pixelsOf(*canvasRegion, size) : SDL_Rect{0, 0, size.width, size.height};
+        canvasRegion ? Renderer::pixelsOf(*canvasRegion, size) : SDL_Rect{0, 0, size.width, size.height};
     if (SDL_RectEmpty(&box)) return {};
     Picture picture = pixels::blank(box.w, box.h);
-    if (SDL_RenderReadPixels(state->renderer.get(), &box, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+    if (SDL_RenderReadPixels(state->backEnd.get(), &box, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
                              box.w * pixels::channels) != 0) {
         sdl::fail("cannot read the frame");
     }

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "platform/desktop/DataFolder.h"
+#include "platform/engine/Painter.h"
+#include "platform/engine/Stage.h"
 
 namespace solvary {
 namespace {
@@ -23,10 +25,18 @@ void mergeFile(AppSettings& settings, const std::string& path) {
 
 }  // namespace
 
-PlatformBasics::PlatformBasics(const std::string& dataFolder, const std::string& settingsFile, std::uint64_t seed)
-    : folders(withoutTrailingSlash(dataFolder), packagedAssetsFolder()), chance(seed) {
+PlatformBasics::PlatformBasics(const LaunchOptions& options, std::uint64_t seed)
+    : folders(withoutTrailingSlash(options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder),
+              packagedAssetsFolder()),
+      chance(seed) {
     mergeFile(settings, assetPath("settings.json"));
-    if (!settingsFile.empty()) mergeFile(settings, settingsFile);
+    if (!options.settingsFile.empty()) mergeFile(settings, options.settingsFile);
+}
+
+DrawList currentFrame() {
+    DrawList list;
+    if (Stage* stage = Stage::find()) Painter(list, stage->canvasRect()).paint(stage->everything());
+    return list;
 }
 
 }  // namespace solvary

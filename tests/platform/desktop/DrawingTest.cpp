@@ -1,3 +1,5 @@
+#include "platform/engine/Image.h"
+#include "platform/engine/Stage.h"
 #include "support/PlatformTest.h"
 
 namespace solvary {
@@ -93,7 +95,8 @@ TEST_F(DrawingTest, AMissingSpriteIsLoggedAndTheRestIsDrawn) {
 
 TEST_F(DrawingTest, PicturesSurviveEncodingAndBadOnesAreRefused) {
     Pictures& pictures = platform->pictures;
-    platform->frameSource = [] { return DrawList{quad({{0, 0}, {100, 100}}, red)}; };
+    Stage stage;
+    stage.scene().addAt<Image>({50, 50}, {100, 100}, Sprite(), red);
     const PicturePtr captured = pictures.capture({{0, -100}, {60, 100}});
     ASSERT_EQ(captured->width, 30);
     EXPECT_EQ(rgbAt(*captured, 15, 10), red.rgb());

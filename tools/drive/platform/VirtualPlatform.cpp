@@ -20,8 +20,8 @@ int earlierStarts() {
 }  // namespace
 
 VirtualPlatform::VirtualPlatform(const RunOptions& options)
-    : PlatformBasics(options.dataFolder, options.settingsFile, options.seed),
-      viewport(options.size),
+    : PlatformBasics(options, options.seed),
+      viewport(options.size.value_or(Viewport{1080, 1920})),
       clock(options.now),
       device(options.device),
       pictures([this](const Rect& region) { return photograph(region); }) {
@@ -31,7 +31,7 @@ VirtualPlatform::VirtualPlatform(const RunOptions& options)
 }
 
 Picture VirtualPlatform::photograph(std::optional<Rect> canvasRegion) {
-    return display().photograph(frameSource ? frameSource() : DrawList(), canvasRegion);
+    return display().photograph(currentFrame(), canvasRegion);
 }
 
 Display& VirtualPlatform::display() {

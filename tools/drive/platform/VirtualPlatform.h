@@ -13,14 +13,9 @@
 
 namespace solvary {
 
-struct RunOptions {
-    std::string dataFolder;
+struct RunOptions : LaunchOptions {
     std::uint64_t seed = 1;
     DateTime now = DateTime::of({2026, 3, 2, 10});
-    Viewport size{1080, 1920};
-    /// A path or an address; empty for the document store in the data folder.
-    std::string cloud;
-    std::string settingsFile;
     /// JSON laid over the settings last.
     std::string settings;
     DeviceInfo device;
@@ -31,13 +26,12 @@ class VirtualPlatform : public PlatformBasics {
 public:
     explicit VirtualPlatform(const RunOptions& options);
 
-    /// Draws what `frameSource` gives. OpenGL is started only for the first picture.
+    /// Draws the stage. OpenGL is started only for the first picture.
     Picture photograph(std::optional<Rect> canvasRegion = {});
     Display& display();
     void setOnline(bool online);
 
     const Viewport viewport;
-    std::function<DrawList()> frameSource;
     OpenDataFolder data;
     Reports reports;
     VirtualClock clock;

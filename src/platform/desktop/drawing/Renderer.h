@@ -8,11 +8,11 @@
 namespace solvary {
 
 /// Turns a draw list into batches of triangles.
-class Painter {
+class Renderer {
 public:
-    Painter(SDL_Renderer& renderer, TtfFonts& fonts);
+    Renderer(SDL_Renderer& renderer, TtfFonts& fonts);
 
-    void paint(const DrawList& list, const Viewport& viewport);
+    void render(const DrawList& list, const Viewport& viewport);
 
     /// The window's pixels that a part of the canvas covers.
     static SDL_Rect pixelsOf(const Rect& region, const Viewport& viewport);

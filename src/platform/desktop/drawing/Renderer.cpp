@@ -1,4 +1,4 @@
-#include "platform/desktop/drawing/Painter.h"
+#include "platform/desktop/drawing/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,10 +30,10 @@ std::array<Vec2, 4> glyphCorners(const std::array<Vec2, 4>& em, const Rect& box)
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer, TtfFonts& fonts)
+Renderer::Renderer(SDL_Renderer& renderer, TtfFonts& fonts)
     : renderer(renderer), blendMode(chooseBlendMode(renderer)), textures(renderer, fonts, blendMode) {}
 
-void Painter::paint(const DrawList& list, const Viewport& viewport) {
+void Renderer::render(const DrawList& list, const Viewport& viewport) {
     const Vec2 canvasPixels = viewport.canvasSize() * viewport.pixelsPerUnit();
     const auto cacheBytes = static_cast<std::size_t>(canvasPixels.x * canvasPixels.y * 4 * cachedCanvases);
     textures.beginFrame(std::max(minCacheBytes, cacheBytes));
@@ -52,7 +52,7 @@ void Painter::paint(const DrawList& list, const Viewport& viewport) {
     flush();
 }
 
-SDL_Rect Painter::pixelsOf(const Rect& region, const Viewport& viewport) {
+SDL_Rect Renderer::pixelsOf(const Rect& region, const Viewport& viewport) {
     const Rect shown = region.intersection(viewport.canvas());
     const Vec2 topLeft = viewport.toPixel({shown.min.x, shown.max.y});
     const Vec2 bottomRight = viewport.toPixel({shown.max.x, shown.min.y});
@@ -61,7 +61,7 @@ SDL_Rect Painter::pixelsOf(const Rect& region, const Viewport& viewport) {
             std::max(0, whole(bottomRight.y) - whole(topLeft.y))};
 }
 
-void Painter::add(const DrawItem& item, const Viewport& viewport) {
+void Renderer::add(const DrawItem& item, const Viewport& viewport) {
     constexpr std::array<Vec2, 4> wholeSprite{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     const bool isGlyph = item.glyph != 0;
     TextureCache::Region region;
@@ -83,7 +83,7 @@ void Painter::add(const DrawItem& item, const Viewport& viewport) {
     for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
 }
 
-SDL_Color Painter::vertexColor(Color color) const {
+SDL_Color Renderer::vertexColor(Color color) const {
     const auto byte = [](float channel) {
         return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
     };
@@ -91,7 +91,7 @@ SDL_Color Painter::vertexColor(Color color) const {
     return {byte(color.r * weight), byte(color.g * weight), byte(color.b * weight), byte(color.a)};
 }
 
-void Painter::flush() {
+void Renderer::flush() {
     if (vertices.empty()) return;
     SDL_RenderGeometry(&renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));

@@ -1,0 +1,24 @@
+#include <CLI/CLI.hpp>
+
+#include "app/Application.h"
+#include "platform/desktop/FrameLoop.h"
+#include "platform/desktop/WindowPlatform.h"
+#include "platform/engine/Stage.h"
+
+int main(int argc, char** argv) {
+    using namespace solvary;
+
+    CLI::App commandLine("Solvary, a hex number-merge puzzle.", "solvary");
+    commandLine.set_version_flag("--version", DeviceInfo().appVersion);
+    LaunchOptions options;
+    options.addTo(commandLine);
+
+    return runProgram(commandLine, argc, argv, [&options] {
+        FrameLoop::catchSignals();
+        WindowPlatform platform(options);
+        const Application application(platform.display.viewport().pixels(), options.cloud);
+        FrameLoop(stage(), platform.display, platform.audio).run();
+        stage().notifyQuit();
+        return EXIT_SUCCESS;
+    });
+}

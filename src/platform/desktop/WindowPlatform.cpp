@@ -1,0 +1,21 @@
+#include "platform/desktop/WindowPlatform.h"
+
+#include <random>
+
+namespace solvary {
+namespace {
+
+std::uint64_t unpredictableSeed() {
+    std::random_device entropy;
+    const std::uint64_t high = entropy();
+    return high << 32 | entropy();
+}
+
+}  // namespace
+
+WindowPlatform::WindowPlatform(const LaunchOptions& options)
+    : PlatformBasics(options, unpredictableSeed()),
+      display(Display::Kind::Window, options.size, fonts),
+      pictures([this](const Rect& region) { return display.photograph(currentFrame(), region); }) {}
+
+}  // namespace solvary
