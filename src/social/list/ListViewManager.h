@@ -1,0 +1,72 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Routine.h"
+#include "platform/engine/ScrollView.h"
+#include "social/list/ListviewItem.h"
+
+namespace solvary {
+
+/// A scrolling list whose rows are kept and refilled from load to load.
+/// Call `initListviewManager`, set the events, call `addItem` for each row, then `itemsCompleted`.
+class ListViewManager : public ScrollView {
+public:
+    using RowFactory = std::function<std::unique_ptr<ListviewItem>()>;
+
+    /// The rows' buttons are named after the listener and the row's key: "name:key".
+    template <class... Args>
+    struct Event {
+        std::string name;
+        std::function<void(Args...)> listener;
+    };
+
+    /// Rows are as wide as the list.
+    ListViewManager(RowFactory makeRow, float rowHeight, float spacing);
+
+    /// Empties the list and forgets the listeners. With `isDelayUsed`, all but the first rows are filled in batches.
+    void initListviewManager(int itemsCount, bool isDelayUsed);
+    void addItem(ListViewItemDesc desc);
+    void itemsCompleted();
+
+    /// The rows filled so far.
+    int itemCount() const { return itemIndex; }
+    ListviewItem& item(int index) const { return *itemList.at(index); }
+    /// Scrolls that row to the top, as far as the list allows.
+    void snapTo(int index);
+    /// While that row is scrolled out of sight, a copy of it sticks to the edge where it left.
+    void SetUpLBForUserStickyScore(int index, bool showStickyScore);
+    void clearStickyScore();
+
+    Event<const std::string& /*caption*/, const std::string& /*key*/> OnRightBtnClick;
+    Event<const std::string& /*key*/> OnLeftImageClick;
+
+    void onResize() override;
+
+private:
+    float topOf(int index) const { return spacing + static_cast<float>(index) * (rowHeight + spacing); }
+    ListviewItem& createRow(Node& parent);
+    void fillNextRow(const ListViewItemDesc& desc);
+    void fill(ListviewItem& row, const ListViewItemDesc& desc);
+    Routine fillInBatches();
+    void CheckIfShowLBUserStickyScore();
+
+    const RowFactory makeRow;
+    const float rowHeight;
+    const float spacing;
+
+    std::vector<ListviewItem*> itemList;
+    /// The next row to fill.
+    int itemIndex = 0;
+    bool isSpread = false;
+    std::deque<ListViewItemDesc> itemDescList;
+
+    int stickyIndex = 0;
+    ListviewItem* stickyCopy = nullptr;
+};
+
+}  // namespace solvary

@@ -1,0 +1,119 @@
+#include "social/pictures/PlayerPictures.h"
+
+#include <algorithm>
+
+#include "foundation/state/Constants.h"
+#include "foundation/state/Countries.h"
+#include "foundation/util/ImageCacheManager.h"
+#include "foundation/util/Utillites.h"
+#include "platform/Files.h"
+#include "platform/Http.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "platform/services/FacebookSdk.h"
+#include "social/sync/SocialIdCipher.h"
+
+namespace solvary::player_pictures {
+namespace {
+
+constexpr int portraitSide = 160;
+/// Hosts answer a missing picture with a tiny stand-in.
+constexpr std::size_t mostBytesOfStandIn = 1000;
+constexpr std::size_t mostBytes = 2 << 20;
+
+bool isWebAddress(std::string_view address) {
+    return address.starts_with("http://") || address.starts_with("https://");
+}
+
+/// Whose social picture this is; empty for any other address. Only the network's own host can vouch for an id,
+/// or one player's address could fill another player's cache file.
+std::string socialIdOf(std::string_view address) {
+    const std::string host = Constants::graphUrl("");
+    if (address.starts_with(host)) address.remove_prefix(host.size());
+    if (!address.starts_with('/')) return {};
+    const auto end = address.find('/', 1);
+    const bool isPicture = end != address.npos && address.substr(end).starts_with("/picture?");
+    return isPicture ? std::string(address.substr(1, end - 1)) : "";
+}
+
+/// The middle square, scaled to a portrait's size and cut to a disc.
+PicturePtr portrait(const Picture& source) {
+    constexpr int channels = 4;
+    constexpr float radius = portraitSide / 2.0f;
+    const int side = std::min(source.width, source.height);
+    const int left = (source.width - side) / 2;
+    const int top = (source.height - side) / 2;
+
+    auto result = std::make_shared<Picture>(portraitSide, portraitSide);
+    result->pixels.reserve(portraitSide * portraitSide * channels);
+    for (int y = 0; y < portraitSide; ++y) {
+        for (int x = 0; x < portraitSide; ++x) {
+            const auto row = static_cast<std::size_t>(top + y * side / portraitSide);
+            const auto* pixel = &source.pixels[(row * source.width + left + x * side / portraitSide) * channels];
+            const float inside = std::clamp(radius - distance({x + 0.5f, y + 0.5f}, {radius, radius}), 0.0f, 1.0f);
+            result->pixels.insert(result->pixels.end(),
+                                  {pixel[0], pixel[1], pixel[2], static_cast<std::uint8_t>(pixel[3] * inside)});
+        }
+    }
+    return result;
+}
+
+void keep(const std::string& socialId, const Picture& picture) {
+    try {
+        files::write(ImageCacheManager::pathFor(socialId), Pictures::instance().encodeJpeg(picture));
+    } catch (const std::exception& exception) {
+        log::warn("A picture could not be cached: {}", exception.what());
+    }
+}
+
+}  // namespace
+
+int avatarIndex(std::string_view avatar) {
+    const int index = text::toInt(avatar).value_or(0);
+    return index >= 0 && index < avatarCount ? index : -1;
+}
+
+Sprite avatar(std::string_view avatar) {
+    const int index = avatarIndex(avatar);
+    return avatar.empty() || index < 0 ? Sprite(placeholder) : Sprite("avatars/" + std::to_string(index));
+}
+
+Sprite flag(std::string_view country) {
+    const auto* known = findCountryByName(country);
+    return known ? Sprite::flag(known->code) : Sprite("ui/flag_unknown");
+}
+
+std::string address(const std::string& storedFacebookId, const std::string& userImgUrl) {
+    const auto socialId = getFacebookId(storedFacebookId);
+    if (!socialId.empty()) return "/" + urlEncoded(socialId) + "/picture?width=128&height=128";
+    return isWebAddress(userImgUrl) ? userImgUrl : "";
+}
+
+void load(const Owner& owner, const std::string& address, std::function<void(PicturePtr)> onLoaded) {
+    const auto socialId = socialIdOf(address);
+    if (!socialId.empty()) {
+        if (const auto cached = Utillites::LoadPNG(ImageCacheManager::pathFor(socialId)))
+            return onLoaded(portrait(*cached));
+    }
+
+    const auto onBytes = owner.guarded([socialId, onLoaded](const std::string& bytes) {
+        const auto picture = Pictures::instance().decode(bytes);
+        if (!picture) return;
+        if (!socialId.empty()) keep(socialId, *picture);
+        onLoaded(portrait(*picture));
+    });
+    if (isWebAddress(address)) {
+        HttpRequest request;
+        request.url = address;
+        request.maxBytes = mostBytes;
+        Http::instance().send(request, [onBytes](const HttpResponse& response) {
+            if (response.ok() && response.body.size() > mostBytesOfStandIn) onBytes(response.body);
+        });
+    } else if (!socialId.empty()) {
+        facebook().graphGet(address, [onBytes](const FacebookSdk::Reply& reply) {
+            if (reply.error.empty()) onBytes(reply.body);
+        });
+    }
+}
+
+}  // namespace solvary::player_pictures

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/Owner.h"
+#include "platform/engine/Sprite.h"
+
+/// Players' pictures. Ids, addresses and avatar numbers may come from other players' documents: none is trusted.
+namespace solvary::player_pictures {
+
+inline constexpr int avatarCount = 12;
+inline constexpr auto placeholder = "avatars/unknown";
+
+/// The index that a profile's `avatar` names: 0 when it is no number, -1 when there is no such avatar.
+int avatarIndex(std::string_view avatar);
+/// That avatar; the placeholder for an empty text or an index out of range.
+Sprite avatar(std::string_view avatar);
+/// The flag of a country as profiles name it; a globe for any other name.
+Sprite flag(std::string_view country);
+
+/// The Graph path of the social picture, else the web address of the profile's own, else empty.
+std::string address(const std::string& storedFacebookId, const std::string& userImgUrl);
+
+/// Fetches a Graph path ("/ID/picture?...") or an http(s) address, and answers with a small round portrait.
+/// Social pictures are kept on disk, and answered at once from there. A failure is never answered.
+void load(const Owner& owner, const std::string& address, std::function<void(PicturePtr)> onLoaded);
+
+}  // namespace solvary::player_pictures
