@@ -87,11 +87,15 @@ void Finger::back() {
 }
 
 void Finger::tap(std::string_view name) {
+    tapAt(reach(name));
+}
+
+Vec2 Finger::reach(std::string_view name) {
     const auto* button = frontMost<Button>([&](const Button& b) { return b.name() == name && canBeTapped(b); });
     if (ScrollView* list = button ? listToScroll(*button) : nullptr) list->scrollIntoView(*button);
     const auto point = button ? pointOn(*button) : std::nullopt;
     if (!point) throw std::runtime_error(fmt::format("no button named {} can be reached", name));
-    tapAt(*point);
+    return *point;
 }
 
 void Finger::type(std::string_view text) {

@@ -26,6 +26,8 @@ public:
 
     /// Presses the front-most button of that name, first scrolling it into view. Throws when none can be reached.
     void tap(std::string_view name);
+    /// Where `tap` would press.
+    static Vec2 reach(std::string_view name);
     /// Replaces the text of the front-most text field. Throws when none can be reached.
     void type(std::string_view text);
 

@@ -19,8 +19,8 @@ namespace {
 constexpr double shortestFrame = 0.016;
 /// After a stall the game goes on where it was instead of leaping ahead.
 constexpr double longestFrame = 0.1;
-/// While minimised: how long a signal may go unnoticed.
-constexpr int pausedWaitMs = 200;
+/// While minimised: how long a restore or a signal may go unnoticed.
+constexpr Uint32 pausedWaitMs = 100;
 
 std::atomic<bool> signalled = false;
 
@@ -53,7 +53,7 @@ void FrameLoop::run() {
 }
 
 bool FrameLoop::turn() {
-    if (stage.isPaused()) SDL_WaitEventTimeout(nullptr, pausedWaitMs);
+    if (stage.isPaused()) SDL_Delay(pausedWaitMs);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
     if (closed || signalled) return false;
     if (stage.isPaused()) return true;

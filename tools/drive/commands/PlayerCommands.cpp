@@ -22,6 +22,11 @@ void shot(Driver& driver, Arguments& arguments, Json&) {
     files::write(arguments.rest(), driver.platform.pictures.encodePng(driver.platform.photograph()));
 }
 
+void where(Driver&, Arguments& arguments, Json& answer) {
+    const Vec2 pixel = stage().toWindow(Finger::reach(arguments.rest()));
+    answer = {{"x", static_cast<int>(pixel.x)}, {"y", static_cast<int>(pixel.y)}};
+}
+
 void describe(Driver& driver, Json& state) {
     state["scene"] = stage().sceneName();
     state["buttons"] = Finger::buttons();
@@ -38,6 +43,7 @@ void addPlayerCommands(CommandTable& table) {
     table.commands.insert({
         {"wait", wait},
         {"shot", shot},
+        {"where", where},
         {"state", [](Driver& driver, Arguments&, Json& answer) { answer = driver.state(); }},
         {"tap", [](Driver& driver, Arguments& arguments, Json&) { driver.finger.tap(arguments.rest()); }},
         {"type", [](Driver& driver, Arguments& arguments, Json&) { driver.finger.type(arguments.rest()); }},
