@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/local/LocalAnalytics.h"
+#include "platform/local/LocalAppleSignIn.h"
 #include "platform/local/LocalAttribution.h"
 #include "platform/local/LocalBidder.h"
 #include "platform/local/LocalCrashReporter.h"
+#include "platform/local/LocalFacebook.h"
+#include "platform/local/LocalGoogleSignIn.h"
 #include "platform/local/LocalMediation.h"
 #include "platform/local/LocalPush.h"
 #include "platform/local/LocalStoreReview.h"
@@ -21,6 +24,9 @@ struct LocalServices : Singleton<LocalServices> {
     LocalMediation mediation;
     LocalPush push;
     LocalStoreReview review;
+    LocalFacebook facebook;
+    LocalGoogleSignIn google;
+    LocalAppleSignIn apple;
 };
 
 }  // namespace solvary

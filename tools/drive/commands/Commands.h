@@ -28,5 +28,6 @@ const CommandTable& commandTable();
 // One file for each topic.
 void addPlayerCommands(CommandTable& table);
 void addPlatformCommands(CommandTable& table);
+void addCloudCommands(CommandTable& table);
 
 }  // namespace solvary

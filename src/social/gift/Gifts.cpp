@@ -1,0 +1,104 @@
+#include "social/gift/Gifts.h"
+
+#include <limits>
+#include <utility>
+
+#include "foundation/records/Codes.h"
+#include "foundation/records/RecordJson.h"
+#include "foundation/state/Globals.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "shell/Economy.h"
+#include "shell/ports/ProfileWriter.h"
+#include "social/sync/Cloud.h"
+#include "social/sync/StaleScene.h"
+
+namespace solvary {
+namespace {
+
+/// Holds the record that this player has taken, until its reset is confirmed.
+std::string takenGiftKey(const std::string& userId) {
+    return "takenGift_" + userId;
+}
+
+Grants grantsOf(const UserDataRestoreDef& gift, const UserProfile& profile) {
+    Grants grants;
+    if (gift.coins > 0 && profile.stars <= std::numeric_limits<int>::max() - gift.coins) grants.diamonds = gift.coins;
+    if (gift.gameRestore != UserDataRestoreDef::notSet && gift.maxExp >= 1 && gift.maxExp <= Constants::infinityExp) {
+        grants.restoredBlock = gift.maxExp;
+    }
+    grants.adFree = gift.isAddFree == Status::YES && profile.isAddFree == Status::NO;
+    return grants;
+}
+
+}  // namespace
+
+void Gifts::checkForGameRestore(StatusCallBackDelegate callBackMethod) {
+    DocumentStore* cloud = cloudDatabase();
+    if (!cloud) return callBackMethod(Constants::Failure);
+
+    const std::string userId = globals().userProfile.userId;
+    cloud->get(Collections::gifts, userId, guarded([=, this](const DocumentStore::Read& read) {
+                   if (!read.ok()) return callBackMethod(Constants::Failure);
+
+                   const UserDataRestoreDef none;
+                   const auto gift = fromUntrustedJson<UserDataRestoreDef>(read.value.value_or("")).value_or(none);
+                   if (prefs().getString(takenGiftKey(userId)) == toJson(gift)) {
+                       SetUserGiftAvailed(userId);
+                       return callBackMethod(Constants::Failure);
+                   }
+                   prefs().deleteKey(takenGiftKey(userId));
+                   if (gift == none) return callBackMethod(Constants::Failure);
+
+                   giftAwarded = gift;
+                   recipient = userId;
+                   callBackMethod(Constants::Success);
+               }));
+}
+
+std::optional<Grants> Gifts::take() {
+    const auto grants = redeem();
+    if (grants && grants->restoredBlock) {
+        Economy::instance().generateSaveGame(*grants->restoredBlock);
+        retireStaleScene();
+    }
+    return grants;
+}
+
+void Gifts::ApplyUserGift() {
+    const auto grants = redeem();
+    if (!grants || !grants->restoredBlock) return;
+    globals().userProfile.maxExp = *grants->restoredBlock;
+    ProfileWriter::instance().updateUserProfile(globals().userProfile, true);
+}
+
+std::optional<Grants> Gifts::redeem() {
+    UserProfile& profile = globals().userProfile;
+    const auto gift = std::exchange(giftAwarded, std::nullopt);
+    if (!gift || recipient != profile.userId) {
+        log::debug("GetAndApplyUserGift:Rewards are null");
+        return std::nullopt;
+    }
+
+    const Grants grants = grantsOf(*gift, profile);
+    profile.stars += grants.diamonds.value_or(0);
+    if (grants.adFree) profile.isAddFree = Status::YES;
+    prefs().setString(takenGiftKey(recipient), toJson(*gift));
+    ProfileWriter::instance().updateUserProfile(profile, true);
+    SetUserGiftAvailed(recipient);
+    return grants;
+}
+
+void Gifts::retryPendingReset() {
+    // Reading first keeps a newer gift from being reset unseen.
+    if (prefs().hasKey(takenGiftKey(globals().userProfile.userId))) checkForGameRestore([](int) {});
+}
+
+void Gifts::SetUserGiftAvailed(const std::string& userId) {
+    cloudDatabase()->set(Collections::gifts, userId, toJson(UserDataRestoreDef{}),
+                         guarded([userId](const DocumentStore::Written& reset) {
+                             if (reset.ok()) prefs().deleteKey(takenGiftKey(userId));
+                         }));
+}
+
+}  // namespace solvary

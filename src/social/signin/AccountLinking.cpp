@@ -1,0 +1,192 @@
+#include "social/signin/AccountLinking.h"
+
+#include <utility>
+
+#include "foundation/database/DatabaseManager.h"
+#include "foundation/records/Codes.h"
+#include "foundation/records/RecordJson.h"
+#include "foundation/state/Globals.h"
+#include "foundation/util/Utillites.h"
+#include "platform/AppSettings.h"
+#include "platform/Device.h"
+#include "platform/Preferences.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/CrashReporter.h"
+#include "shell/AppManager.h"
+#include "shell/Economy.h"
+#include "shell/ports/Analytics.h"
+#include "shell/ports/Quests.h"
+#include "social/gift/Gifts.h"
+#include "social/leaderboard/LeaderboardCache.h"
+#include "social/signin/AppleSigninManager.h"
+#include "social/signin/GoogleSignInManager.h"
+#include "social/sync/Cloud.h"
+#include "social/sync/ProfileDocument.h"
+#include "social/sync/ProfileSync.h"
+#include "social/sync/StaleScene.h"
+
+namespace solvary {
+namespace {
+
+struct GraphUser {
+    std::string name;
+
+    Fields fields() { return {FIELD(name)}; }
+};
+
+void signOutOfProvider(const std::string& loginType) {
+    if (loginType == LoginTypes::Facebook) facebook().logOut();
+    if (loginType == LoginTypes::Google) GoogleSignInManager::instance().signOut();
+}
+
+void reportLogin(const Account& account) {
+    Analytics& analytics = Analytics::instance();
+    if (account.isFacebook()) {
+        analytics.logEvent(StandardEvents::login, {{"Facebook Login", 1}});
+    } else {
+        analytics.logAnalyticsEvents(account.provider() + "_Login", true);
+    }
+    analytics.sendAttributionEvent("af_login", {{"af_login", account.provider()}});
+}
+
+void reportUserId() {
+    AnalyticsService::instance().setUserId(globals().userProfile.userId);
+    CrashReporter::instance().setUserId(globals().userProfile.userId);
+}
+
+int restartApplication() {
+    int result = Constants::Failure;
+    AppManager::instance().appStartUp([&](int status) { result = status; });
+    return result;
+}
+
+}  // namespace
+
+bool AccountLinking::begin(StatusCallBackDelegate statusCallBackMethod) {
+    flow.dropPending();
+    statusCallBack = std::move(statusCallBackMethod);
+    if (Utillites::isInternetAvailable() && cloudDatabase()) return true;
+    answer(Constants::Failure);
+    return false;
+}
+
+void AccountLinking::answer(int status) {
+    if (const auto callback = std::exchange(statusCallBack, {})) callback(status);
+}
+
+void AccountLinking::linkFacebookUser(StatusCallBackDelegate statusCallBackMethod) {
+    if (!begin(std::move(statusCallBackMethod))) return;
+    if (facebook().isLoggedIn()) return AuthCallback();
+    facebook().logIn({"public_profile"}, flow.guarded([this] { AuthCallback(); }));
+}
+
+void AccountLinking::AuthCallback() {
+    if (!facebook().isLoggedIn()) return answer(Constants::Failure);
+    facebook().graphGet("me?fields=name",
+                        flow.guarded([this](const FacebookSdk::Reply& reply) { UserCallBack(reply); }));
+}
+
+void AccountLinking::UserCallBack(const FacebookSdk::Reply& reply) {
+    const auto user = fromUntrustedJson<GraphUser>(reply.body);
+    const auto token = facebook().accessToken();
+    if (!token || !user || user->name.empty()) return refuse(LoginTypes::Facebook);
+
+    globals().FBUserName = user->name;
+    const Account account{LoginTypes::Facebook, token->userId, user->name};
+    lookUp(account);
+    reportLogin(account);
+}
+
+void AccountLinking::linkAppleAccount(StatusCallBackDelegate statusCallBackMethod) {
+    if (!begin(std::move(statusCallBackMethod))) return;
+    AppleSigninManager::instance().SignInWithApple(
+        flow.guarded([this](const std::optional<AppleCredential>& credential) {
+            if (!credential) return answer(Constants::Failure);
+            lookUp(Account::of(*credential));
+        }));
+}
+
+void AccountLinking::onGoogleLogin(const GoogleUser& credential, StatusCallBackDelegate statusCallBackMethod) {
+    if (!begin(std::move(statusCallBackMethod))) return signOutOfProvider(LoginTypes::Google);
+    lookUp(Account::of(credential));
+}
+
+void AccountLinking::lookUp(const Account& account) {
+    if (account.key.empty()) return refuse(account.loginType);
+
+    cloudDatabase()->query(account.profilesQuery(), flow.guarded([this, account](const DocumentStore::Found& found) {
+        if (!found.ok()) return refuse(account.loginType);
+        adopt(account, profile_document::furthest(found.value));
+    }));
+}
+
+void AccountLinking::refuse(const std::string& loginType) {
+    signOutOfProvider(loginType);
+    answer(Constants::Failure);
+}
+
+void AccountLinking::adopt(const Account& account, const std::optional<UserProfile>& found) {
+    // This device's own document is older than its row, and only Facebook goes back to it.
+    const bool isAnotherProfile = found && found->userId != globals().userProfile.userId;
+    const bool takesFound = isAnotherProfile || (found && account.isFacebook());
+    UserProfile kept = account.stamped(takesFound ? *found : globals().userProfile);
+    if (takesFound && account.isFacebook()) kept.pushDeviceToken = globals().PushDeviceToken;
+    if (isAnotherProfile && !database().SyncUserDetailAsPerCloudProfile(kept)) return refuse(account.loginType);
+
+    if (takesFound && account.isFacebook()) prefs().setInt("FBRewardReceived", Constants::FBRewardReceived);
+    Quests::instance().onFBEvent();
+    database().CleanLocalDataBaseOnFBLogin();
+    if (takesFound) retireStaleScene();
+    // The cached rows show the old name and picture, if not another player.
+    leaderboards::clearSaveData();
+    ProfileSync::instance().updateUserProfile(kept, true);
+
+    const int status = restartApplication();
+    if (found || account.isFacebook()) reportUserId();
+    if (!account.isFacebook()) reportLogin(account);
+    answer(status);
+}
+
+void AccountLinking::FacebookLogout(StatusCallBackDelegate statusCallBackMethod) {
+    if (begin(std::move(statusCallBackMethod))) logOut(LoginTypes::Facebook);
+}
+
+void AccountLinking::googleLogout(StatusCallBackDelegate statusCallBackMethod) {
+    if (begin(std::move(statusCallBackMethod))) logOut(LoginTypes::Google);
+}
+
+void AccountLinking::logOut(const std::string& loginType) {
+    // The note that a gift was taken is about to be wiped with the preferences.
+    Gifts::instance().retryPendingReset();
+
+    database().SaveUserProfile(globals().userProfile);
+    ProfileSync::instance().writeDocument(flow.guarded([this, loginType, written = globals().userProfile](int status) {
+        if (status != Constants::Success) return answer(Constants::Failure);
+        // Whatever happened to the profile during the wait has to reach the cloud too.
+        if (globals().userProfile != written) return logOut(loginType);
+        startOverAsGuest(loginType);
+    }));
+}
+
+void AccountLinking::startOverAsGuest(const std::string& loginType) {
+    signOutOfProvider(loginType);
+    Quests::instance().onFBEvent();
+    database().CleanLocalDataBaseOnFBLogout();
+    retireStaleScene();
+
+    const int status = restartApplication();
+    Economy::instance().deleteSavedGame();
+    const std::string event = loginType == LoginTypes::Facebook ? "FB_Logout" : "Google_Logout";
+    Analytics::instance().logEvent(event, {{event, 1}});
+    answer(status);
+}
+
+void AccountLinking::likeOnFacebook() {
+    const auto openPage = [](int status) {
+        if (status == Constants::Success) device().openUrl(setting("facebook.likePage"));
+    };
+    if (facebook().isLoggedIn()) return openPage(Constants::Success);
+    linkFacebookUser(openPage);
+}
+
+}  // namespace solvary

@@ -1,0 +1,53 @@
+#include "social/signin/AppleSigninManager.h"
+
+#include "foundation/records/Codes.h"
+#include "foundation/state/Globals.h"
+#include "platform/engine/Tween.h"
+#include "platform/services/FacebookSdk.h"
+#include "shell/ports/ProfileWriter.h"
+#include "social/signin/Account.h"
+
+namespace solvary {
+
+AppleSigninManager::AppleSigninManager() {
+    // By then the start-up has loaded the profile.
+    constexpr float initDelay = 2;
+    tween::after(*this, initDelay, [this] { init(); });
+}
+
+bool AppleSigninManager::isAppleLoginSupported() const {
+    return AppleSignIn::instance().isSupported();
+}
+
+void AppleSigninManager::SignInWithApple(std::function<void(const std::optional<AppleCredential>&)> callback) {
+    if (!isAppleLoginSupported()) return callback(std::nullopt);
+    AppleSignIn::instance().signIn(std::move(callback));
+}
+
+void AppleSigninManager::init() {
+    const UserProfile& profile = globals().userProfile;
+    if (!isAppleLoginSupported() || !isSignedInWith(profile, LoginTypes::Apple)) return;
+
+    AppleSignIn::instance().setCredentialsRevokedCallback(guarded([this, id = profile.emailId] { dropAccount(id); }));
+    CheckCredentialStatusForUserId(profile.emailId);
+}
+
+void AppleSigninManager::CheckCredentialStatusForUserId(const std::string& appleUserId) {
+    using State = AppleSignIn::CredentialState;
+    AppleSignIn::instance().getCredentialState(appleUserId, guarded([this, appleUserId](std::optional<State> state) {
+                                                   if (state == State::Revoked || state == State::NotFound)
+                                                       dropAccount(appleUserId);
+                                               }));
+}
+
+void AppleSigninManager::dropAccount(const std::string& appleUserId) {
+    UserProfile& profile = globals().userProfile;
+    // The player may have moved on to another account since.
+    if (profile.emailId != appleUserId) return;
+
+    if (!facebook().isLoggedIn()) profile.loginType = LoginTypes::Non;
+    profile.emailId.clear();
+    ProfileWriter::instance().updateUserProfile(profile, true);
+}
+
+}  // namespace solvary

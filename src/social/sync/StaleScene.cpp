@@ -1,0 +1,22 @@
+#include "social/sync/StaleScene.h"
+
+#include "board/GameCore.h"
+#include "platform/Preferences.h"
+#include "platform/engine/Stage.h"
+#include "shell/Economy.h"
+
+namespace solvary {
+namespace {
+
+constexpr int tutorialFinished = 10;
+
+}  // namespace
+
+void retireStaleScene() {
+    if (GameCore* board = GameCore::find()) board->gameCanSave = false;
+    // The locks belong to the old board, and the tutorial would end by starting a game over the new one.
+    Economy::instance().clearLockTileData();
+    prefs().setInt("TutorialState", tutorialFinished);
+}
+
+}  // namespace solvary
