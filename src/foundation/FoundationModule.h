@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/events/EventBusManager.h"
+#include "foundation/kit/ThemeManager.h"
 #include "foundation/state/Globals.h"
 #include "foundation/state/UIGlobals.h"
 
@@ -12,6 +13,7 @@ struct FoundationModule {
     Globals globals;
     UIGlobals uiGlobals;
     EventBusManager eventBus;
+    ThemeManager theme;
 };
 
 }  // namespace solvary

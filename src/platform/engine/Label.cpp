@@ -1,5 +1,7 @@
 #include "platform/engine/Label.h"
 
+#include <algorithm>
+
 #include "platform/engine/Painter.h"
 
 namespace solvary {
@@ -30,7 +32,14 @@ void Label::setAlignment(TextAnchor alignment) {
     forgetLayout();
 }
 
+void Label::setAutoHeight(float least, float most) {
+    minHeight = least;
+    maxHeight = most;
+    forgetLayout();
+}
+
 void Label::forgetLayout() {
+    if (maxHeight > 0) setSize({size().x, std::clamp(preferredSize(size().x).y, minHeight, maxHeight)});
     cached.reset();
     invalidate();
 }

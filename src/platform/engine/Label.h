@@ -23,6 +23,9 @@ public:
     void setFontSize(float em);
     void setAlignment(TextAnchor alignment);
 
+    /// From now on the height follows the text, between these limits.
+    void setAutoHeight(float least, float most);
+
     const TextLayout& layout() const;
     /// The room that the text would take unshrunk at that width; 0 for no limit.
     Vec2 preferredSize(float width = 0) const;
@@ -34,6 +37,8 @@ private:
 
     std::string text_;
     TextStyle style_;
+    float minHeight = 0;
+    float maxHeight = 0;
     mutable std::optional<TextLayout> cached;
     mutable Rect cachedBox;
 };

@@ -40,6 +40,7 @@ Node& Node::adopt(std::unique_ptr<Node> child) {
     if (node.fills_) node.resize(size_ - node.margin_);
     if (expired()) node.expireSubtree();
     node.create();
+    onChildChange();
     invalidate();
     return node;
 }
@@ -128,6 +129,7 @@ void Node::resize(Vec2 size) {
     for (Node* child : snapshot(children_))
         if (child->fills_) child->resize(size - child->margin_);
     if (created_) onResize();
+    if (parent_) parent_->onChildChange();
     invalidate();
 }
 
@@ -189,6 +191,7 @@ void Node::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
     refreshEnabled();
+    if (parent_) parent_->onChildChange();
     invalidate();
 }
 

@@ -171,6 +171,8 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onResize() {}
+    /// A child was added, resized, or switched on or off.
+    virtual void onChildChange() {}
     virtual void onPause(bool /*paused*/) {}
     virtual void onFocus(bool /*focused*/) {}
     virtual void onQuit() {}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Singleton.h"
+#include "platform/engine/Sprite.h"
+
+namespace solvary {
+
+/// The pictures of the game's look.
+class ThemeManager : public Singleton<ThemeManager> {
+public:
+    static constexpr int defaultThemeId = 701;
+
+    ThemeManager();
+
+    static Sprite getBGSprite() { return instance().background; }
+    static Sprite getTileBGSprite() { return "board/tile"; }
+    /// The face of a block, in the look that the player has.
+    static Sprite getBlockBGSprite(int exp);
+    /// A white block, to be tinted.
+    static Sprite defaultBlockSprite() { return "board/hex"; }
+
+private:
+    Sprite background;
+};
+
+}  // namespace solvary

@@ -1,0 +1,39 @@
+#include "foundation/widgets/SpriteAnimController.h"
+
+#include "platform/engine/Tween.h"
+
+namespace solvary {
+
+SpriteAnimController::SpriteAnimController(std::vector<Sprite> frames)
+    : Image(frames.at(0)), sprites(std::move(frames)) {}
+
+void SpriteAnimController::startAnim(Action onComplete) {
+    OnComplete = std::move(onComplete);
+    runAfter(startUpDelay);
+}
+
+void SpriteAnimController::stopAnim() {
+    playback.dropPending();
+    setSprite(sprites.at(defaultSpriteIndex));
+    isAnimRunning = false;
+}
+
+void SpriteAnimController::runAfter(float delay) {
+    tween::after(playback, delay, [this] {
+        if (!isAnimRunning && isActiveInHierarchy()) startRoutine(playback, showFrames());
+    });
+}
+
+Routine SpriteAnimController::showFrames() {
+    isAnimRunning = true;
+    for (std::size_t index = 0;;) {
+        if (isActiveInHierarchy()) setSprite(sprites[index++]);
+        if (index == sprites.size()) break;
+        co_await waitSeconds(frameTime);
+    }
+    isAnimRunning = false;
+    if (repeatEnable) runAfter(repeatDelay);
+    if (const Action done = OnComplete) done();
+}
+
+}  // namespace solvary

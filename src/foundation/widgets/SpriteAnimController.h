@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Image.h"
+#include "platform/engine/Routine.h"
+
+namespace solvary {
+
+/// Shows pictures one after another. The frames advance only while it is in an active hierarchy.
+class SpriteAnimController : public Image {
+public:
+    explicit SpriteAnimController(std::vector<Sprite> frames);
+
+    /// Plays after `startUpDelay`; the callback runs at the end of every run.
+    void startAnim(Action onComplete = {});
+    /// Also drops a start or a repeat that is still waiting.
+    void stopAnim();
+
+    float frameTime = 0.033334f;
+    float startUpDelay = 3.5f;
+    bool repeatEnable = true;
+    float repeatDelay = 3.5f;
+    std::size_t defaultSpriteIndex = 0;
+
+private:
+    void runAfter(float delay);
+    Routine showFrames();
+
+    std::vector<Sprite> sprites;
+    Action OnComplete;
+    Owner playback;
+    bool isAnimRunning = false;
+};
+
+}  // namespace solvary

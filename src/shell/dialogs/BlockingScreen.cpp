@@ -1,0 +1,25 @@
+#include "shell/dialogs/BlockingScreen.h"
+
+#include "foundation/kit/Kit.h"
+#include "foundation/state/Constants.h"
+#include "foundation/state/Texts.h"
+#include "platform/Device.h"
+
+namespace solvary {
+
+void BlockingScreen::onCreate() {
+    setName("BlockingScreen");
+    fillParent();
+    add<kit::Backdrop>();
+    auto& panel = kit::dialog(*this, Texts::PolicyContents::noDataTitle);
+    kit::message(panel, Texts::PolicyContents::noDataText);
+    kit::button(panel, "OK", HANDLER(onBtnOk), kit::palette::green, kit::space::halfButton);
+}
+
+void BlockingScreen::onBtnOk() {
+    device().openUrl(device().info().os == OsKind::Android ? Constants::playStoreAppUrl()
+                                                           : Constants::appStoreAppUrl());
+    device().quit();
+}
+
+}  // namespace solvary

@@ -1,0 +1,48 @@
+#include "shell/dialogs/Loader.h"
+
+#include "foundation/state/Texts.h"
+#include "shell/dialogs/InfoDialog.h"
+
+namespace solvary {
+namespace {
+
+constexpr float textDelay = 3;
+constexpr float secondTextDelay = 10;
+constexpr float errorDelay = 30;
+constexpr float bottomBarHeight = 170;
+
+std::string textOr(const std::string& text, const char* fallback) {
+    return text.empty() ? fallback : text;
+}
+
+}  // namespace
+
+void Loader::build() {
+    bgImage = &add();
+    bgImage->add<kit::Dimmer>();
+    dots = &add<DotsLoaderController>(56.f, 4, 0.2f);
+    text = &kit::message(*this);
+    text->setY(-160);
+}
+
+void Loader::onOpen() {
+    bgImage->fillParent({.bottom = data.showBottomBar ? bottomBarHeight : 0});
+    bgImage->setClips(data.showBottomBar);
+    text->setText(textOr(data.txt, "PLEASE WAIT!\nData is being fetched"));
+    text->setActive(false);
+    dots->showLoader();
+
+    tween::after(opening, textDelay, [this] { text->setActive(true); });
+    if (data.showSecondText) {
+        tween::after(opening, secondTextDelay, [this] {
+            text->setText(textOr(data.secondText, "Sorry for inconvenience.\nData is being fetched"));
+        });
+    }
+    if (data.showErrorScreen) tween::after(opening, errorDelay, [this] { showErrorScreen(); });
+}
+
+void Loader::showErrorScreen() {
+    showInfo(Texts::errorTitle, Texts::noInternetMsg, opening.guarded([this] { OnBtnBack(); }));
+}
+
+}  // namespace solvary

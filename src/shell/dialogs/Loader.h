@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/widgets/DotsLoaderController.h"
+#include "platform/engine/Label.h"
+#include "shell/screens/Screen.h"
+#include "shell/screens/data/DialogData.h"
+
+namespace solvary {
+
+/// Covers the screen while the game waits for an answer. The player can give up with the back key.
+class Loader : public ScreenOf<LoaderData> {
+    void build() override;
+    void onOpen() override;
+    void onClose() override { dots->hideLoader(); }
+
+    void showErrorScreen();
+
+    Node* bgImage = nullptr;
+    DotsLoaderController* dots = nullptr;
+    Label* text = nullptr;
+};
+
+}  // namespace solvary

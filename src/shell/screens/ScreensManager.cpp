@@ -1,0 +1,152 @@
+#include "shell/screens/ScreensManager.h"
+
+#include <algorithm>
+
+#include "foundation/events/EventBusManager.h"
+#include "foundation/records/Codes.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/engine/Stage.h"
+#include "shell/dialogs/BlockingScreen.h"
+#include "shell/dialogs/Notification2.h"
+#include "shell/ports/Adverts.h"
+#include "shell/screens/ScreenCatalog.h"
+#include "shell/screens/TransitionManager.h"
+
+namespace solvary {
+namespace {
+
+constexpr const char* blockingKey = "BlockingScreen";
+constexpr float settleSeconds = 0.3f;
+constexpr float toastSeconds = 0.6f;
+
+const ScreenFlags& flagsOf(const Screen& screen) {
+    return *ScreenCatalog::instance().entry(screen.type());
+}
+
+bool isPastSplash() {
+    return stage().sceneIndex() > 0;
+}
+
+}  // namespace
+
+void ScreensManager::onCreate() {
+    fillParent();
+    EventBusManager::subscribe(EvtType::OnBannerLoaded, *this, [this] {
+        if (isPastSplash() && screenStack.empty()) updateAds(true);
+    });
+    if (prefs().getInt(blockingKey, Status::NO) > 0) showGameBlockScreen();
+}
+
+void ScreensManager::start() {
+    if (isPastSplash()) updateAds(screenStack.empty() || !flagsOf(*screenStack.back()).isBannerAdOff);
+}
+
+bool ScreensManager::isOpen(ScreenType type) const {
+    return std::any_of(screenStack.begin(), screenStack.end(), [&](const Screen* s) { return s->type() == type; });
+}
+
+Screen* ScreensManager::findOrMake(ScreenType type) {
+    if (const auto known = registry.find(type); known != registry.end()) return known->second;
+    const PrefabClass* entry = ScreenCatalog::instance().entry(type);
+    if (!entry) {
+        log::error("No screen is registered for {}", nameOf(type));
+        return nullptr;
+    }
+    auto made = entry->make();
+    Screen* screen = made.get();
+    screen->type_ = type;
+    screen->setName(std::string(nameOf(type)));
+    screen->setConfined(true);
+    screen->fillParent();
+    TransitionManager::setOffScreenPos(*screen);
+    adopt(std::move(made));
+    return registry[type] = screen;
+}
+
+void ScreensManager::pushScreen(ScreenType type, const std::any& data) {
+    if (isScreenLocked || blockingObj || isOpen(type)) return;
+    Screen* screen = findOrMake(type);
+    if (!screen) return;
+
+    screenStack.push_back(screen);
+    screen->bringToFront();
+    screen->setTouchable(true);
+    if (inGameNoti) inGameNoti->bringToFront();
+
+    const Action settle = [this] { updateScreensPosition(); };
+    if (const ScreenFlags& flags = flagsOf(*screen); flags.animationOff) {
+        TransitionManager::setOffScreenPos(*screen);
+        tween::after(*this, settleSeconds, settle);
+    } else if (flags.isSmallScreen) {
+        TransitionManager::pushInDialog(*screen, settle);
+    } else {
+        TransitionManager::pushIn(*screen, settle);
+    }
+    screen->Init(data);
+}
+
+void ScreensManager::popScreen(ScreenType type) {
+    const auto known = registry.find(type);
+    if (isScreenLocked || known == registry.end()) return;
+    Screen* screen = known->second;
+    const ScreenFlags& flags = flagsOf(*screen);
+
+    std::erase(screenStack, screen);
+    if (flags.destroyIt) {
+        registry.erase(known);
+        tween::after(*this, settleSeconds, [screen] { screen->destroy(); });
+    }
+    // A screen that is sliding out must not be pressed again, nor typed into.
+    screen->setTouchable(false);
+    if (const Node* focus = stage().input().keyboardFocus(); focus && focus->findAncestor<Screen>() == screen)
+        stage().input().setKeyboardFocus(nullptr);
+
+    updateScreensPosition();
+    if (flags.animationOff || flags.isSmallScreen)
+        TransitionManager::setOffScreenPos(*screen);
+    else
+        TransitionManager::popOut(*screen);
+    screen->CleanUp();
+}
+
+void ScreensManager::updateScreensPosition() {
+    updateAds(screenStack.empty() || !flagsOf(*screenStack.back()).isBannerAdOff);
+    bool inSight = true;
+    for (auto screen = screenStack.rbegin(); screen != screenStack.rend(); ++screen) {
+        if (inSight)
+            (*screen)->setPosition({});
+        else
+            TransitionManager::setOffScreenPos(**screen);
+        inSight = inSight && flagsOf(**screen).isSmallScreen;
+    }
+}
+
+void ScreensManager::updateAds(bool show) {
+    if (blockingObj) return;
+    if (show)
+        Adverts::instance().showBanner();
+    else
+        Adverts::instance().hideBanner();
+}
+
+bool ScreensManager::onBackKey() {
+    if (isScreenLocked || blockingObj || screenStack.empty()) return false;
+    screenStack.back()->OnBtnBack();
+    return true;
+}
+
+void ScreensManager::showGameBlockScreen() {
+    prefs().setInt(blockingKey, Status::YES);
+    if (!blockingObj) blockingObj = &add<BlockingScreen>();
+}
+
+void ScreensManager::showInGameNoti(const std::string& msg) {
+    if (inGameNoti) return;
+    auto& toast = add<Notification2>();
+    toast.setName("InGameNotification");
+    toast.show(msg, toastSeconds);
+    inGameNoti = &toast;
+}
+
+}  // namespace solvary

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <any>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Singleton.h"
+#include "shell/screens/Screen.h"
+
+namespace solvary {
+
+/// The stack of a scene's open screens, and their parent. It decides which are in sight, switches the banner by the
+/// top one and gives it the back key.
+class ScreensManager : public Node, public Singleton<ScreensManager> {
+public:
+    /// A screen that is already open keeps its record, and this one is dropped.
+    void pushScreen(ScreenType type, const std::any& data);
+    /// At any depth.
+    void popScreen(ScreenType type);
+
+    int stackCount() const { return static_cast<int>(screenStack.size()); }
+    /// Bottom first.
+    const std::vector<Screen*>& openScreens() const { return screenStack; }
+    bool isOpen(ScreenType type) const;
+
+    /// Covers this and every later scene for good.
+    void showGameBlockScreen();
+    /// Only a scene's first message is shown.
+    void showInGameNoti(const std::string& msg);
+    void updateAds(bool show);
+
+    /// While set, pushes, pops and the back key are ignored.
+    bool isScreenLocked = false;
+
+    void onCreate() override;
+    void start() override;
+    bool onBackKey() override;
+
+private:
+    Screen* findOrMake(ScreenType type);
+    void updateScreensPosition();
+
+    std::vector<Screen*> screenStack;
+    std::map<ScreenType, Screen*> registry;
+    Node* inGameNoti = nullptr;
+    Node* blockingObj = nullptr;
+};
+
+inline ScreensManager& screens() {
+    return ScreensManager::instance();
+}
+
+}  // namespace solvary
