@@ -16,6 +16,7 @@ const CommandTable& commandTable() {
         CommandTable table;
         addPlayerCommands(table);
         addPlatformCommands(table);
+        addShellCommands(table);
         addCloudCommands(table);
         return table;
     }();

@@ -28,6 +28,7 @@ const CommandTable& commandTable();
 // One file for each topic.
 void addPlayerCommands(CommandTable& table);
 void addPlatformCommands(CommandTable& table);
+void addShellCommands(CommandTable& table);
 void addCloudCommands(CommandTable& table);
 
 }  // namespace solvary

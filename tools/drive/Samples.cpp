@@ -1,0 +1,87 @@
+#include "drive/Samples.h"
+
+#include "foundation/state/Globals.h"
+#include "shell/screens/data/BoardScreenData.h"
+#include "shell/screens/data/DevScreenData.h"
+#include "shell/screens/data/DialogData.h"
+#include "shell/screens/data/GameScreenData.h"
+#include "shell/screens/data/MetaScreenData.h"
+#include "shell/screens/data/ServicesScreenData.h"
+#include "shell/screens/data/SocialScreenData.h"
+
+namespace solvary {
+
+std::map<ScreenType, std::any> sampleScreens() {
+    using enum ScreenType;
+    const MilestoneDef milestone{.blockExp = 12, .reward = 25, .duCost = 150, .status = 1};
+    const PopUp review{PopUpType::APP_REVIEW, "RATE US", "Are you enjoying Solvary?", "RATE", "LATER"};
+    const InfoData info{"WELL PLAYED", "Three equal blocks that touch merge into one higher block."};
+
+    return {
+        // shell
+        {InfoDialog, info},
+        {InfoDialogSmall, info},
+        {HelpScreen, HelpScreenData{"HOW TO PLAY", info.infoText}},
+        {InputDialogSmall, InputDialogData{"YOUR NAME", "Enter a name", 3, 25}},
+        {ChoiceDialogSmallTwoBtns, ChoiceDialogSmallTwoBtnsData{"RESTART",
+                                                                "Do you want to start a new game?",
+                                                                {"NO", "YES"},
+                                                                {ButtonColor::Green, ButtonColor::Red},
+                                                                {Action(), Action()}}},
+        {PowerupsHelpScreen, PowerupsHelpScreenData{}},
+        {Loader, LoaderData{.txt = "Please wait"}},
+        {PauseScreen, PauseScreenData{.time = 95}},
+
+        // services
+        {VideoAd, VideoAdData{.adPlacement = "Shop"}},
+        {AdBreakScreen, AdBreakScreenData{}},
+        {NotificationRewardScreen, NotificationRewardScreenData{}},
+        {AdsPopup, AdsPopupData{.popupObj = review}},
+
+        // board
+        {PowerUpDestroyDialog, PowerUpDestroyDialogData{.maxExp = 12}},
+
+        // social
+        {Settings, SettingsData{}},
+        {LeaderBoard, LeaderboardData{}},
+        {Profile, ProfileData{globals().userProfile.userId}},
+        {FBScreen, FBScreenData{"SIGN IN", "Sign in to keep your progress safe.", FBAction::LoginDialog}},
+        {GDPRScreen, GDPRScreenData{}},
+        {NameChangeScreen, NameChangeScreenData{}},
+        {NameAndAvatarSelectionScreen, NameAndAvatarSelectionScreenData{}},
+
+        // meta
+        {DailyQuestScreen, DailyQuestScreenData{}},
+        {DailyRewardManager, DailyRewardData{}},
+        {DoubleUpScreen, DoubleUpScreenData{.blockExp = 11, .milestoneObj = milestone}},
+        {BlockSelectionScreen, BlockSelectionScreenData{.blocksExp = {7, 8, 9}, .blocksCost = {100, 200, 300}}},
+        {DiamondsColletionScreen, DiamondsColletionScreenData{{-400, 820}, {80, 80}, nullptr, 25}},
+        {DiamondsAnimScreen, DiamondsAnimScreenData{.coinsAdded = 25}},
+        {ShopManager, ShopData{}},
+        {ReviewUsScreen, ReviewUsScreenData{.popupObj = review}},
+
+        // game_screen
+        {NewMileStoneAchievedScreen, NewMileStoneAchievedScreenData{12, milestone}},
+        {NewBlockUnlockScreen, NewBlockUnlockScreenData{2, 8}},
+        {OOMPowerupScreen, OOMPowerupScreenData{}},
+        {GameOverScreen, GameOverScreenData{754, 128'450}},
+        {NextGoalScreen, NextGoalScreenData{12, 13, milestone}},
+        {TileEliminationScreen, TileEliminationScreenData{2, 8}},
+        {GameShareDialog, GameShareScreenData{"128,450"}},
+        {MiniMilestoneScreen, MiniMilestoneScreenData{12, milestone}},
+        {MutiMergeInfoScreen, MutiMergeInfoScreenData{}},
+
+        // devtools
+        {DevDialogsTestScreen, DevDialogsTestScreenData{}},
+        {GoogleSignInTest, DevDialogsTestScreenData{}},
+        {DevDBScreen, DevDBScreenData{}},
+        {DevGameScreen, DevGameScreenData{}},
+        {IntTestScreen, IntTestScreenData{}},
+        {DeveloperOptionScreen, DeveloperOptionScreenData{}},
+        {DeveloperSoundScreen, DeveloperSoundScreenData{}},
+        {DeveloperVibrationScreen, DeveloperVibrationScreenData{}},
+        {DeveloperInputDialog, DeveloperInputDialogData{"TUNING", {{1, 2, 3}, {40, 30, 30}}}},
+    };
+}
+
+}  // namespace solvary
