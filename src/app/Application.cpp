@@ -1,17 +1,38 @@
 #include "app/Application.h"
 
-#include "platform/engine/Image.h"
-#include "platform/engine/Stage.h"
+#include "app/CloudServices.h"
+#include "app/Scenes.h"
+#include "app/Screens.h"
+#include "foundation/FoundationModule.h"
+#include "foundation/database/DatabaseManager.h"
+#include "meta/MetaModule.h"
+#include "platform/local/LocalServices.h"
+#include "services/ServicesModule.h"
+#include "shell/ShellModule.h"
+#include "social/SocialModule.h"
 
 namespace solvary {
 
+/// In the order in which they need each other. Making a module fills the ports that it implements.
 struct Application::Members {
+    explicit Members(const std::string& cloud) : cloud(CloudLocation(cloud)) {}
+
     Stage stage;
+    LocalServices localServices;
+    CloudServices cloud;
+    FoundationModule foundation;
+    ServicesModule services;
+    DatabaseManager database;
+    ShellModule shell;
+    SocialModule social;
+    MetaModule meta;
+    ScreenCatalog screens;
 };
 
-Application::Application(Vec2 windowSize, const std::string& /*cloud*/) : members(std::make_unique<Members>()) {
+Application::Application(Vec2 windowSize, const std::string& cloud) : members(std::make_unique<Members>(cloud)) {
+    registerScreens(members->screens);
+    registerScenes(stage());
     stage().setWindowSize(windowSize);
-    stage().addScene("Splash", [](Node& canvas) { canvas.addAt<Image>({}, {800, 400}, "ui/logo"); });
     stage().loadScene("Splash");
 }
 

@@ -24,6 +24,8 @@ struct DeviceInfo {
     int memoryMb = 8192;
     bool tablet = false;
     std::string appVersion = "2.5.3";
+
+    bool isIPad() const { return model.find("iPad") != std::string::npos; }
 };
 
 struct ShareRequest {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/engine/Stage.h"
+
+namespace solvary {
+
+/// Says what each of the four scenes holds.
+void registerScenes(Stage& stage);
+
+}  // namespace solvary

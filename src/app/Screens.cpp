@@ -1,0 +1,56 @@
+#include "app/Screens.h"
+
+// shell
+#include "shell/dialogs/ChoiceDialogSmallTwoBtns.h"
+#include "shell/dialogs/HelpScreen.h"
+#include "shell/dialogs/InfoDialog.h"
+#include "shell/dialogs/InputDialogSmall.h"
+#include "shell/dialogs/Loader.h"
+#include "shell/dialogs/PowerupsHelpScreen.h"
+#include "shell/pause/PauseScreen.h"
+
+// services
+
+// board
+
+// social
+
+// meta
+
+// game_screen
+
+// devtools
+
+namespace solvary {
+namespace {
+
+constexpr ScreenFlags dialog{.isSmallScreen = true};
+[[maybe_unused]] constexpr ScreenFlags fullScreen{};
+
+}  // namespace
+
+void registerScreens(ScreenCatalog& catalog) {
+    // shell
+    catalog.add<Loader>(ScreenType::Loader, dialog);
+    catalog.add<InfoDialog>(ScreenType::InfoDialog, dialog);
+    catalog.add<InfoDialogSmall>(ScreenType::InfoDialogSmall, dialog);
+    catalog.add<HelpScreen>(ScreenType::HelpScreen, dialog);
+    catalog.add<ChoiceDialogSmallTwoBtns>(ScreenType::ChoiceDialogSmallTwoBtns, dialog);
+    catalog.add<InputDialogSmall>(ScreenType::InputDialogSmall, dialog);
+    catalog.add<PowerupsHelpScreen>(ScreenType::PowerupsHelpScreen, dialog);
+    catalog.add<PauseScreen>(ScreenType::PauseScreen, dialog);
+
+    // services
+
+    // board
+
+    // social
+
+    // meta
+
+    // game_screen
+
+    // devtools
+}
+
+}  // namespace solvary

@@ -1,0 +1,120 @@
+#include "shell/pause/PauseScreen.h"
+
+#include "foundation/records/Codes.h"
+#include "foundation/state/Globals.h"
+#include "foundation/state/Texts.h"
+#include "foundation/state/UIGlobals.h"
+#include "foundation/util/NativeShareOlder.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/engine/Stage.h"
+#include "shell/Economy.h"
+#include "shell/ports/Adverts.h"
+#include "shell/ports/Analytics.h"
+#include "shell/ports/GameHud.h"
+#include "shell/screens/ScreensManager.h"
+#include "shell/screens/data/SocialScreenData.h"
+
+namespace solvary {
+namespace {
+
+constexpr float shareCooldown = 2;
+
+kit::ExButton& menuButton(Node& parent, Sprite icon, std::string text, Handler handler,
+                          Color ink = kit::palette::blue) {
+    auto& button = kit::button(parent, std::move(text), std::move(handler), ink, {640, 140});
+    button.setIcon(std::move(icon));
+    return button;
+}
+
+/// Written once for each installation.
+std::string promotionalPicture() {
+    std::string path = dataPath("shareImage.jpg");
+    if (files::exists(path)) return path;
+    auto& pictures = Pictures::instance();
+    if (const PicturePtr promo = pictures.art("ui/promo", 1200, 630)) files::write(path, pictures.encodeJpeg(*promo));
+    return path;
+}
+
+void askForInterstitial() {
+    Adverts::instance().showInterstitial(AdPlacements::PausedScreen);
+}
+
+}  // namespace
+
+void PauseScreen::build() {
+    panel = &kit::dialog(*this, "PAUSED");
+    panel->setGap(kit::space::s);
+    switches = &panel->add<SoundSwitches>();
+    kit::area(*panel, kit::space::m);
+    menuButton(*panel, "icons/play", "RESUME", HANDLER(OnBtnBack), kit::palette::green);
+    menuButton(*panel, "icons/home", "HOME", HANDLER(OnBtnHomeClick));
+    menuButton(*panel, "icons/settings", "SETTINGS", HANDLER(onBtnSettingsClick));
+    btnShare = &menuButton(*panel, "icons/share", "SHARE", HANDLER(onBtnShareClick));
+    btnProfile = &menuButton(*panel, "icons/profile", "PROFILE", HANDLER(onBtnProfileClick));
+    menuButton(*panel, "icons/restart", "RESTART", HANDLER(onBtnRestartClick), kit::palette::red);
+}
+
+void PauseScreen::onOpen() {
+    switches->refresh();
+    btnShare->setActive(!device().info().isIPad());
+    btnProfile->setActive(uiGlobals().isDeveloperUser);
+    checkAndSetWinterLayout(*panel);
+}
+
+void PauseScreen::OnBtnBack() {
+    playClick();
+    askForInterstitial();
+    raiseOnPop();
+    close();
+}
+
+void PauseScreen::OnBtnHomeClick() {
+    playClick();
+    askForInterstitial();
+    stage().loadScene("Home");
+}
+
+void PauseScreen::onBtnSettingsClick() {
+    playClick();
+    // The settings screen has the same switches.
+    screens().pushScreen(ScreenType::Settings, SettingsData{.onPop = guarded([this] { switches->refresh(); })});
+}
+
+void PauseScreen::onBtnRestartClick() {
+    playClick();
+    screens().pushScreen(
+        ScreenType::ChoiceDialogSmallTwoBtns,
+        ChoiceDialogSmallTwoBtnsData{.title = "Restart Game",
+                                     .message = "Are you sure?\n Progress will be reset.",
+                                     .buttonTexts = {"YES", "NO"},
+                                     .buttonColors = {ButtonColor::Red, ButtonColor::Green},
+                                     .buttonCallbacks = {guarded([this] { onResetConfirmation(); }), {}}});
+}
+
+void PauseScreen::onResetConfirmation() {
+    globals().blockInterstitialAds = false;
+    Economy::instance().deleteSavedGame();
+    if (const auto* hud = GameHud::find()) Analytics::instance().savePlayTime(hud->playTimeCounter);
+    Analytics::instance().GameOver(data.time, true);
+    askForInterstitial();
+    stage().reloadScene();
+}
+
+void PauseScreen::onBtnProfileClick() {
+    playClick();
+    screens().pushScreen(ScreenType::Profile, ProfileData{.userId = globals().userProfile.userId,
+                                                          .onPop = opening.guarded([this] { OnBtnBack(); })});
+}
+
+void PauseScreen::onBtnShareClick() {
+    playClick();
+    btnShare->setInteractable(false);
+    tween::after(*btnShare, shareCooldown, [this] { btnShare->setInteractable(true); });
+
+    NativeShareOlder::imageShare(Texts::shareTextGame, promotionalPicture());
+    Analytics::instance().logEvent("share", {{"Native Share", 1}});
+    Analytics::instance().sendAttributionEvent("af_share", {{"af_description", "Native"}});
+}
+
+}  // namespace solvary
