@@ -4,7 +4,6 @@
 #include "app/Scenes.h"
 #include "app/Screens.h"
 #include "foundation/FoundationModule.h"
-#include "foundation/database/DatabaseManager.h"
 #include "meta/MetaModule.h"
 #include "platform/local/LocalServices.h"
 #include "services/ServicesModule.h"
@@ -22,7 +21,6 @@ struct Application::Members {
     CloudServices cloud;
     FoundationModule foundation;
     ServicesModule services;
-    DatabaseManager database;
     ShellModule shell;
     SocialModule social;
     MetaModule meta;
