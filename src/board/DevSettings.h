@@ -1,15 +1,11 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "board/rules/BoardShape.h"
 
 /// What a developer can change about the board. These also work outside the game scene.
 namespace solvary::dev_settings {
-
-/// The numbers of a list such as "1,12,2", without zeros and without what is no number.
-std::vector<int> parseNumbers(std::string_view list);
 
 /// Stores a limit above 0, and gives it to the game in progress.
 void dev_onWinUpdateLimitEntered(std::string_view limitStr);

@@ -40,7 +40,7 @@ public:
     bool isIdle() const { return !merging && holds == 0; }
 
 private:
-    struct Landing {
+    struct PendingMerge {
         Block* anchor;
         std::vector<Block*> adjacentBlocks;
         int newExp;
@@ -54,12 +54,12 @@ private:
     /// True when some blocks had to slide.
     bool finalMerge(Block& anchor, const std::vector<Block*>& others);
     void OnMergeAnimationComp();
-    void serveOutcome();
+    void serveOutcome(int merges, int combo);
 
     GameCore& core;
     /// No block twice; ascending by exponent, then in the order added.
     std::vector<Block*> changedBlocksQueue;
-    std::optional<Landing> landing;
+    std::optional<PendingMerge> landing;
     Block* lastBlock = nullptr;
     int comboCount = 0;
     int mergeCount = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Placement.h"
 #include "board/rules/SavedGameRules.h"
 #include "platform/Random.h"
 #include "platform/engine/Node.h"
@@ -45,6 +46,11 @@ public:
     void onPointerUp(const Pointer& pointer) override;
 
 private:
+    static constexpr int noSlot = -1;
+
+    std::vector<Block*> blocks() const;
+    /// From here on they are no longer the piece, whatever the finger or a save does.
+    std::vector<Block*> giveUpBlocks();
     void offer(int exp1, int exp2);
     void offerDrawnPiece();
     Block& createBlock(int exp);
@@ -52,12 +58,15 @@ private:
     void spendDraws(int discardedExp);
 
     void onTaped();
+    std::vector<Landing> landings() const;
     void drop();
     void cancelAnim();
     void moveBackToOriginal(bool withAnimation);
     void showTargetPlace();
 
     GameCore& core;
+    /// The delayed steps, which must survive when the node's own movement is cancelled.
+    Owner timers;
     Block* first = nullptr;
     Block* second = nullptr;
     int slot = 0;

@@ -244,13 +244,14 @@ void Economy::deleteSavedGame() {
     profile().exp = 1;
     profile().score.assign(clearedScoreLength, '0');
     profile().savedGame.clear();
+    prefs().deleteKey(SavedGame::rescueKey);
     prefs().setInt(UIGlobals::noOfLivesKey, 1);
     if (isOldEconmyUser()) globals().gameEconmy.rewardRv = prices::videoReward(true);
     saveProfile(true);
 }
 
 void Economy::clearLockTileData() {
-    for (const auto* key : {"lockTilesList_save", "expOnFirstLockedTile", "expOnLastUnlcokedTile"})
+    for (const auto* key : {LockTileSave::listKey, LockTileSave::firstLockKey, LockTileSave::lastUnlockKey})
         prefs().deleteKey(key);
     globals().lockTilesList.clear();
 }

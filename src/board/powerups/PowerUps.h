@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Owner.h"
 
 namespace solvary {
@@ -8,10 +10,9 @@ class Block;
 class BoardTile;
 class GameCore;
 class Node;
-class PoweUpArrowMissile;
 class PowerUpOverlay;
 
-enum class PowerUpType { None = 0, Destroy = 1, Swap = 2, Bomb = 4, Block2x = 5, Delete = 6, OOM_BPU = 7 };
+enum class PowerUpType { None = 0, Destroy = 1, Swap = 2, Bomb = 4, Block2x = 5, OOM_BPU = 7 };
 
 /// Runs one power-up at a time, has it charged once it was used, and lets the merge cycle go on.
 class PowerUps : private Owner {
@@ -34,17 +35,16 @@ public:
     void onTileTap(BoardTile& tile);
 
 private:
-    template <class Overlay>
-    void open(PowerUpType type, void (PowerUps::*onUsed)());
     bool begin(PowerUpType type);
-    void resumeCycle();
-    void resumeCycleAfter(float seconds);
-    void onPowerUpDestroyClosed();
-    void onPowerUpBombClosed();
-    void onPowerUpSwapClosed();
-    void onPowerUpBlock2xClosed();
+    void onOverlayClosed(bool isPowerUpUsed, const std::vector<Block*>& changedBlocks);
+    void onPowerUpBlock2xClosed(Block& doubleUpBlock);
     void applyOOMBPowerup();
+    void burstBlockOn(const BoardTile& tile);
     void onPowerUpOOMBClosed();
+    /// Lets the debris clear before the board is evaluated.
+    void resumeCycleAfter(float seconds);
+    template <class Overlay>
+    void open(PowerUpType type);
 
     GameCore& core;
     Node& powerupsCanvas;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "foundation/state/Constants.h"
+
 namespace solvary {
 
-/// No block grows beyond this exponent; its face shows infinity.
-inline constexpr int infinityExp = 1000;
-
 constexpr bool isBlockExp(int exp) {
-    return exp >= 1 && exp <= infinityExp;
+    return exp >= 1 && exp <= Constants::infinityExp;
 }
 
 /// The range of exponents that new pieces are drawn from. It trails the highest block and never sinks.

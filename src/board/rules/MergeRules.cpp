@@ -34,7 +34,7 @@ int comboGain(int groupSize) {
 }
 
 int mergedExponent(int exp, int groupSize) {
-    return std::min(exp + (groupSize >= doubleStepGroup ? 2 : 1), infinityExp);
+    return std::min(exp + (groupSize >= doubleStepGroup ? 2 : 1), Constants::infinityExp);
 }
 
 int getMergeScore(int exp, int groupSize, int comboCount) {
@@ -48,7 +48,7 @@ MergeRank rankOfMerge(int newExp, int maxBlockExp) {
 }
 
 int nextGoalAfter(int exp) {
-    return exp + 1 < infinityExp ? exp + 1 : -1;
+    return exp + 1 < Constants::infinityExp ? exp + 1 : -1;
 }
 
 bool wearsCrown(int exp, int maxBlockExp) {

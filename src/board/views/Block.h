@@ -52,7 +52,8 @@ public:
     void markLeaving() { leaving = true; }
 
 private:
-    void stopAnimations();
+    void stopFading();
+    void fadeOut(float faceSeconds, float symbolSeconds);
 
     Pool<Block>& pool;
     BlockFace& face;

@@ -9,7 +9,6 @@
 namespace solvary {
 
 class Image;
-class Label;
 
 /// One place on the board: its face, the border that marks a target, and its lock.
 class BoardTile : public Node {
@@ -29,14 +28,13 @@ public:
     void showLock(const LockTile& tileLock);
     void removeLock();
 
-    bool contains(Vec2 local) const override;
-
 private:
     void buildBadge(const LockTile& tileLock);
     void disableLockUI();
 
-    Image& boarderImg;
-    Image& dotedBoarderImg;
+    Image* targetFill;
+    Image* boarderImg;
+    Image* dotedBoarderImg;
     Ref<Node> badge;
     std::optional<LockTile> tileLockObj;
     bool unlocking = false;

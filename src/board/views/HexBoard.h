@@ -53,8 +53,10 @@ public:
     /// Every tile holds a block or an unpaid lock.
     bool isFull() const;
 
-    /// A new block on a free tile.
+    /// A new block, in place of any that the tile holds.
     Block& spawn(BoardTile& tile, int exp);
+    /// One for every value that is not 0. The list may be shorter or longer than the board.
+    std::vector<Block*> spawnAll(const TileValues& exponents);
     /// Records the block as standing on a free tile. Its view stays where it is: the caller moves it.
     void put(Block& block, BoardTile& tile);
     /// Exchanges what two tiles hold. Again the caller moves the views.

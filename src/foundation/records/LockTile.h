@@ -22,6 +22,11 @@ struct LockTile {
 /// The stored form of the locked tiles: `listToJson(tiles, LockTileSave::key)`.
 struct LockTileSave {
     static constexpr std::string_view key = "tiles";
+
+    // Preference keys: the list, and the game's highest block at the last batch and at the last unlock.
+    static constexpr const char* listKey = "lockTilesList_save";
+    static constexpr const char* firstLockKey = "expOnFirstLockedTile";
+    static constexpr const char* lastUnlockKey = "expOnLastUnlcokedTile";
 };
 
 }  // namespace solvary

@@ -6,6 +6,9 @@ namespace solvary {
 
 /// The game in progress, kept as JSON in UserProfile::savedGame (see RecordJson.h).
 struct SavedGame {
+    /// The preference that keeps a game whose profile could not be written. Whatever replaces that game deletes it.
+    static constexpr const char* rescueKey = "ExpSaveGame";
+
     std::vector<int> blocksList{};  ///< An exponent per tile id, 0 for an empty tile.
     int winMin = 0;
     int winMax = 0;

@@ -46,6 +46,8 @@ float Easing::operator()(float t) const {
         case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return mirrored(Ease::InCubic);
         case Ease::InOutCubic: return both(Ease::InCubic);
+        case Ease::InQuart: return t * t * t * t;
+        case Ease::OutQuart: return mirrored(Ease::InQuart);
         case Ease::InSine: return 1 - std::cos(t * pi / 2);
         case Ease::OutSine: return mirrored(Ease::InSine);
         case Ease::InOutSine: return both(Ease::InSine);

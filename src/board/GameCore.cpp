@@ -1,0 +1,196 @@
+#include "board/GameCore.h"
+
+#include <algorithm>
+
+#include "board/DevSettings.h"
+#include "board/ports/BoardListener.h"
+#include "board/ports/Tutorial.h"
+#include "board/rules/StartLayout.h"
+#include "foundation/kit/ThemeManager.h"
+#include "foundation/ports/CrashLog.h"
+#include "foundation/state/Globals.h"
+#include "foundation/state/UIGlobals.h"
+#include "platform/engine/Image.h"
+#include "shell/Economy.h"
+#include "shell/SoundController.h"
+#include "shell/ports/ProfileWriter.h"
+#include "shell/ports/Quests.h"
+
+namespace solvary {
+namespace {
+
+// In tile pitches.
+constexpr float dockHeight = 2.1f;
+constexpr float smallestDockGap = 0.05f;
+constexpr float largestDockGap = 0.7f;
+
+constexpr float rotatorTurnSeconds = 6;
+constexpr float firstCycleEndAfterLoad = 0.2f;
+constexpr float firstCycleEndOfNewGame = 0.7f;
+constexpr float startBlockSeconds = 0.2f;
+
+template <class T = Node, class... Args>
+T& addLayer(Node& parent, Args&&... args) {
+    T& layer = parent.add<T>(std::forward<Args>(args)...);
+    layer.fillParent();
+    return layer;
+}
+
+}  // namespace
+
+GameCore::GameCore()
+    : background(addLayer<Image>(*this, ThemeManager::getBGSprite())),
+      boardSeat(addLayer(*this)),
+      board(boardSeat.add<HexBoard>(dev_settings::boardShape())),
+      hudLayer(addLayer(*this)),
+      boardMidBtnsRect(add()),
+      blockGeneratorRect(add()),
+      newPieces(blockGeneratorRect.add<NewPieces>(*this)),
+      powerUps(*this, addLayer(*this)) {
+    logOnCrashlytics("Game scene start");
+    fillParent();
+    buildDock();
+    board.onTileTap = [this](BoardTile& tile) { onTileTap(tile); };
+}
+
+void GameCore::buildDock() {
+    const Vec2 size = Vec2{dockHeight, dockHeight} * board.distanceBwBlocks;
+    blockGeneratorRect.setSize(size);
+    auto& blockGeneratorRotator = blockGeneratorRect.addAt<Image>({}, size, "board/dock");
+    blockGeneratorRotator.sendToBack();
+    tween::rotateBy(blockGeneratorRotator, -360, rotatorTurnSeconds).loop();
+}
+
+void GameCore::setPlayArea(Insets margins) {
+    playArea = margins;
+    onResize();
+}
+
+void GameCore::onResize() {
+    const Rect area{rect().min + Vec2{playArea.left, playArea.bottom}, rect().max - Vec2{playArea.right, playArea.top}};
+    const float pitch = board.distanceBwBlocks;
+    const float contentHeight = board.size().y + dockHeight * pitch;
+    const float fit =
+        std::min(area.size().x / board.size().x, area.size().y / (contentHeight + smallestDockGap * pitch));
+    if (fit <= 0) return;
+
+    // Spare height first parts the dock from the board, and is then shared above and below the two.
+    const float spare = area.size().y - contentHeight * fit;
+    const float gap = std::clamp(spare / 3, smallestDockGap * pitch * fit, largestDockGap * pitch * fit);
+    const float boardTop = area.max.y - (spare - gap) / 2;
+    const float dockY = boardTop - board.size().y * fit - gap - dockHeight * pitch * fit / 2;
+
+    board.setScale(fit);
+    board.setPosition({area.centre().x, boardTop - board.size().y * fit / 2});
+    blockGeneratorRect.setScale(fit);
+    blockGeneratorRect.setPosition({area.centre().x, dockY});
+    boardMidBtnsRect.place({0, dockY}, {size().x, dockHeight * pitch * fit});
+}
+
+void GameCore::start() {
+    onResize();
+    gate.disableInputs();
+    globals().lockTilesList.clear();
+    logOnCrashlytics("Game UI set");
+
+    if (isTutorialRunning()) {
+        startTutorial();
+    } else if (saver.loadGame()) {
+        continueSavedGame();
+    } else {
+        startNewGame();
+        Quests::instance().init(1);
+    }
+    playClock.start(cycle.gameOver);
+    logOnCrashlytics("Game start completed");
+}
+
+void GameCore::startTutorial() {
+    sounds().playGameOpenSfx();
+    progression.resetGameParams();
+    Tutorial::instance().Setup();
+    Quests::instance().init(1);
+    gate.enableInputs();
+}
+
+void GameCore::continueSavedGame() {
+    if (!std::exchange(uiGlobals().gameStartSoundMuted, false)) sounds().playGameOpenSfx();
+    isBoardInit = true;
+    Quests::instance().init(progression.maxBlockExp);
+    BoardListener::instance().onSavedGameLoaded();
+    tween::after(*this, firstCycleEndAfterLoad, [this] { cycle.onMergeCycleCompletion(); });
+}
+
+void GameCore::startNewGame() {
+    progression.resetGameParams();
+    waitingForNewBlockSelection = true;
+    BoardListener::instance().onNewGameStart();
+}
+
+void GameCore::onNewBlockSelectionAtStartup(int exp) {
+    waitingForNewBlockSelection = false;
+    sounds().playGameOpenSfx();
+    generateBlocks(exp);
+    progression.updateMaxBlockExp(exp);
+    ProfileWriter::instance().updateUserProfile(globals().userProfile, false);
+    sePreLoadedBlocks();
+    tween::after(*this, firstCycleEndOfNewGame, [this] { cycle.onMergeCycleCompletion(); });
+}
+
+void GameCore::generateBlocks(int maxExp) {
+    progression.checkNUpdateExpWindow(maxExp, false);
+    newPieces.generateNewBlocks(maxExp);
+
+    Node& inputBlockingPanel = addLayer(*this);
+    inputBlockingPanel.setTouch(Touch::Block);
+    tween::after(*this, startBlockSeconds, [this, &inputBlockingPanel] {
+        inputBlockingPanel.destroy();
+        isBoardInit = true;
+    });
+}
+
+void GameCore::sePreLoadedBlocks() {
+    // Their values all differ, so there is nothing to evaluate.
+    board.spawnAll(startLayout(board.shape.tileCount(), progression.window, chance()));
+}
+
+void GameCore::generateBoard(const TileValues& blocksList) {
+    for (Block* block : board.spawnAll(blocksList)) cycle.EnqueueChangedBlock(*block);
+}
+
+bool GameCore::isTutorialRunning() const {
+    return Tutorial::instance().isRunning();
+}
+
+Block& GameCore::tut_generateBlockAt(int row, int col, int exp) {
+    return board.spawn(board.tile(board.shape.tileAt({row, col}).value()), exp);
+}
+
+void GameCore::clearBoard() {
+    cycle.finishLanding();
+    for (Block* block : board.blocks()) board.returnBlockToPool(*block);
+    newPieces.clear();
+}
+
+void GameCore::onTileTap(BoardTile& tile) {
+    if (!powerUps.isPowerUpActive()) {
+        locks.onTileClick(tile);
+    } else if (gate.inputsEnabled()) {
+        powerUps.onTileTap(tile);
+    }
+}
+
+void GameCore::onPause(bool paused) {
+    playClock.setPaused(paused);
+    if (paused) saveGame(false, false);
+}
+
+void GameCore::onQuit() {
+    if (cycle.gameOver) {
+        Economy::instance().deleteSavedGame();
+    } else {
+        saveGame(false, false);
+    }
+}
+
+}  // namespace solvary

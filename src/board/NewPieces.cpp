@@ -1,0 +1,231 @@
+#include "board/NewPieces.h"
+
+#include "board/GameCore.h"
+#include "board/Placement.h"
+#include "board/ports/BoardEffects.h"
+#include "board/ports/Tutorial.h"
+#include "board/rules/DockRules.h"
+#include "foundation/state/UIGlobals.h"
+#include "shell/SoundController.h"
+#include "shell/screens/ScreensManager.h"
+
+namespace solvary {
+namespace {
+
+/// The piece is held above the finger, which would hide it otherwise.
+constexpr Vec2 holdOffset = Vec2{-0.3f, 2.25f} * worldUnit;
+constexpr float liftOffDistance = 0.5f * worldUnit;
+constexpr float followDistance = 0.01f * worldUnit;
+
+constexpr float appearDelay = 0.15f;
+constexpr float appearSeconds = 0.2f;
+constexpr float liftOffSeconds = 0.3f;
+constexpr float returnSeconds = 0.01667f;
+constexpr float turnSeconds = 0.15f;
+constexpr float dropSeconds = 0.2f;
+constexpr float discardSeconds = 0.3f;
+
+constexpr int oneSingleIn = 10;
+constexpr int mostDiscardPasses = 5;
+
+}  // namespace
+
+NewPieces::NewPieces(GameCore& core) : core(core), randomSingleNum(chance().fork()) {
+    setSize(Vec2{2.6f, 2.1f} * core.board.distanceBwBlocks);
+    setTouch(Touch::Drag);
+}
+
+std::vector<Block*> NewPieces::blocks() const {
+    std::vector<Block*> piece{first, second};
+    std::erase(piece, nullptr);
+    return piece;
+}
+
+std::vector<Block*> NewPieces::giveUpBlocks() {
+    auto piece = blocks();
+    first = second = nullptr;
+    return piece;
+}
+
+void NewPieces::clear() {
+    for (Block* block : giveUpBlocks()) core.board.returnBlockToPool(*block);
+}
+
+// --- New pieces ---
+
+void NewPieces::generateNewBlocks(int num) {
+    if (core.isTutorialRunning()) return;
+    if (num == drawn) return offerDrawnPiece();
+    offer(num, noBlock);
+    slot = noSlot;
+}
+
+void NewPieces::offerDrawnPiece() {
+    const int exp1 = core.values.getNewBlockValueExponent();
+    const int exp2 = core.board.isTwoBlockSpaceAvailable() ? core.values.getNewBlockValueExponent() : exp1;
+    const bool canBeDouble = exp2 != exp1;
+    isSingle = canBeDouble && !isSingle && randomSingleNum.range(0, oneSingleIn) == 0;
+    offer(exp1, canBeDouble && !isSingle ? exp2 : noBlock);
+
+    int index = 0;
+    for (Block* block : blocks()) BoardEffects::instance().glowBehind(index++, *block);
+}
+
+void NewPieces::generateLoadGameBlocks(int exp1, int exp2) {
+    if (exp1 != noBlock && exp2 != noBlock) return offer(exp1, exp2 == exp1 ? noBlock : exp2);
+    if (exp1 == noBlock && exp2 == noBlock) return clear();
+    offer(exp1 == noBlock ? exp2 : exp1, noBlock);
+    slot = noSlot;
+}
+
+void NewPieces::tut_generateNewBlocks(int num1, int num2) {
+    offer(num1, num2);
+}
+
+void NewPieces::offer(int exp1, int exp2) {
+    clear();
+    slot = 0;
+    first = &createBlock(exp1);
+    if (exp2 != noBlock) second = &createBlock(exp2);
+    for (Block* block : blocks()) block->setPosition(restOf(*block));
+}
+
+Block& NewPieces::createBlock(int exp) {
+    Block& block = core.board.getBlockFromPool();
+    block.Init(Block::inDock, exp, true);
+    block.setParent(*this, false);
+    block.setScale(0);
+    tween::scale(block, 1, appearSeconds).delay(appearDelay);
+    return block;
+}
+
+Vec2 NewPieces::restOf(const Block& block) const {
+    if (!second) return {};
+    return slotPosition(&block == first ? slot : oppositeSlot(slot), core.board.distanceBwBlocks, core.board.blockSize);
+}
+
+void NewPieces::liftInto(int winMin) {
+    if (first && first->ValueExp < winMin) first->SetValue(winMin + 1, false);
+    if (second && second->ValueExp < winMin) second->SetValue(winMin + 2, false);
+}
+
+void NewPieces::deleteAndGenerateNewBlocks() {
+    const int discardedExp = first ? first->ValueExp : noBlock;
+    const Vec2 bin = deleteBtn ? deleteBtn->worldPosition() : worldPosition();
+    for (Block* block : giveUpBlocks()) {
+        tween::cancel(*block);
+        tween::moveWorld(*block, bin, discardSeconds);
+        tween::scale(*block, 0, discardSeconds).then([block] { block->DeInit(); });
+    }
+    tween::after(timers, discardSeconds, [this, discardedExp] {
+        spendDraws(discardedExp);
+        generateNewBlocks();
+    });
+}
+
+void NewPieces::spendDraws(int discardedExp) {
+    for (int pass = 0; pass < mostDiscardPasses; ++pass) {
+        const int exp = core.values.getNewBlockValueExponent();
+        if (core.board.isTwoBlockSpaceAvailable()) core.values.getNewBlockValueExponent();
+        if (exp != discardedExp) return;
+    }
+}
+
+// --- The finger ---
+
+Vec2 NewPieces::fingerFor(Vec2 target) const {
+    const Vec2 firstFromMiddle = first ? worldTransform().applyToVector(restOf(*first)) : Vec2{};
+    return target - firstFromMiddle - holdOffset;
+}
+
+void NewPieces::onPointerDown(const Pointer&) {
+    shouldRotate = true;
+    if (!core.gate.inputsEnabled()) return;
+    cancelAnim();
+    Tutorial::instance().onMouseDown();
+    sounds().playBlockTapSfx();
+}
+
+void NewPieces::onDrag(const Pointer& pointer) {
+    const bool isFirstEvent = std::exchange(shouldRotate, false);
+    if (isFirstEvent) minDist = liftOffDistance;
+    if (!core.gate.inputsEnabled()) return;
+
+    if (distance(parent()->worldPosition(), pointer.position) > minDist) {
+        const Vec2 target = pointer.position + holdOffset;
+        tween::cancel(*this);
+        if (isFirstEvent) {
+            tween::moveWorld(*this, target, liftOffSeconds).then([this] { showTargetPlace(); });
+        } else {
+            minDist = followDistance;
+            setWorldPosition(target);
+        }
+    }
+    showTargetPlace();
+}
+
+void NewPieces::onPointerUp(const Pointer&) {
+    if (!std::exchange(shouldRotate, false)) return drop();
+    if (core.gate.inputsEnabled()) onTaped();
+}
+
+void NewPieces::onTaped() {
+    if (!second) return;
+    cancelAnim();
+    sounds().playBlockBackToDockSfx();
+    if (core.isTutorialRunning() && !Tutorial::instance().onBlockRotate()) return;
+
+    core.gate.disableInputs();
+    slot = nextSlot(slot);
+    for (Block* block : blocks()) block->StartMoving(restOf(*block));
+    tween::after(timers, turnSeconds, [this] { core.gate.enableInputs(); });
+}
+
+std::vector<Landing> NewPieces::landings() const {
+    return first ? canPlaceBlocks(core.board, *first, second, slot) : std::vector<Landing>{};
+}
+
+void NewPieces::showTargetPlace() {
+    if (core.isTutorialRunning()) return;
+    core.board.hideAllTileBorders();
+    for (const auto& [block, tile] : landings()) tile->ShowHideBorder(true, UIGlobals::getBlockColor(block->ValueExp));
+}
+
+void NewPieces::drop() {
+    cancelAnim();
+    // A screen that opened during the drag has taken the board away from the player.
+    const bool mayLand = core.gate.inputsEnabled() && screens().stackCount() == 0;
+    const auto targets = mayLand ? landings() : std::vector<Landing>{};
+    if (!targets.empty() || !core.isTutorialRunning()) core.board.hideAllTileBorders();
+    if (targets.empty()) return moveBackToOriginal(first != nullptr);
+
+    giveUpBlocks();
+    core.cycle.hold();
+    for (const Landing& landing : targets) {
+        placedBlock(core.board, landing);
+        core.cycle.EnqueueChangedBlock(*landing.block);
+    }
+    moveBackToOriginal(false);
+    tween::after(timers, dropSeconds, [this] {
+        core.cycle.release();
+        core.cycle.EvaluateAndMerge();
+        generateNewBlocks();
+    });
+}
+
+void NewPieces::cancelAnim() {
+    tween::cancel(*this);
+    for (Block* block : blocks()) {
+        tween::cancel(*block);
+        block->setScale(1);
+        block->setPosition(restOf(*block));
+    }
+}
+
+void NewPieces::moveBackToOriginal(bool withAnimation) {
+    if (!withAnimation) return setPosition({});
+    sounds().playBlockBackToDockSfx();
+    tween::move(*this, {}, returnSeconds);
+}
+
+}  // namespace solvary

@@ -1,0 +1,80 @@
+#include "board/powerups/Bursts.h"
+
+#include "board/views/HexBoard.h"
+#include "foundation/kit/Kit.h"
+#include "platform/engine/Particles.h"
+
+namespace solvary::bursts {
+namespace {
+
+constexpr float flashSeconds = 0.4f;
+
+void play(HexBoard& board, const Particles::Burst& burst) {
+    auto& particles = board.effectsAboveBlocks().add<Particles>();
+    particles.emit(burst);
+    tween::after(particles, burst.seconds.max, [&particles] { particles.destroy(); });
+}
+
+void flash(HexBoard& board, Vec2 position, float side, Color color) {
+    Image& glow = kit::icon(board.effectsAboveBlocks(), "ui/glow", side, position);
+    glow.setColor(color);
+    glow.setScale(0.4f);
+    tween::scale(glow, 1, flashSeconds).ease(Ease::OutCubic);
+    tween::fade(glow, 0, flashSeconds).ease(Ease::InQuad).then([&glow] { glow.destroy(); });
+}
+
+}  // namespace
+
+void shards(HexBoard& board, Vec2 position, Color color) {
+    play(board, {.sprite = "board/hex",
+                 .colors = {color, lerp(color, Color::white(), 0.35f)},
+                 .count = 16,
+                 .origin = position,
+                 .spread = {90, 90},
+                 .size = {64, 64},
+                 .scale = {0.4f, 1},
+                 .endScale = 0.3f,
+                 .speed = {250, 750},
+                 .spin = {-500, 500},
+                 .seconds = {0.4f, 0.7f},
+                 .gravity = 1600,
+                 .drag = 1.5f});
+}
+
+void stars(HexBoard& board, Vec2 position, Color color) {
+    flash(board, position, 2.86f * board.blockSize, color);
+    play(board, {.sprite = "ui/sparkle",
+                 .colors = {color, Color::white()},
+                 .count = 16,
+                 .origin = position,
+                 .size = {72, 72},
+                 .scale = {0.5f, 1},
+                 .endScale = 0.2f,
+                 .speed = {400, 900},
+                 .seconds = {0.4f, 0.6f},
+                 .drag = 3.5f});
+}
+
+void explosion(HexBoard& board, Vec2 position, float reach) {
+    const float radius = reach * board.distanceBwBlocks;
+    Particles::Burst cloud{.sprite = "board/puff",
+                           .colors = {Color::hex(0x8E96B8), Color::hex(0xC9CFE8)},
+                           .count = static_cast<int>(14 * reach),
+                           .origin = position,
+                           .size = {radius * 0.8f, radius * 0.8f},
+                           .scale = {0.6f, 1},
+                           .endScale = 0.6f,
+                           .speed = {radius * 2.5f, radius * 4.5f},
+                           .spin = {-90, 90},
+                           .seconds = {0.55f, 0.8f},
+                           .gravity = -150,
+                           .drag = 4.5f};
+    play(board, cloud);
+    cloud.colors = {kit::palette::orange, kit::palette::gold, Color::hex(0xFF5A2E)};
+    cloud.speed = {radius * 0.5f, radius * 3.2f};
+    cloud.seconds = {0.35f, 0.55f};
+    play(board, cloud);
+    flash(board, position, 3 * radius, Color::hex(0xFFF3B0));
+}
+
+}  // namespace solvary::bursts

@@ -1,0 +1,61 @@
+#include "board/powerups/PowerUpBlock2x.h"
+
+#include <algorithm>
+
+#include "board/powerups/Bursts.h"
+#include "board/rules/ExponentWindow.h"
+#include "board/views/HexBoard.h"
+#include "foundation/kit/Kit.h"
+#include "foundation/records/Codes.h"
+#include "foundation/state/Globals.h"
+#include "foundation/state/UIGlobals.h"
+#include "platform/Preferences.h"
+#include "shell/SoundController.h"
+#include "shell/dialogs/Notification2.h"
+
+namespace solvary {
+namespace {
+
+constexpr float refusalSeconds = 1.4f;
+constexpr float particleSeconds = 0.5f;
+constexpr float swellSeconds = 0.2f;
+constexpr float settleSeconds = 0.15f;
+
+int doubled(const Block& block) {
+    return std::min(block.ValueExp + 1, Constants::infinityExp);
+}
+
+}  // namespace
+
+PowerUpBlock2x::PowerUpBlock2x(GameCore& core) : PowerUpOverlay(core, "DOUBLE", "Tap a block to raise it by one") {}
+
+void PowerUpBlock2x::activatePowerUpScreen() {
+    kit::icon(*icon, "icons/x2", iconSide);
+    notification = &add<Notification2>();
+    prefs().setInt("2xDemoVideo", Status::YES);
+}
+
+void PowerUpBlock2x::onBlockClick(Block& block) {
+    if (block.ValueExp == globals().userProfile.exp) {
+        return notification->show("Can't double the highest block!", refusalSeconds);
+    }
+    beginWork();
+    sounds().playBlock2xSfx();
+    bursts::shards(board, block.position(), UIGlobals::getBlockColor(block.ValueExp));
+    bursts::stars(board, block.position(), UIGlobals::getBlockColor(doubled(block)));
+    tween::cancel(block);
+    block.setScale(0);
+    block.bringToFront();
+    tween::after(*this, particleSeconds, [this, &block] { reveal(block); });
+}
+
+void PowerUpBlock2x::reveal(Block& block) {
+    block.SetValue(doubled(block), false);
+    block.setScale(1);
+    tween::scale(block, 1.5f, swellSeconds);
+    tween::scale(block, 1, settleSeconds).delay(swellSeconds);
+    fadeScreenOut();
+    tween::after(*this, swellSeconds + settleSeconds, [this, &block] { deactivatePowerUpScreen(true, {&block}); });
+}
+
+}  // namespace solvary

@@ -1,0 +1,82 @@
+#include "board/powerups/PowerUpBomb.h"
+
+#include "board/powerups/Bursts.h"
+#include "board/views/HexBoard.h"
+#include "foundation/kit/Kit.h"
+#include "foundation/records/Codes.h"
+#include "foundation/state/UIGlobals.h"
+#include "foundation/widgets/RippleEffectController.h"
+#include "platform/Preferences.h"
+#include "shell/SoundController.h"
+
+namespace solvary {
+namespace {
+
+constexpr float flightSeconds = 0.35f;
+constexpr float fuseSeconds = 1;
+constexpr float blastDelay = 0.264f;
+constexpr float smokeSeconds = 0.6f;
+constexpr int rippleCount = 2;
+constexpr float rippleGap = 0.5f;
+/// In tiles, from the middle of the target.
+constexpr float reach = 1.5f;
+
+std::vector<int> tilesInReach(const HexBoard& board, const BoardTile& target) {
+    std::vector<int> ids = board.shape.neighboursOf(target.id);
+    ids.insert(ids.begin(), target.id);
+    return ids;
+}
+
+}  // namespace
+
+PowerUpBomb::PowerUpBomb(GameCore& core)
+    : PowerUpOverlay(core, "BOMB", "Tap a block to blow it up with its neighbours") {}
+
+void PowerUpBomb::activatePowerUpScreen() {
+    kit::icon(*icon, "icons/bomb", iconSide);
+    prefs().setInt("BombDemoVideo", Status::YES);
+}
+
+void PowerUpBomb::onBlockClick(Block& block) {
+    beginWork();
+    BoardTile& target = *board.tileOf(block);
+    tween::moveWorld(*icon, target.worldPosition(), flightSeconds).then([this, &target] { arm(target); });
+}
+
+void PowerUpBomb::arm(BoardTile& target) {
+    bombEffectiveArea = &board.effectsAboveBlocks().add();
+    for (const int id : tilesInReach(board, target)) {
+        kit::icon(*bombEffectiveArea, "board/border", board.blockSize, board.tile(id).position())
+            .setColor(kit::palette::orange);
+    }
+    for (int i = 0; i < rippleCount; ++i) {
+        auto& ripple = bombEffectiveArea->add<RippleEffectController>(3 * reach * board.distanceBwBlocks);
+        ripple.setPosition(target.position());
+        ripple.startAnim(rippleGap * i);
+    }
+    kit::pulse(*icon, 1.15f, fuseSeconds / 6);
+    tween::after(*this, fuseSeconds, [this, &target] { release(target); });
+}
+
+void PowerUpBomb::release(BoardTile& target) {
+    bombEffectiveArea->destroy();
+    icon->setActive(false);
+    sounds().playBombSfx();
+    bursts::explosion(board, target.position(), reach);
+    fadeScreenOut();
+    tween::after(*this, blastDelay, [this, &target] { explode(target); });
+    tween::after(*this, smokeSeconds, [this] { deactivatePowerUpScreen(true); });
+}
+
+void PowerUpBomb::explode(const BoardTile& target) {
+    for (const int id : tilesInReach(board, target)) {
+        Block* block = board.blockOn(board.tile(id));
+        if (!block) continue;
+        bursts::shards(board, block->position(), UIGlobals::getBlockColor(block->ValueExp));
+        board.takeOff(*block);
+        block->bringToFront();
+        block->applyPowerupDestroy();
+    }
+}
+
+}  // namespace solvary

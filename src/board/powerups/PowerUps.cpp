@@ -1,0 +1,136 @@
+#include "board/powerups/PowerUps.h"
+
+#include "board/GameCore.h"
+#include "board/ports/BoardEffects.h"
+#include "board/ports/BoardListener.h"
+#include "board/powerups/PoweUpArrowMissile.h"
+#include "board/powerups/PowerUpBlock2x.h"
+#include "board/powerups/PowerUpBomb.h"
+#include "board/powerups/PowerUpDestroy.h"
+#include "board/powerups/PowerUpSwap.h"
+#include "board/rules/MissileTargets.h"
+#include "shell/SoundController.h"
+
+namespace solvary {
+namespace {
+
+constexpr float discardSeconds = 0.3f;
+constexpr float pauseAfterBomb = 0.2f;
+constexpr float missileSoundDelay = 1.15f;
+constexpr float missileHitDelay = 1.4f;
+constexpr float pauseAfterMissiles = 0.55f;
+
+}  // namespace
+
+PowerUps::PowerUps(GameCore& core, Node& powerupsCanvas) : core(core), powerupsCanvas(powerupsCanvas) {}
+
+bool PowerUps::begin(PowerUpType type) {
+    if (isPowerUpActive()) return false;
+    active = type;
+    // A player who is saving the game must not lose it by quitting meanwhile. The cycle's end tests again.
+    core.cycle.gameOver = false;
+    return true;
+}
+
+template <class Overlay>
+void PowerUps::open(PowerUpType type) {
+    if (!begin(type)) return;
+    overlay = powerupsCanvas.add<Overlay>(core);
+    overlay->onClosed = [this](bool used, const auto& changedBlocks) { onOverlayClosed(used, changedBlocks); };
+}
+
+void PowerUps::onPowerUpDestroyClick() {
+    open<PowerUpDestroy>(PowerUpType::Destroy);
+}
+
+void PowerUps::onPowerUpBombClick() {
+    open<PowerUpBomb>(PowerUpType::Bomb);
+}
+
+void PowerUps::onPowerUpSwapClick() {
+    open<PowerUpSwap>(PowerUpType::Swap);
+}
+
+void PowerUps::onPowerUpBlock2xClick() {
+    open<PowerUpBlock2x>(PowerUpType::Block2x);
+}
+
+void PowerUps::onTileTap(BoardTile& tile) {
+    if (overlay) overlay->onTileTap(tile);
+}
+
+void PowerUps::onOverlayClosed(bool isPowerUpUsed, const std::vector<Block*>& changedBlocks) {
+    const PowerUpType type = std::exchange(active, PowerUpType::None);
+    core.board.refreshBoard();
+    // A cascade may have been waiting for the overlay; without one this just ends the cycle.
+    if (!isPowerUpUsed) return core.cycle.EvaluateAndMerge();
+
+    auto& listener = BoardListener::instance();
+    switch (type) {
+        case PowerUpType::Bomb: listener.onPowerUpBombAvailed(); return resumeCycleAfter(pauseAfterBomb);
+        case PowerUpType::Swap: listener.onPowerUpSwapAvailed(); break;
+        case PowerUpType::Block2x: onPowerUpBlock2xClosed(*changedBlocks.front()); break;
+        default: listener.onPowerUpDestroyAvailed(); break;
+    }
+    for (Block* block : changedBlocks) core.cycle.EnqueueChangedBlock(*block);
+    core.cycle.onEliminationCompletion();
+}
+
+void PowerUps::onPowerUpBlock2xClosed(Block& doubleUpBlock) {
+    core.cycle.onBlockDoubled(doubleUpBlock);
+    BoardListener::instance().onPowerUp2xAvailed();
+    const int exp = doubleUpBlock.ValueExp;
+    if (exp >= core.progression.maxBlockExp) core.progression.updateMaxBlockExp(exp);
+}
+
+void PowerUps::resumeCycleAfter(float seconds) {
+    core.cycle.hold();
+    tween::after(*this, seconds, [this] {
+        core.cycle.release();
+        core.cycle.onEliminationCompletion();
+    });
+}
+
+void PowerUps::onPowerUpDeleteClick() {
+    if (isPowerUpActive() || !core.newPieces.block1()) return;
+    core.newPieces.deleteAndGenerateNewBlocks();
+    tween::after(*this, discardSeconds, [] { BoardListener::instance().onPowerUpDeleteAvailed(); });
+}
+
+void PowerUps::onPowerUpOOMBClick() {
+    if (begin(PowerUpType::OOM_BPU)) applyOOMBPowerup();
+}
+
+void PowerUps::applyOOMBPowerup() {
+    core.cycle.hold();
+    HexBoard& board = core.board;
+    const auto targets =
+        missileTargets(board.values(), core.progression.window.winMin, core.progression.maxBlockExp, chance());
+
+    auto& salvo = powerupsCanvas.add<PoweUpArrowMissile>(board);
+    for (const int id : targets) salvo.showMissileAnimation(board.tile(id).position());
+    sounds().playBlockEliminationSfx();
+    tween::after(*this, missileSoundDelay, [] { sounds().playBombSfx(); });
+    tween::after(*this, missileHitDelay, [this, &salvo, targets] {
+        salvo.destroy();
+        for (const int id : targets) burstBlockOn(core.board.tile(id));
+        onPowerUpOOMBClosed();
+    });
+}
+
+void PowerUps::burstBlockOn(const BoardTile& tile) {
+    Block* block = core.board.blockOn(tile);
+    if (!block) return;
+    core.board.takeOff(*block);
+    BoardEffects::instance().sprite_runBlockDestroyAnim(*block, [](Block& burst) { burst.DeInit(); });
+}
+
+void PowerUps::onPowerUpOOMBClosed() {
+    active = PowerUpType::None;
+    core.board.refreshBoard();
+    core.cycle.release();
+    resumeCycleAfter(pauseAfterMissiles);
+    BoardListener::instance().onPowerUpOOMBAvailed();
+}
+
+}  // namespace solvary

@@ -1,0 +1,141 @@
+#include "board/views/Block.h"
+
+#include "board/rules/ExponentWindow.h"
+#include "foundation/kit/Style.h"
+#include "foundation/kit/ThemeManager.h"
+#include "foundation/state/UIGlobals.h"
+#include "foundation/widgets/BlockFace.h"
+
+namespace solvary {
+namespace {
+
+constexpr float moveSeconds = 0.15f;
+constexpr float popFadeSeconds = 0.16667f;
+constexpr float popSwellSeconds = 0.133336f;
+constexpr float popScale = 1.3f;
+constexpr float eliminateSeconds = 0.55f;
+constexpr float destroySeconds = 0.1f;
+constexpr float destroySymbolSeconds = 0.3f;
+
+}  // namespace
+
+Block::Block(Pool<Block>& pool, float blockSize)
+    : pool(pool),
+      face(addAt<BlockFace>({}, {blockSize, blockSize})),
+      outline(addAt<Image>({}, {blockSize, blockSize}, "board/border", kit::palette::gold)),
+      crownImg(addAt<Image>(Vec2{0, 0.44f} * blockSize, Vec2{0.42f, 0.42f} * blockSize, "board/crown")) {
+    setSize({blockSize, blockSize});
+    setCrown(false);
+}
+
+Label& Block::valueText() {
+    return *face.valueText;
+}
+
+bool Block::hasCrown() const {
+    return crownImg.isActive();
+}
+
+void Block::Init(Cell at, int exp, bool newInit) {
+    if (uiGlobals().isWinterEvent) {
+        outline.setSprite("board/block_winter");
+        outline.setColor(Color::white());
+    }
+    UpdateRowCol(at);
+    SetValue(exp, false);
+    if (newInit) setCrown(false);
+}
+
+void Block::UpdateRowCol(Cell at) {
+    row = at.row;
+    col = at.col;
+}
+
+void Block::SetValue(int exp, bool isHiddenUpdate) {
+    stopFading();
+    ValueExp = exp;
+    const Sprite oldFace = face.bgImage->sprite();
+    face.showFace(exp);
+    if (!isHiddenUpdate) return;
+    face.bgImage->setSprite(oldFace);
+    face.symbol(exp).setColorAlpha(0);
+    face.stopStarsAnim(false);
+}
+
+void Block::DeInit() {
+    stopFading();
+    setCrown(false);
+    setScale(1);
+    setRotation(0);
+    UpdateRowCol(inPool);
+    ValueExp = 0;
+    leaving = false;
+    pool.give(*this);
+}
+
+void Block::stopFading() {
+    tween::cancel(*face.bgImage);
+    tween::cancel(*face.valueText);
+    tween::cancel(*face.InfinityImg);
+}
+
+void Block::setCrown(bool show) {
+    crownImg.setActive(show && ValueExp < Constants::infinityExp);
+    outline.setActive(hasCrown());
+    if (!show) {
+        face.stopStarsAnim(false);
+    } else if (!face.isStarAnimRunning()) {
+        face.startStarsAnim();
+    }
+}
+
+void Block::StartMoving(Vec2 position) {
+    tween::cancel(*this, true);
+    tween::move(*this, position, moveSeconds);
+}
+
+void Block::RunMergeAnim(Action onComp, int lastExp) {
+    tween::cancel(*this);
+    stopFading();
+    setScale(1);
+    setCrown(false);
+
+    Graphic& symbol = face.symbol(ValueExp);
+    symbol.setColorAlpha(0);
+    tween::fade(symbol, 1, popFadeSeconds).delay(popFadeSeconds);
+
+    face.bgImage->setSprite(ThemeManager::defaultBlockSprite());
+    face.bgImage->setColor(UIGlobals::getBlockColor(lastExp));
+    tween::color(*face.bgImage, UIGlobals::getBlockColor(ValueExp), 2 * popFadeSeconds).then([this, onComp] {
+        SetValue(ValueExp, false);
+        if (onComp) onComp();
+    });
+    tween::scale(*this, popScale, popSwellSeconds).delay(popSwellSeconds).then([this] {
+        tween::scale(*this, 1, popFadeSeconds);
+    });
+}
+
+void Block::fadeOut(float faceSeconds, float symbolSeconds) {
+    tween::cancel(*this);
+    stopFading();
+    setCrown(false);
+    tween::fade(*face.bgImage, 0, faceSeconds);
+    tween::fade(face.symbol(ValueExp), 0, symbolSeconds);
+}
+
+void Block::eliminateBlock(float seconds) {
+    fadeOut(seconds, seconds);
+}
+
+void Block::applyPowerupDestroy() {
+    fadeOut(destroySeconds, destroySymbolSeconds);
+    tween::after(*this, destroySeconds, [this] { DeInit(); });
+}
+
+void Block::eliminate() {
+    face.stopStarsAnim(false);
+    tween::cancel(*this);
+    tween::scale(*this, 0, eliminateSeconds).ease(Ease::InBack).then([this] { DeInit(); });
+}
+
+}  // namespace solvary
