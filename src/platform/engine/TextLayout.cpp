@@ -171,6 +171,7 @@ void cutWithEllipsis(LineBreaker& text, LineBreaker::Line& line, float maxWidth)
     std::size_t last = line.end - 1;
     while (last > line.begin && text.glyphs[last].pen.x + room > maxWidth) text.glyphs[last--].code = ' ';
     text.glyphs[last].code = ellipsis;
+    text.glyphs[last].advance = room;
     line.width = text.glyphs[last].pen.x + room;
 }
 

@@ -18,6 +18,7 @@ Color inkOf(ButtonColor color) {
 
 void ChoiceDialogSmallTwoBtns::build() {
     panel = &kit::dialog(*this, "", HANDLER(OnBtnBack));
+    panel->setGap(kit::space::l);
     msgText = &kit::message(*panel);
     auto& row = kit::row(*panel);
     buttons = {&kit::button(row, "", HANDLER(onBtn1Click), kit::palette::green, kit::space::halfButton),

@@ -8,6 +8,7 @@ namespace solvary {
 
 void InfoDialog::build() {
     panel = &kit::dialog(*this, "");
+    panel->setGap(kit::space::l);
     // Messages quote names and errors, so nothing in them is taken for a tag.
     infoText = &kit::message(*panel, "", kit::type::body.plain());
 

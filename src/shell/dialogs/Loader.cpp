@@ -20,9 +20,10 @@ std::string textOr(const std::string& text, const char* fallback) {
 void Loader::build() {
     bgImage = &add();
     bgImage->add<kit::Dimmer>();
-    dots = &add<DotsLoaderController>(56.f, 4, 0.2f);
-    text = &kit::message(*this);
-    text->setY(-160);
+    auto& plate = kit::sliced(*this, "ui/panel", 64, {}, {480, 190});
+    dots = &plate.add<DotsLoaderController>(60.f, 4, 0.2f);
+    text = &kit::message(*this, "", kit::type::body.outlined(kit::palette::ink));
+    text->setY(-200);
 }
 
 void Loader::onOpen() {

@@ -8,7 +8,7 @@ namespace solvary {
 void PowerupsHelpScreen::build() {
     panel = &kit::dialog(*this, "POWERUPS", HANDLER(OnBtnBack));
     panel->setGap(kit::space::s);
-    addCard(PowerUpTypes::HAMMER, "icons/hammer", "Hammer", "Smash any one block off the board.");
+    addCard(PowerUpTypes::HAMMER, "icons/hammer", "Hammer", "Smash any one block.");
     addCard(PowerUpTypes::SWAP, "icons/swap", "Swap", "Make two blocks trade places.");
     addCard(PowerUpTypes::BOMB, "icons/bomb", "Bomb", "Blow up a block and all those around it.");
     addCard(PowerUpTypes::DELETE, "icons/discard", "Discard", "Throw your piece away and get a new one.");

@@ -78,7 +78,8 @@ void HomeUIManager::buildShowcase() {
     auto& best = pedestal.addAt<Button>({0, -240}, {560, 104}, HANDLER(onBtnLeaderboardBestScoreClick));
     kit::well(best, {}, best.size());
     kit::icon(best, "icons/crown", 104).pin(anchor::left, {62, 8});
-    bestScore = &kit::label(best, "", kit::type::heading.colored(kit::palette::gold), {34, 0}, {400, 80});
+    kit::label(best, "BEST", kit::type::caption).pin(anchor::left, {170, 0});
+    bestScore = &kit::label(best, "", kit::type::heading.colored(kit::palette::gold), {96, 0}, {310, 80});
 }
 
 void HomeUIManager::buildMenu() {

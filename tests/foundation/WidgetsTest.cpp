@@ -1,0 +1,54 @@
+#include "foundation/kit/Kit.h"
+#include "foundation/widgets/RippleEffectController.h"
+#include "foundation/widgets/SpriteAnimController.h"
+#include "support/StageTest.h"
+
+namespace solvary {
+namespace {
+
+using Widgets = StageTest;
+
+TEST_F(Widgets, ADialogFitsItsContentTheScreenAndTheBanner) {
+    auto& panel = kit::dialog(stage.scene(), "TITLE");
+    Label& message = kit::message(panel, "short");
+    const Node& button = kit::button(panel, "OK", {});
+    const float shortHeight = panel.frame().size().y;
+
+    message.setText(std::string(300, 'w'));
+    EXPECT_GT(panel.frame().size().y, shortHeight);
+    EXPECT_GT(message.worldRect().min.y, button.worldRect().max.y);
+    stage.setWindowSize({1080, 2400});
+    EXPECT_FLOAT_EQ(panel.frame().scale().x, 0.8f);
+
+    kit::area(panel, 3000);
+    EXPECT_GT(panel.frame().worldRect().min.y, stage.canvasRect().min.y + kit::space::banner);
+}
+
+TEST_F(Widgets, AFrameAnimationRepeatsUntilStopped) {
+    auto& animation = stage.scene().add<SpriteAnimController>(std::vector<Sprite>{"a", "b", "c"});
+    animation.startUpDelay = animation.repeatDelay = 1;
+    animation.startAnim([this] { calls.emplace_back("run"); });
+    frames(63);
+    EXPECT_EQ(animation.sprite(), Sprite("b"));
+    frames(70);
+    animation.stopAnim();
+    frames(200);
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(animation.sprite(), Sprite("a"));
+}
+
+TEST_F(Widgets, ARippleStartedWhileHiddenNeverStarts) {
+    Node& holder = stage.scene().add();
+    auto& ripple = holder.add<RippleEffectController>(100.f);
+    holder.setActive(false);
+    ripple.startAnim(0.f);
+    holder.setActive(true);
+    frames(30);
+    EXPECT_EQ(ripple.scale().x, 0);
+    ripple.startAnim(0.f);
+    frames(150);
+    EXPECT_GT(ripple.scale().x, 0);
+}
+
+}  // namespace
+}  // namespace solvary

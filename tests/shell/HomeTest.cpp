@@ -1,0 +1,80 @@
+#include "foundation/records/RecordJson.h"
+#include "foundation/records/SavedGame.h"
+#include "foundation/state/Globals.h"
+#include "platform/Files.h"
+#include "shell/Economy.h"
+#include "shell/ports/ProfileWriter.h"
+#include "support/GameTest.h"
+
+namespace solvary {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+class Home : public GameTest {
+protected:
+    void restartWithSavedGame(const std::string& savedGame) {
+        globals().userProfile.savedGame = savedGame;
+        ProfileWriter::instance().updateUserProfile(globals().userProfile, false);
+        restart();
+    }
+
+    void pauseAGame() {
+        run("pref TutorialState int 10");
+        Economy::instance().generateSaveGame(12);
+        tap("OnBtnPlayClick");
+        wait(1);
+        open("PauseScreen");
+    }
+};
+
+TEST_F(Home, ShowsThePlayersFiguresAndSurvivesAnUnreadableGame) {
+    startAtHome();
+    EXPECT_THAT(texts(), Contains("100"));
+    EXPECT_FALSE(canTap("OnBtnQuestClick"));
+
+    globals().userProfile.stars = 12'345;
+    globals().userProfile.maxScore = "1234567";
+    restartWithSavedGame(toJson(SavedGame{.maxBlockExp = 37}));
+    EXPECT_THAT(texts(), IsSupersetOf({"12,345", "1,234K", "37"}));
+
+    restartWithSavedGame("{broken");
+    wait(10);
+    EXPECT_THAT(texts(), Contains("1"));
+    EXPECT_THAT(reportNames("analytics"), Contains("LGE_Home"));
+}
+
+TEST_F(Home, PauseSwitchesHoldAcrossARestartAndSharingHasACooldown) {
+    startAtHome();
+    open("PauseScreen");
+    for (const char* button : {"onBtnSoundClick", "onBtnMusicClick", "onBtnVibrationClick", "onBtnShareClick"})
+        tap(button);
+    EXPECT_FALSE(canTap("onBtnShareClick"));
+    EXPECT_EQ(reports("share").size(), 1u);
+    EXPECT_TRUE(files::exists(dataPath("shareImage.jpg")));
+    wait(2);
+    EXPECT_TRUE(canTap("onBtnShareClick"));
+
+    restart();
+    EXPECT_FALSE(globals().gameSettings.sounds);
+    EXPECT_TRUE(globals().gameSettings.music);
+    EXPECT_FALSE(globals().gameSettings.vibrate);
+}
+
+TEST_F(Home, RestartThrowsTheGameAwayOnlyAfterYes) {
+    startAtHome();
+    pauseAGame();
+    tap("onBtnRestartClick");
+    tap("onBtn2Click");
+    EXPECT_EQ(globals().userProfile.exp, 12);
+    tap("onBtnRestartClick");
+    tap("onBtn1Click");
+    wait(1);
+    EXPECT_EQ(scene(), "Game");
+    EXPECT_EQ(globals().userProfile.exp, 1);
+    EXPECT_THAT(reportNames("analytics"), Contains("Game_Reset"));
+}
+
+}  // namespace
+}  // namespace solvary
