@@ -14,6 +14,7 @@
 // board
 
 // social
+#include "social/signin/FBScreen.h"
 
 // meta
 
@@ -45,6 +46,7 @@ void registerScreens(ScreenCatalog& catalog) {
     // board
 
     // social
+    catalog.add<FBScreen>(ScreenType::FBScreen, dialog);
 
     // meta
 

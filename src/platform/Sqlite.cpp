@@ -100,14 +100,15 @@ struct Sqlite::Connection {
     bool inTransaction() const { return sqlite3_get_autocommit(database.get()) == 0; }
 };
 
-Sqlite::Sqlite(const std::string& path, Mode mode) : connection(std::make_unique<Connection>()) {
+Sqlite::Sqlite(const std::string& path, Mode mode, int pageBytes) : connection(std::make_unique<Connection>()) {
     const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* database = nullptr;
     const int code = sqlite3_open_v2(path.c_str(), &database, flags, nullptr);
     connection->database.reset(database);
     if (code != SQLITE_OK) throw SqliteError(code, fmt::format("{}: {}", path, sqlite3_errstr(code)));
     sqlite3_busy_timeout(database, busyTimeoutMs);
-    if (mode == Mode::ReadWrite) script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    if (mode == Mode::ReadOnly) return;
+    script(fmt::format("PRAGMA page_size = {}; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", pageBytes));
 }
 
 Sqlite::Sqlite(Sqlite&&) noexcept = default;

@@ -34,8 +34,8 @@ class Sqlite {
 public:
     enum class Mode { ReadWrite, ReadOnly };
 
-    /// ReadWrite creates a missing file and makes every commit durable.
-    explicit Sqlite(const std::string& path, Mode mode = Mode::ReadWrite);
+    /// ReadWrite creates a missing file and makes every commit durable. The page size counts only for a new file.
+    explicit Sqlite(const std::string& path, Mode mode = Mode::ReadWrite, int pageBytes = 4096);
     Sqlite(Sqlite&&) noexcept;
     Sqlite& operator=(Sqlite&&) noexcept;
     ~Sqlite();

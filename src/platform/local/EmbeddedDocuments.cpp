@@ -8,6 +8,9 @@
 namespace solvary {
 namespace {
 
+// Ranking the last player reads a whole index, which takes far fewer system calls in large pages.
+constexpr int pageBytes = 32768;
+
 // A query uses one of these indexes only if it spells the field and the collection exactly as they are here.
 // Each rank index holds every field that its queries filter on, so that a count reads no document.
 constexpr const char* schema = R"sql(
@@ -45,7 +48,7 @@ const char* comparison(const DocumentQuery::Filter& filter) {
 Sqlite& EmbeddedDocuments::database() {
     if (!connection) {
         std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
-        Sqlite opened(path);
+        Sqlite opened(path, Sqlite::Mode::ReadWrite, pageBytes);
         opened.script(schema);
         connection = std::move(opened);
     }
@@ -91,6 +94,12 @@ std::int64_t EmbeddedDocuments::count(const DocumentQuery& query) {
     SqlRow parameters;
     const auto sql = "SELECT count(*) " + selection(query, parameters);
     return asInteger(database().query(sql, parameters)[0][0]);
+}
+
+void EmbeddedDocuments::inOneCommit(const std::function<void()>& body) {
+    // Room for the indexes, in KiB, or each insert would write pages out and read them back.
+    database().script("PRAGMA cache_size = -1000000");
+    database().transaction(body);
 }
 
 std::string EmbeddedDocuments::field(const std::string& name) {

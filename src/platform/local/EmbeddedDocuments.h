@@ -18,7 +18,7 @@ public:
     std::int64_t count(const DocumentQuery& query) override;
 
     /// Makes the writes of `body` one commit, for loading many documents at once.
-    void inOneCommit(const std::function<void()>& body) { database().transaction(body); }
+    void inOneCommit(const std::function<void()>& body);
 
 private:
     Sqlite& database();

@@ -4,11 +4,20 @@
 #include "platform/Preferences.h"
 #include "platform/engine/Stage.h"
 #include "shell/Economy.h"
+#include "shell/screens/ScreensManager.h"
 
 namespace solvary {
 namespace {
 
 constexpr int tutorialFinished = 10;
+
+class ReloadWhenUncovered : public Node {
+public:
+    void update(float) override {
+        const ScreensManager* screens = ScreensManager::find();
+        if (screens && screens->stackCount() == 0) stage().reloadScene();
+    }
+};
 
 }  // namespace
 
@@ -17,6 +26,7 @@ void retireStaleScene() {
     // The locks belong to the old board, and the tutorial would end by starting a game over the new one.
     Economy::instance().clearLockTileData();
     prefs().setInt("TutorialState", tutorialFinished);
+    stage().scene().add<ReloadWhenUncovered>();
 }
 
 }  // namespace solvary

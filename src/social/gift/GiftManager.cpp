@@ -1,0 +1,58 @@
+#include "social/gift/GiftManager.h"
+
+#include <fmt/core.h>
+
+#include "foundation/kit/Kit.h"
+#include "foundation/records/Codes.h"
+#include "foundation/state/Constants.h"
+#include "foundation/state/Globals.h"
+#include "shell/dialogs/InfoDialog.h"
+#include "social/gift/Gifts.h"
+
+namespace solvary {
+namespace {
+
+constexpr float pauseBetweenMessages = 0.1f;
+
+}  // namespace
+
+GiftManager::GiftManager()
+    : giftBtn(&kit::iconButton(*this, "icons/gift", HANDLER(onBtnGiftClick), kit::palette::orange)) {
+    setSize(giftBtn->size());
+    giftBtn->setActive(false);
+}
+
+void GiftManager::init() {
+    check.dropPending();
+    giftBtn->setActive(false);
+    if (globals().userProfile.loginType == LoginTypes::Non) return;
+    Gifts::instance().checkForGameRestore(
+        check.guarded([this](int status) { giftBtn->setActive(status == Constants::Success); }));
+}
+
+void GiftManager::onBtnGiftClick() {
+    giftBtn->setActive(false);
+    const auto grants = Gifts::instance().take();
+    if (!grants) return;
+
+    std::vector<Message> messages;
+    if (grants->diamonds) {
+        messages.push_back({"Diamonds", fmt::format("Congratulations! {} diamonds awarded", *grants->diamonds)});
+    }
+    if (grants->restoredBlock) messages.push_back({"Gaem Restore", "Congratulations! Game restored"});
+    if (grants->adFree) messages.push_back({"AdFree", "Congratulations! AdFree Activated"});
+    if (onGranted) onGranted();
+    showInTurn(std::move(messages));
+}
+
+void GiftManager::showInTurn(std::vector<Message> messages) {
+    if (messages.empty()) return;
+    const Message first = messages.front();
+    messages.erase(messages.begin());
+    // The dialog is still on the stack while it reports its closing.
+    showInfo(first.title, first.text, guarded([this, messages] {
+                 tween::after(*this, pauseBetweenMessages, [this, messages] { showInTurn(messages); });
+             }));
+}
+
+}  // namespace solvary

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/kit/ExButton.h"
+
+namespace solvary {
+
+/// The profile screen's gift button, which shows only while a gift waits. Add it and give it a position.
+class GiftManager : public Node {
+public:
+    GiftManager();
+
+    /// Hides the button and, for a signed-in player, asks the cloud whether a gift waits.
+    void init();
+    /// Runs when a gift has changed the profile.
+    Action onGranted;
+
+private:
+    struct Message {
+        std::string title;
+        std::string text;
+    };
+
+    void onBtnGiftClick();
+    /// Each when the one before has been closed.
+    void showInTurn(std::vector<Message> messages);
+
+    kit::ExButton* giftBtn;
+    Owner check;
+};
+
+}  // namespace solvary
