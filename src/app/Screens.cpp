@@ -17,6 +17,14 @@
 #include "social/signin/FBScreen.h"
 
 // meta
+#include "meta/offers/BlockSelectionScreen.h"
+#include "meta/offers/DoubleUpScreen.h"
+#include "meta/quests/DailyQuestScreen.h"
+#include "meta/review/ReviewUsScreen.h"
+#include "meta/rewards/DailyRewardManager.h"
+#include "meta/rewards/DiamondsAnimScreen.h"
+#include "meta/rewards/DiamondsColletionScreen.h"
+#include "meta/shop/ShopManager.h"
 
 // game_screen
 
@@ -49,6 +57,17 @@ void registerScreens(ScreenCatalog& catalog) {
     catalog.add<FBScreen>(ScreenType::FBScreen, dialog);
 
     // meta
+    constexpr ScreenFlags selfAnimated{.isSmallScreen = true, .animationOff = true};
+    constexpr ScreenFlags freshDialog{.isSmallScreen = true, .destroyIt = true};
+    catalog.add<DailyQuestScreen>(ScreenType::DailyQuestScreen, fullScreen);
+    catalog.add<DailyRewardManager>(ScreenType::DailyRewardManager, selfAnimated);
+    catalog.add<DiamondsColletionScreen>(ScreenType::DiamondsColletionScreen, selfAnimated);
+    catalog.add<DiamondsAnimScreen>(ScreenType::DiamondsAnimScreen, selfAnimated);
+    catalog.add<DoubleUpScreen>(ScreenType::DoubleUpScreen,
+                                {.isSmallScreen = true, .animationOff = true, .destroyIt = true});
+    catalog.add<BlockSelectionScreen>(ScreenType::BlockSelectionScreen, freshDialog);
+    catalog.add<ReviewUsScreen>(ScreenType::ReviewUsScreen, freshDialog);
+    catalog.add<ShopManager>(ScreenType::ShopManager, {.isBannerAdOff = true});
 
     // game_screen
 

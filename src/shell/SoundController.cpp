@@ -129,6 +129,19 @@ void SoundController::playGameOverSfx() {
     play("game_over", UIGlobals::dev_overKey);
 }
 
+void SoundController::playOfferSfx() {
+    play("offer");
+    playEventHaptic();
+}
+
+void SoundController::playDiamondCollectSfx() {
+    play("diamond_collect");
+}
+
+void SoundController::playEventHaptic() {
+    vibrate(uiGlobals().hapticType);
+}
+
 void SoundController::setupMusic() {
     stopMusic();
     playMusic();

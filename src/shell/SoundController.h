@@ -36,6 +36,11 @@ public:
     void playOMMSfx();
     void playGameOverSfx();
 
+    void playOfferSfx();
+    void playDiamondCollectSfx();
+    /// The pulse that goes with a notable event.
+    void playEventHaptic();
+
     /// Plays the music from its beginning, or stops it, as the setting says.
     void setupMusic();
     void playMusic();

@@ -77,6 +77,13 @@ void addCelebrations(Effects& effects) {
         .arpeggio(marimba, {.pitch = g4, .length = 0.35}, 0.13, {0, 5, 9, 5, 12})
         .echo(0.13, 0.2)
         .level(medium);
+    effects["offer"]
+        .arpeggio(chime, {.pitch = c5, .length = 0.45, .gain = 0.8}, 0.1, {4, 7, 14})
+        .echo(0.12, 0.2)
+        .level(medium);
+    effects["diamond_collect"]
+        .arpeggio(chime, {.pitch = c6, .length = 0.2, .gain = 0.6}, 0.06, {0, 4, 2, 7, 4, 9, 12})
+        .level(quiet);
     effects["game_open"]
         .arpeggio(marimba, {.pitch = c5, .length = 0.45}, 0.09, {-5, 0, 4, 7})
         .echo(0.13, 0.22)

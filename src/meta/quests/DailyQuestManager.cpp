@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "shell/dialogs/InfoDialog.h"
 
 namespace solvary {
 namespace {
@@ -115,6 +116,7 @@ int DailyQuestManager::getMaxBlockValue() {
         if (!savedGame.empty()) return fromJson<SavedGame>(savedGame).maxBlockExp;
     } catch (const JsonError& error) {
         log::error("DailyQuest Exception in loading Saved Game: {}", error.what());
+        if (uiGlobals().isDeveloperUser) showInfo("DailyQuest Load Game Exception", error.what());
     }
     return 1;
 }

@@ -85,6 +85,13 @@ protected:
         if (const auto onPop = std::exchange(data.onPop, nullptr)) onPop(std::forward<Args>(args)...);
     }
 
+    /// Runs `onPop`, then closes.
+    template <class... Args>
+    void finish(Args&&... args) {
+        raiseOnPop(std::forward<Args>(args)...);
+        close();
+    }
+
     Data data;
     /// Owns the delayed calls, subscriptions and answers that must end when the screen closes.
     Owner opening;

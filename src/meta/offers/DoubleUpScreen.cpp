@@ -1,0 +1,132 @@
+#include "meta/offers/DoubleUpScreen.h"
+
+#include "foundation/events/EventBusManager.h"
+#include "foundation/records/Codes.h"
+#include "foundation/state/Globals.h"
+#include "foundation/widgets/DotsLoaderController.h"
+#include "meta/Diamonds.h"
+#include "meta/offers/DoubledBlock.h"
+#include "shell/SoundController.h"
+#include "shell/ports/Adverts.h"
+#include "shell/ports/Analytics.h"
+#include "shell/ports/GameHud.h"
+
+namespace solvary {
+
+void DoubleUpScreen::build() {
+    using namespace kit;
+    dialog = &kit::dialog(*this, "DOUBLE IT UP!", HANDLER(OnBtnBack));
+    userCoinText = &dialog->add<DiamondCounter>(HANDLER(onBtnShop)).label();
+
+    Node& blocks = area(*dialog, 400);
+    x2Block = &blocks.add<DoubledBlock>(280.f);
+    x2Block->setX(175);
+    currentBlock = &blocks.add<BlockDummy>(200.f);
+    currentBlock->setX(-245);
+    arrow = &icon(blocks, "icons/forward", 100, {-55, 0});
+    message(*dialog, "Turn it into the next block right away!");
+
+    Node& choices = row(*dialog);
+    btnDouble = &priceButton(choices, {}, HANDLER(onBtnDouble), space::halfButton);
+    btnVideo = &videoButton(choices, "FREE", HANDLER(onBtnVideoAdClick), space::halfButton);
+    dotsLoaderController = &btnVideo->add<DotsLoaderController>();
+    dotsLoaderController->setY(6);
+    thanksBtn = &linkButton(*dialog, "No, thanks", HANDLER(OnBtnBack));
+}
+
+void DoubleUpScreen::onOpen() {
+    requiredCoins = data.isMaxDU ? data.milestoneObj.duCost : data.milestoneObj.duCost / 2;
+    btnDouble->setPrice(requiredCoins);
+    diamonds::showBalance(*userCoinText);
+    currentBlock->Set(data.blockExp);
+    sounds().playOfferSfx();
+    animStart();
+
+    updateVideoBtnStatus();
+    for (const EvtType event : {EvtType::VideoAdLoaded, EvtType::VideoAdExpired}) {
+        EventBusManager::subscribe(event, opening, [this] { updateVideoBtnStatus(); });
+    }
+}
+
+void DoubleUpScreen::animStart() {
+    constexpr float growTime = 0.464f;
+    constexpr float alphaTime = 0.264f;
+    constexpr float declineDelay = 1.4f;
+    const auto fadeIn = [](Node& node, float delay) -> Tween& {
+        node.setAlpha(0);
+        return tween::alpha(node, 1, alphaTime).delay(delay);
+    };
+
+    setX(0);
+    dialog->popIn(growTime);
+    fadeIn(*dialog, 0.12f);
+    currentBlock->setScale(0);
+    tween::scale(*currentBlock, 1, growTime).delay(0.1f).ease(Ease::OutBack);
+    if (data.isMaxDU) {
+        x2Block->showFlipped(data.blockExp + 1, *arrow);
+    } else {
+        x2Block->showPlain(data.blockExp + 1);
+    }
+
+    // The ways out appear late, so that a tap meant for the board does not throw the offer away.
+    thanksBtn->setInteractable(false);
+    fadeIn(dialog->closeButton(), declineDelay);
+    fadeIn(*thanksBtn, declineDelay).then([this] { thanksBtn->setInteractable(true); });
+}
+
+void DoubleUpScreen::updateVideoBtnStatus() {
+    const bool available = Adverts::instance().isRewardedVideoAvailable();
+    btnVideo->setInteractable(available);
+    btnVideo->content().setActive(available);
+    if (available) {
+        dotsLoaderController->hideLoader();
+    } else {
+        dotsLoaderController->showLoader();
+    }
+}
+
+void DoubleUpScreen::onBtnDouble() {
+    if (globals().userProfile.stars >= requiredCoins) {
+        pop(true, false);
+    } else {
+        onBtnShop();
+    }
+}
+
+void DoubleUpScreen::onBtnVideoAdClick() {
+    playClick();
+    diamonds::showVideo(data.isMaxDU ? AdPlacements::BlockDoubleUp_max : AdPlacements::BlockDoubleUp_pre,
+                        opening.guarded([this](bool isGiveReward) {
+                            if (isGiveReward) {
+                                pop(true, true);
+                            } else {
+                                updateVideoBtnStatus();
+                            }
+                        }));
+}
+
+void DoubleUpScreen::onBtnShop() {
+    playClick();
+    diamonds::openShop(opening.guarded([this] { onScreenPop(); }));
+}
+
+void DoubleUpScreen::onScreenPop() {
+    diamonds::showBalance(*userCoinText);
+    updateVideoBtnStatus();
+    if (GameHud* hud = GameHud::find()) hud->updateUserCoins();
+}
+
+void DoubleUpScreen::OnBtnBack() {
+    playClick();
+    pop(false, false);
+}
+
+void DoubleUpScreen::pop(bool isDouble, bool isRv) {
+    if (!isDouble) Adverts::instance().showInterstitial(AdPlacements::BlockDoubleUp);
+    const std::string event = data.isMaxDU ? "Du_Max" : "Du_Prv";
+    Analytics::instance().logAnalyticsEvents(event, true);
+    if (isDouble) Analytics::instance().logAnalyticsEvents(event + "_Avail", true);
+    finish(isRv ? 0 : requiredCoins, isDouble);
+}
+
+}  // namespace solvary

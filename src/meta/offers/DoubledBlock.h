@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/widgets/BlockDummy.h"
+
+namespace solvary {
+
+/// The prize of the double-up offer, and its two ways of making an entrance.
+class DoubledBlock : public Node {
+public:
+    explicit DoubledBlock(float side);
+
+    /// Pops in, wobbles and glints.
+    void showPlain(int exp);
+    /// Turns round and is crowned, while the arrow that points at it fills.
+    void showFlipped(int exp, Image& arrow);
+
+private:
+    void animateArrow(Image& arrow);
+    void glint(float shineSeconds, Action then = {});
+
+    Node* spinner;
+    BlockDummy* block;
+    Image* crownImage;
+    Node* shinner;
+    Node* star;
+};
+
+}  // namespace solvary

@@ -1,0 +1,49 @@
+#include "meta/rewards/DiamondsAnimScreen.h"
+
+#include "foundation/kit/Kit.h"
+#include "shell/SoundController.h"
+
+namespace solvary {
+namespace {
+
+constexpr int diamondCount = 6;
+constexpr float diamondSide = 128;
+constexpr float flightTime = 0.5f;
+
+/// The negative curve swings out on the other side of the screen's middle.
+std::array<Vec2, 4> getBezierPath(Vec2 from, Vec2 to, bool positive) {
+    const float side = positive ? 1 : -1;
+    return {from, {side * to.x / 2, from.y / 2}, {side * from.x, from.y}, to};
+}
+
+/// Without the node, a diamond's worth of room in the middle.
+Rect placeOf(const Ref<Node>& node) {
+    return node ? node->worldRect() : Rect::around({}, {diamondSide, diamondSide});
+}
+
+}  // namespace
+
+void DiamondsAnimScreen::onOpen() {
+    setX(0);
+    counter = CountUp(data.targetText, data.coinsAdded);
+    startAnim(placeOf(data.source), placeOf(data.destination));
+    sounds().playDiamondCollectSfx();
+}
+
+void DiamondsAnimScreen::startAnim(const Rect& source, const Rect& destination) {
+    for (int i = 0; i < diamondCount; ++i) {
+        Node& diamond = kit::icon(*this, "icons/diamond", diamondSide, source.centre());
+        diamond.setScale(source.size().x / diamondSide);
+
+        const float delay = static_cast<float>(i) * flightTime / diamondCount;
+        const auto path = getBezierPath(source.centre(), destination.centre(), i == 0 || i % 2 == 1);
+        tween::scale(diamond, destination.size().x / diamondSide, flightTime).delay(delay).ease(Ease::InOutElastic);
+        tween::bezier(diamond, path, flightTime).delay(delay).then([this, &diamond, i] {
+            counter.updateCoins();
+            diamond.setActive(false);
+            if (i == diamondCount - 1) finish();
+        });
+    }
+}
+
+}  // namespace solvary
