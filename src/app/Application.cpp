@@ -3,6 +3,7 @@
 #include "app/CloudServices.h"
 #include "app/Scenes.h"
 #include "app/Screens.h"
+#include "devtools/DevtoolsModule.h"
 #include "foundation/FoundationModule.h"
 #include "meta/MetaModule.h"
 #include "platform/local/LocalServices.h"
@@ -24,6 +25,7 @@ struct Application::Members {
     ShellModule shell;
     SocialModule social;
     MetaModule meta;
+    DevtoolsModule devtools;
     ScreenCatalog screens;
 };
 

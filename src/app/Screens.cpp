@@ -10,6 +10,10 @@
 #include "shell/pause/PauseScreen.h"
 
 // services
+#include "services/screens/AdBreakScreen.h"
+#include "services/screens/AdsPopup.h"
+#include "services/screens/NotificationRewardScreen.h"
+#include "services/screens/VideoAd.h"
 
 // board
 
@@ -29,6 +33,15 @@
 // game_screen
 
 // devtools
+#include "devtools/screens/DevDBScreen.h"
+#include "devtools/screens/DevDialogsTestScreen.h"
+#include "devtools/screens/DevGameScreen.h"
+#include "devtools/screens/DeveloperInputDialog.h"
+#include "devtools/screens/DeveloperOptionScreen.h"
+#include "devtools/screens/DeveloperSoundScreen.h"
+#include "devtools/screens/DeveloperVibrationScreen.h"
+#include "devtools/screens/GoogleSignInTest.h"
+#include "devtools/screens/IntTestScreen.h"
 
 namespace solvary {
 namespace {
@@ -50,6 +63,10 @@ void registerScreens(ScreenCatalog& catalog) {
     catalog.add<PauseScreen>(ScreenType::PauseScreen, dialog);
 
     // services
+    catalog.add<AdBreakScreen>(ScreenType::AdBreakScreen, dialog);
+    catalog.add<AdsPopup>(ScreenType::AdsPopup, dialog);
+    catalog.add<NotificationRewardScreen>(ScreenType::NotificationRewardScreen, dialog);
+    catalog.add<VideoAd>(ScreenType::VideoAd, dialog);
 
     // board
 
@@ -72,6 +89,15 @@ void registerScreens(ScreenCatalog& catalog) {
     // game_screen
 
     // devtools
+    catalog.add<DevDialogsTestScreen>(ScreenType::DevDialogsTestScreen, fullScreen);
+    catalog.add<GoogleSignInTest>(ScreenType::GoogleSignInTest, fullScreen);
+    catalog.add<DevDBScreen>(ScreenType::DevDBScreen, fullScreen);
+    catalog.add<DevGameScreen>(ScreenType::DevGameScreen, dialog);
+    catalog.add<IntTestScreen>(ScreenType::IntTestScreen, fullScreen);
+    catalog.add<DeveloperOptionScreen>(ScreenType::DeveloperOptionScreen, dialog);
+    catalog.add<DeveloperSoundScreen>(ScreenType::DeveloperSoundScreen, dialog);
+    catalog.add<DeveloperVibrationScreen>(ScreenType::DeveloperVibrationScreen, dialog);
+    catalog.add<DeveloperInputDialog>(ScreenType::DeveloperInputDialog, dialog);
 }
 
 }  // namespace solvary

@@ -125,6 +125,10 @@ void SoundController::playOMMSfx() {
     play("out_of_moves");
 }
 
+void SoundController::playAdBreakSfx() {
+    play("ad_break");
+}
+
 void SoundController::playGameOverSfx() {
     play("game_over", UIGlobals::dev_overKey);
 }

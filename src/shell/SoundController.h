@@ -34,6 +34,7 @@ public:
     void playNewBlockAddedSfx();
     void playBlockEliminatedSfx();
     void playOMMSfx();
+    void playAdBreakSfx();
     void playGameOverSfx();
 
     void playOfferSfx();

@@ -1,6 +1,7 @@
 #include "foundation/util/Utillites.h"
 
 #include "foundation/events/EventBusManager.h"
+#include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -53,6 +54,11 @@ std::int64_t GetUnixTimestamp() {
 
 bool isInternetAvailable() {
     return device().reachability() != Reachability::None;
+}
+
+void openStorePage() {
+    device().openUrl(device().info().os == OsKind::Android ? Constants::playStoreAppUrl()
+                                                           : Constants::appStoreAppUrl());
 }
 
 PicturePtr LoadPNG(const std::string& path) {

@@ -18,6 +18,8 @@ bool IsJson(std::string_view text);
 std::int64_t GetUnixTimestamp();
 /// Whether the device has joined a network; nothing is sent.
 bool isInternetAvailable();
+/// Opens the game's page in the store of this device.
+void openStorePage();
 /// Null when the file is missing or no picture.
 PicturePtr LoadPNG(const std::string& path);
 

@@ -2,17 +2,11 @@
 
 #include <utility>
 
-#include "foundation/state/Constants.h"
-#include "platform/Device.h"
+#include "foundation/util/Utillites.h"
 #include "platform/engine/Tween.h"
 #include "platform/services/StoreReview.h"
 
 namespace solvary {
-
-void openStorePage() {
-    device().openUrl(device().info().os == OsKind::Android ? Constants::playStoreAppUrl()
-                                                           : Constants::appStoreAppUrl());
-}
 
 void InAppReviewAndroid::initFlow() {
     if (std::exchange(requestSend, true)) return;
@@ -30,7 +24,7 @@ void InAppReviewAndroid::showNativeDialog() {
 }
 
 void InAppReviewAndroid::fallBackToStorePage() {
-    if (!std::exchange(isDialogShown, true)) openStorePage();
+    if (!std::exchange(isDialogShown, true)) Utillites::openStorePage();
 }
 
 }  // namespace solvary

@@ -5,9 +5,6 @@
 
 namespace solvary {
 
-/// Opens the game's page in the store of this device.
-void openStorePage();
-
 /// Leads the player to the store's rating dialog, or to the store page when that does not appear. Once per process.
 class InAppReviewAndroid : public Singleton<InAppReviewAndroid>, private Owner {
 public:

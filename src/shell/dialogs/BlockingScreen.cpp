@@ -1,8 +1,8 @@
 #include "shell/dialogs/BlockingScreen.h"
 
 #include "foundation/kit/Kit.h"
-#include "foundation/state/Constants.h"
 #include "foundation/state/Texts.h"
+#include "foundation/util/Utillites.h"
 #include "platform/Device.h"
 
 namespace solvary {
@@ -17,8 +17,7 @@ void BlockingScreen::onCreate() {
 }
 
 void BlockingScreen::onBtnOk() {
-    device().openUrl(device().info().os == OsKind::Android ? Constants::playStoreAppUrl()
-                                                           : Constants::appStoreAppUrl());
+    Utillites::openStorePage();
     device().quit();
 }
 

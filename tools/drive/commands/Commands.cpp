@@ -18,6 +18,7 @@ const CommandTable& commandTable() {
         addPlatformCommands(table);
         addShellCommands(table);
         addCloudCommands(table);
+        addServiceCommands(table);
         return table;
     }();
     return whole;

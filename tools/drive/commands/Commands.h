@@ -30,5 +30,6 @@ void addPlayerCommands(CommandTable& table);
 void addPlatformCommands(CommandTable& table);
 void addShellCommands(CommandTable& table);
 void addCloudCommands(CommandTable& table);
+void addServiceCommands(CommandTable& table);
 
 }  // namespace solvary

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "devtools/DevScreen.h"
+
+namespace solvary {
+
+/// Opens nearly every dialog of the game with canned data, and nudges the values that decide how they look.
+class DevDialogsTestScreen : public DevScreen<DevDialogsTestScreenData> {
+private:
+    void build() override;
+    void onOpen() override;
+    std::vector<dev::MenuEntry> dialogEntries();
+    std::vector<dev::MenuEntry> toolEntries();
+
+    void OnBtnAdBreak();
+    void OnBtnDiamondsAnim();
+    void OnBtnCoinAnim();
+    void OnBtnSetTble80();
+    void OnBtnSetTble220();
+    void OnBtnAdaptiveBannerChange();
+    void OnBtnBannerPosChange();
+    void OnBtnDeleteAllPrefs();
+    void onBtnAnimChnageClick();
+    void OnBtnPush();
+    void onBtnABTest(const std::string& text);
+    void showAnimType();
+
+    kit::DiamondCounter* diamonds = nullptr;
+    Label* selectedAnimText = nullptr;
+};
+
+}  // namespace solvary
