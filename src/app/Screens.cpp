@@ -18,6 +18,12 @@
 // board
 
 // social
+#include "social/leaderboard/LeaderBoardScreen.h"
+#include "social/profile/NameAndAvatarSelectionScreen.h"
+#include "social/profile/NameChangeScreen.h"
+#include "social/profile/Profile.h"
+#include "social/settings/GDPRScreen.h"
+#include "social/settings/Settings.h"
 #include "social/signin/FBScreen.h"
 
 // meta
@@ -47,7 +53,7 @@ namespace solvary {
 namespace {
 
 constexpr ScreenFlags dialog{.isSmallScreen = true};
-[[maybe_unused]] constexpr ScreenFlags fullScreen{};
+constexpr ScreenFlags fullScreen{};
 
 }  // namespace
 
@@ -71,6 +77,12 @@ void registerScreens(ScreenCatalog& catalog) {
     // board
 
     // social
+    catalog.add<LeaderBoardScreen>(ScreenType::LeaderBoard, fullScreen);
+    catalog.add<Settings>(ScreenType::Settings, fullScreen);
+    catalog.add<Profile>(ScreenType::Profile, fullScreen);
+    catalog.add<GDPRScreen>(ScreenType::GDPRScreen, dialog);
+    catalog.add<NameChangeScreen>(ScreenType::NameChangeScreen, dialog);
+    catalog.add<NameAndAvatarSelectionScreen>(ScreenType::NameAndAvatarSelectionScreen, dialog);
     catalog.add<FBScreen>(ScreenType::FBScreen, dialog);
 
     // meta

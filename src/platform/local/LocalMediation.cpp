@@ -151,6 +151,19 @@ void LocalMediation::setBannerVisible(bool visible) {
     updateBanner();
 }
 
+void LocalMediation::showConsentFlow(std::function<void()> onFinished) {
+    const auto answer = [&](bool consents) {
+        return guarded([this, onFinished, consents](const std::string&) {
+            hasUserConsent = consents;
+            onFinished();
+        });
+    };
+    Sheet::open({.icon = "icons/shield",
+                 .title = "Personalised adverts?",
+                 .message = "On a phone, the advert service would ask you here.",
+                 .choices = {{"sheetDeny", "Don't allow", answer(false)}, {"sheetAllow", "Allow", answer(true)}}});
+}
+
 void LocalMediation::showDebugger() {
     std::string status = fmt::format("Network: {}\nAudio: {}\nBanner: {}", networkName, isMuted ? "muted" : "on",
                                      banner ? "loaded" : "none");

@@ -29,6 +29,7 @@ public:
 
     void addListener(AdFormat format, Listener listener) override;
     void setExtraParameter(const std::string& adUnit, const std::string& key, const std::string& value) override;
+    void showConsentFlow(std::function<void()> onFinished) override;
     void setHasUserConsent(bool consents) override { hasUserConsent = consents; }
     void setDoNotSell(bool refuses) override { doNotSell = refuses; }
     void setAgeRestricted(bool) override {}

@@ -57,6 +57,8 @@ public:
     /// An empty `adUnit` addresses the service as a whole.
     virtual void setExtraParameter(const std::string& adUnit, const std::string& key, const std::string& value) = 0;
 
+    /// Lets the player review the consent that the service keeps. `onFinished` runs however that ends.
+    virtual void showConsentFlow(std::function<void()> onFinished) = 0;
     virtual void setHasUserConsent(bool consents) = 0;
     virtual void setDoNotSell(bool doNotSell) = 0;
     virtual void setAgeRestricted(bool restricted) = 0;

@@ -1,5 +1,7 @@
 #include "shell/dialogs/CheckedInput.h"
 
+#include "foundation/state/Texts.h"
+
 namespace solvary {
 
 CheckedInput::CheckedInput(Action onSubmit)
@@ -19,6 +21,12 @@ void CheckedInput::begin(const std::string& placeHolder, const std::string& text
 void CheckedInput::refuse(const std::string& error) {
     errorText->setText(error);
     if (auto* dialog = findAncestor<kit::Dialog>()) kit::shake(dialog->frame());
+}
+
+void addCancelAndSave(kit::Dialog& dialog, Handler cancel, Handler save) {
+    auto& buttons = kit::row(dialog);
+    kit::button(buttons, Texts::ButtonsTexts::cancel, std::move(cancel), kit::palette::blue, kit::space::halfButton);
+    kit::button(buttons, Texts::ButtonsTexts::save, std::move(save), kit::palette::green, kit::space::halfButton);
 }
 
 }  // namespace solvary

@@ -31,4 +31,7 @@ private:
     Label* errorText;
 };
 
+/// The pair of buttons that ends a dialog with a text field.
+void addCancelAndSave(kit::Dialog& dialog, Handler cancel, Handler save);
+
 }  // namespace solvary

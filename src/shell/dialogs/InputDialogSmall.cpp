@@ -1,16 +1,11 @@
 #include "shell/dialogs/InputDialogSmall.h"
 
-#include "foundation/state/Texts.h"
-
 namespace solvary {
 
 void InputDialogSmall::build() {
     panel = &kit::dialog(*this, "");
     input = &panel->add<CheckedInput>([this] { onBtnOkClick(); });
-    auto& buttons = kit::row(*panel);
-    kit::button(buttons, Texts::ButtonsTexts::cancel, HANDLER(onBtnCancelClick), kit::palette::blue,
-                kit::space::halfButton);
-    kit::button(buttons, Texts::ButtonsTexts::save, HANDLER(onBtnOkClick), kit::palette::green, kit::space::halfButton);
+    addCancelAndSave(*panel, HANDLER(onBtnCancelClick), HANDLER(onBtnOkClick));
 }
 
 void InputDialogSmall::onOpen() {

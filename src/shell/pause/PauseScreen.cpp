@@ -8,10 +8,9 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/engine/Stage.h"
-#include "shell/Economy.h"
+#include "shell/pause/GameReset.h"
 #include "shell/ports/Adverts.h"
 #include "shell/ports/Analytics.h"
-#include "shell/ports/GameHud.h"
 #include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/SocialScreenData.h"
 
@@ -93,12 +92,8 @@ void PauseScreen::onBtnRestartClick() {
 }
 
 void PauseScreen::onResetConfirmation() {
-    globals().blockInterstitialAds = false;
-    Economy::instance().deleteSavedGame();
-    if (const auto* hud = GameHud::find()) Analytics::instance().savePlayTime(hud->playTimeCounter);
-    Analytics::instance().GameOver(data.time, true);
+    resetGame(data.time);
     askForInterstitial();
-    stage().reloadScene();
 }
 
 void PauseScreen::onBtnProfileClick() {

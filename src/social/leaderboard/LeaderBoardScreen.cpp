@@ -1,0 +1,291 @@
+#include "social/leaderboard/LeaderBoardScreen.h"
+
+#include <algorithm>
+
+#include "foundation/state/Countries.h"
+#include "foundation/state/Globals.h"
+#include "foundation/state/Texts.h"
+#include "foundation/state/UIGlobals.h"
+#include "foundation/util/NativeShareOlder.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "platform/services/FacebookSdk.h"
+#include "shell/PopupRules.h"
+#include "shell/SoundController.h"
+#include "shell/dialogs/InfoDialog.h"
+#include "shell/ports/ProfileWriter.h"
+#include "shell/screens/ScreensManager.h"
+#include "social/leaderboard/LeaderboardCache.h"
+#include "social/leaderboard/LeaderboardFetch.h"
+#include "social/leaderboard/LeaderboardRanks.h"
+#include "social/sync/Cloud.h"
+
+namespace solvary {
+namespace {
+
+using Kind = LeaderBoardTypes;
+
+constexpr float headerHeight = 250;
+constexpr float ownRankHeight = 170;
+/// How long the loader stays when there is nothing to wait for.
+constexpr float loaderSeconds = 2;
+/// A player below the first screenful is scrolled to, with a few rivals above.
+constexpr int lastIndexInSight = 7;
+constexpr int rivalsShownAbove = 4;
+
+Insets listInsets(float bottom) {
+    return {kit::space::m, headerHeight, kit::space::m, bottom};
+}
+
+void closeLoader() {
+    screens().popScreen(ScreenType::Loader);
+}
+
+void onListViewImageClick(const std::string& id) {
+    if (!uiGlobals().isDeveloperUser) return;
+    sounds().playClickEffects();
+    NativeShareOlder::textShare(id, "");
+}
+
+}  // namespace
+
+void LeaderBoardScreen::build() {
+    auto& page = kit::page(*this, text::upper(Texts::ButtonsTexts::leaderboard), HANDLER(OnBtnBack));
+
+    tabs = &page.add<LeaderboardTabs>();
+    tabs->pin(anchor::top, {0, -90});
+    tabs->addTab(Kind::GROUP, HANDLER(onBtnByGroupClick));
+    tabs->addTab(Kind::COUNTRY, HANDLER(onBtnByCountryClick));
+    tabs->addTab(Kind::GLOBAL, HANDLER(onBtnGlobalClick));
+    tabs->setCaption(Kind::GROUP, "League", "icons/trophy");
+    tabs->setCaption(Kind::GLOBAL, "Global", "icons/globe");
+
+    kit::label(page, "TOP 100", kit::type::caption).pin(anchor::topLeft, {136, -205});
+    scoreModeButton = &kit::button(page, "", HANDLER(onBtnLBScoreModeClick), kit::palette::blue, {270, 80});
+    scoreModeButton->pin(anchor::topRight, {-175, -205});
+
+    lvLeaderboard = &page.add<ListViewManager>([] { return std::make_unique<LeaderboardRow>(); },
+                                               LeaderboardRow::height, kit::space::xs);
+
+    emptyNotice = &kit::column(page);
+    kit::icon(*emptyNotice, "icons/trophy", 240).setAlpha(0.6f);
+    kit::message(*emptyNotice, "Nobody is on this leaderboard yet.", kit::type::body.colored(kit::palette::muted));
+
+    const Vec2 rowSize{size().x - 2 * kit::space::m, LeaderboardRow::height};
+    ownRank = &page.addAt<Button>({}, rowSize, HANDLER(onMyImageClick));
+    ownRank->setAnchor(anchor::bottom);
+    userLB = &ownRank->addAt<LeaderboardRow>({}, rowSize);
+    userLB->pictureButton().setHandler(HANDLER(onBtnUserImageClick));
+}
+
+void LeaderBoardScreen::onOpen() {
+    const auto& profile = globals().userProfile;
+    ProfileWriter::instance().saveUserProfile(profile, UserUpdateEndPoint::LB);
+
+    setScale(1);
+    isOneTimeLoaded = isFullScoreDisplayStatus = false;
+    scoreModeButton->setText("Full Score");
+    const auto* country = findCountryByName(profile.country);
+    tabs->setCaption(Kind::COUNTRY, std::string(country ? country->code : "Country"),
+                     player_pictures::flag(profile.country), {64, 48});
+    tabs->select(Kind::GROUP);
+    lvLeaderboard->initListviewManager(0, false);
+    emptyNotice->setActive(false);
+    hideOwnRank();
+    loadLeaderboard(Kind::GROUP, true);
+}
+
+void LeaderBoardScreen::onClose() {
+    request.dropPending();
+}
+
+void LeaderBoardScreen::OnBtnBack() {
+    playClick();
+    pop();
+}
+
+void LeaderBoardScreen::pop() {
+    constexpr float stepSeconds = 0.5f;
+    const auto finish = [this] {
+        raiseOnPop();
+        close();
+    };
+    request.dropPending();
+    if (!data.runAnim) return finish();
+    if (!isTouchable()) return;
+
+    setTouchable(false);
+    tween::scale(*this, Vec2{0.1f, 0.05f}, stepSeconds);
+    tween::moveWorld(*this, data.startPos, stepSeconds).delay(stepSeconds).then([this, finish] {
+        setScale(0);
+        finish();
+    });
+}
+
+void LeaderBoardScreen::onTabClick(int type) {
+    playClick();
+    loadLeaderboard(type, false);
+}
+
+void LeaderBoardScreen::onBtnFriendsClick() {
+    if (facebook().isLoggedIn()) return onTabClick(Kind::FRIENDS);
+    playClick();
+    const auto onFbLoginPop = opening.guarded([this](bool) {
+        if (facebook().isLoggedIn()) loadLeaderboard(Kind::FRIENDS, false);
+    });
+    screens().pushScreen(ScreenType::FBScreen,
+                         FBScreenData{Texts::fbLoginTitle, Texts::lbFbLoginMsg, FBAction::LoginDialog, onFbLoginPop});
+}
+
+void LeaderBoardScreen::onBtnLBScoreModeClick() {
+    playClick();
+    isFullScoreDisplayStatus = !isFullScoreDisplayStatus;
+    scoreModeButton->setText(isFullScoreDisplayStatus ? "Short Score" : "Full Score");
+}
+
+void LeaderBoardScreen::onBtnUserImageClick() {
+    if (!facebook().isLoggedIn()) showNameChangeDialog();
+}
+
+void LeaderBoardScreen::onMyImageClick() {
+    playClick();
+    screens().pushScreen(ScreenType::Profile,
+                         ProfileData{globals().userProfile.userId, opening.guarded([this] { refreshOwnRows(); })});
+}
+
+void LeaderBoardScreen::loadLeaderboard(int type, bool isFirst) {
+    request.dropPending();
+    screens().pushScreen(
+        ScreenType::Loader,
+        LoaderData{.onPop = opening.guarded([this] { onLoadAbandoned(); }),
+                   .txt = "PLEASE WAIT! \nLeaderboards are taking some time to load.",
+                   .secondText = "Sorry for inconvenience.\nLeaderboards are taking some time to load.",
+                   .showSecondText = true,
+                   .showErrorScreen = true});
+
+    const auto onAnswer = [this, type](int status, const std::vector<LeaderBoard>& rows) {
+        getLeaderboardCallback(type, status, rows);
+    };
+    if (checkAndLoadOfflineLB(type, isFirst)) {
+        tween::after(request, loaderSeconds, closeLoader);
+    } else if (cloudDatabase()) {
+        leaderboards::FetchLBDataFromFirebase(type, request.guarded(onAnswer));
+    } else {
+        tween::after(request, loaderSeconds, [onAnswer] { onAnswer(Constants::Failure, {}); });
+    }
+    leaderboards::logEvents(type, data.fromHome ? "home" : "GP");
+}
+
+bool LeaderBoardScreen::checkAndLoadOfflineLB(int type, bool isFirst) {
+    const auto cached =
+        leaderboards::isOfflineLBApplied() ? leaderboards::getSavedLB(leaderboards::listKey(type)) : std::nullopt;
+    if (!cached) {
+        if (isFirst) leaderboards::clearSaveData();
+        return false;
+    }
+    log::debug("Offline LB: {}", type);
+    showLeaderboard(type, *cached);
+    return true;
+}
+
+void LeaderBoardScreen::getLeaderboardCallback(int type, int status, const std::vector<LeaderBoard>& rows) {
+    closeLoader();
+    if (status != Constants::Success) {
+        return showInfo(Texts::errorTitle, Texts::noInternetMsg, opening.guarded([this] { onLoadAbandoned(); }));
+    }
+    showLeaderboard(type, rows);
+    // An empty board is not worth remembering for days.
+    if (!rows.empty()) leaderboards::saveLB(rows, leaderboards::listKey(type));
+}
+
+void LeaderBoardScreen::onLoadAbandoned() {
+    request.dropPending();
+    if (!isOneTimeLoaded) pop();
+}
+
+void LeaderBoardScreen::showLeaderboard(int type, const std::vector<LeaderBoard>& rows) {
+    isOneTimeLoaded = true;
+    currentLBList = rows;
+    if (type != Kind::WEEKLY && type != Kind::MONTHLY) {
+        displayLBType = type;
+        tabs->select(type);
+    }
+    hideOwnRank();
+    populateLVLeaderboard();
+    if (!ownIndex && displayLBType != Kind::FRIENDS) loadOwnRank();
+    checkAndShowNameChangeDialog();
+}
+
+void LeaderBoardScreen::populateLVLeaderboard() {
+    const auto own = std::ranges::find(currentLBList, globals().userProfile.userId, &LeaderBoard::userId);
+    if (own != currentLBList.end()) ownIndex = static_cast<int>(own - currentLBList.begin());
+
+    emptyNotice->setActive(currentLBList.empty());
+    // The player's row must be there at once, to be scrolled to.
+    lvLeaderboard->initListviewManager(static_cast<int>(currentLBList.size()), !ownIndex);
+    lvLeaderboard->OnLeftImageClick = {"onListViewImageClick", onListViewImageClick};
+    int rank = 0;
+    for (const auto& row : currentLBList)
+        lvLeaderboard->addItem(LeaderboardRow::describe(row, ++rank, isFullScoreDisplayStatus));
+    lvLeaderboard->itemsCompleted();
+
+    if (!ownIndex) return;
+    if (*ownIndex > lastIndexInSight) lvLeaderboard->snapTo(*ownIndex - rivalsShownAbove);
+    lvLeaderboard->SetUpLBForUserStickyScore(*ownIndex, true);
+}
+
+void LeaderBoardScreen::loadOwnRank() {
+    if (leaderboards::isCachedForBestScore()) {
+        if (const auto cached = leaderboards::getSavedOwnRow(displayLBType)) return populateUserLBData(*cached);
+    }
+    leaderboards::FetchOwnRank(displayLBType, request.guarded([this](int, const std::optional<LeaderBoard>& row) {
+        if (row) populateUserLBData(*row);
+    }));
+}
+
+void LeaderBoardScreen::populateUserLBData(const LeaderBoard& row) {
+    leaderboards::saveUserRank(row.rank, displayLBType);
+    leaderboards::saveLB({row}, leaderboards::ownRowKey(displayLBType));
+    userOwnLB = row;
+    refreshOwnRows();
+
+    lvLeaderboard->fillParent(listInsets(ownRankHeight));
+    ownRank->setActive(true);
+    tween::moveY(*ownRank, ownRankHeight / 2, 0.7f).ease(Ease::OutElastic, 0.1f, 0.5f);
+}
+
+void LeaderBoardScreen::hideOwnRank() {
+    ownIndex.reset();
+    userOwnLB.reset();
+    lvLeaderboard->fillParent(listInsets(0));
+    tween::cancel(*ownRank);
+    ownRank->setActive(false);
+    ownRank->setY(-kit::space::banner - ownRankHeight);
+}
+
+void LeaderBoardScreen::refreshOwnRows() {
+    if (ownIndex) {
+        const auto& row = currentLBList[*ownIndex];
+        lvLeaderboard->item(*ownIndex).setData(LeaderboardRow::describe(row, *ownIndex + 1, isFullScoreDisplayStatus));
+        lvLeaderboard->SetUpLBForUserStickyScore(*ownIndex, true);
+    } else if (userOwnLB) {
+        auto desc = LeaderboardRow::describe(*userOwnLB, userOwnLB->rank, isFullScoreDisplayStatus);
+        desc.rowIndex = "Rank:\n" + desc.rowIndex;
+        desc.leftText1 = "You";
+        userLB->setData(desc);
+    }
+}
+
+void LeaderBoardScreen::checkAndShowNameChangeDialog() {
+    const bool isGuest = globals().userProfile.firstName.find("Guest") != std::string::npos;
+    if (!PopupRules::instance().doShowNameChangerPopup() || facebook().isLoggedIn() || !isGuest) return;
+    if (!std::exchange(isNameChangedScreenShown, true)) showNameChangeDialog();
+}
+
+void LeaderBoardScreen::showNameChangeDialog() {
+    screens().pushScreen(ScreenType::NameAndAvatarSelectionScreen,
+                         NameAndAvatarSelectionScreenData{.onPop = opening.guarded([this] { refreshOwnRows(); }),
+                                                          .inputFieldText = globals().userProfile.firstName});
+}
+
+}  // namespace solvary

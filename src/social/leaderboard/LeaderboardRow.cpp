@@ -1,0 +1,94 @@
+#include "social/leaderboard/LeaderboardRow.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/format/AbbreviationUtility.h"
+#include "foundation/kit/Kit.h"
+#include "foundation/state/Globals.h"
+#include "foundation/state/UIGlobals.h"
+#include "platform/Text.h"
+#include "platform/services/FacebookSdk.h"
+
+namespace solvary {
+namespace {
+
+constexpr std::size_t longestName = 15;
+constexpr std::size_t keptOfLongName = 13;
+constexpr std::size_t keptOfGuestName = 4;
+constexpr int shortScoreDigits = 6;
+
+constexpr Color ownInk = Color::hex(0x17A17A);
+constexpr Color ownRingColor = Color::hex(0x0A6752);
+constexpr std::array medals{"icons/medal_gold", "icons/medal_silver", "icons/medal_bronze"};
+
+bool isOwn(const LeaderBoard& row) {
+    return row.userId == globals().userProfile.userId;
+}
+
+std::string scoreText(const std::string& score, bool fullScore) {
+    const auto value = BigInt::tryParse(score).value_or(0);
+    return fullScore ? value.toGroupedString() : AbbreviationUtility::AbbreviateScore(value, shortScoreDigits);
+}
+
+}  // namespace
+
+std::string LeaderboardRow::getPlayerName(const LeaderBoard& row) {
+    const std::string& stored = isOwn(row) ? globals().userProfile.firstName : row.firstName;
+    const bool isGuest = stored.find("Guest") != stored.npos;
+    if (isGuest && isOwn(row) && !facebook().isLoggedIn()) return "YOU";
+
+    auto name = text::decode(stored);
+    std::ranges::replace_if(
+        name, [](char32_t c) { return c < U' '; }, U' ');
+    if (isGuest && !uiGlobals().isDeveloperUser) name = U"Guest... " + name.substr(name.size() - keptOfGuestName);
+    if (name.size() > longestName) name = name.substr(0, keptOfLongName) + U"...";
+    return text::encode(name);
+}
+
+ListViewItemDesc LeaderboardRow::describe(const LeaderBoard& row, int rank, bool fullScore) {
+    return {.rowIndex = std::to_string(rank),
+            .leftImage1Url = player_pictures::address(row.facebookId, row.userImgUrl),
+            .leftText1 = getPlayerName(row),
+            .rightText1 = scoreText(row.score, fullScore),
+            .leftImage1Sprite = player_pictures::avatar(isOwn(row) ? globals().userProfile.avatar : row.avatar),
+            .leftImage2Sprite = player_pictures::flag(row.country),
+            .backgroundSprite = Sprite("ui/card").inked(isOwn(row) ? ownInk : kit::palette::card),
+            .leftImageMaskStatus = isOwn(row),
+            .hiddenField1 = row.userId};
+}
+
+void LeaderboardRow::onCreate() {
+    constexpr float pictureSide = 100;
+    const auto fromLeft = [](auto& part, float x) {
+        part.pin(anchor::left, {x, 3});
+        return &part;
+    };
+
+    backgroundImage = &kit::card(*this, {}, {});
+    backgroundImage->fillParent();
+    medal = fromLeft(kit::icon(*this, {}, 104), 80);
+    indexText = fromLeft(kit::label(*this, "", kit::type::body.outlined(kit::palette::ink, 0.05f), {}, {116, 100}), 80);
+
+    leftImageButton = fromLeft(addAt<Button>({}, {pictureSide, pictureSide}, Handler{}), 200);
+    leftImageMask = &kit::icon(*leftImageButton, "ui/circle", pictureSide + 12);
+    leftImageMask->setColor(ownRingColor);
+    leftImage = &leftImageButton->addAt<PlayerPicture>({}, leftImageButton->size());
+    leftImage2 = fromLeft(addAt<PlayerPicture>({}, {56, 42}), 300);
+
+    leftText1 =
+        fromLeft(kit::label(*this, "", kit::type::body.plain().aligned(TextAnchor::MiddleLeft), {}, {340, 70}), 518);
+    rightText1 = &kit::label(*this, "", kit::type::body.colored(kit::palette::gold).aligned(TextAnchor::MiddleRight),
+                             {}, {260, 70});
+    rightText1->pin(anchor::right, {-166, 3});
+}
+
+void LeaderboardRow::setData(const ListViewItemDesc& desc) {
+    ListviewItem::setData(desc);
+    const int rank = text::toInt(desc.rowIndex).value_or(0);
+    const bool hasMedal = rank >= 1 && rank <= std::ssize(medals);
+    medal->setActive(hasMedal);
+    if (hasMedal) medal->setSprite(medals[rank - 1]);
+}
+
+}  // namespace solvary

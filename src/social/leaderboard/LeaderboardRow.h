@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundation/records/LeaderBoard.h"
+#include "social/list/ListviewItem.h"
+
+namespace solvary {
+
+/// Rank, picture, flag, name and score on a card.
+class LeaderboardRow : public ListviewItem {
+public:
+    static constexpr float height = 132;
+
+    /// What the row of that player shows. The player's own row follows the current profile, not the cloud's copy.
+    static ListViewItemDesc describe(const LeaderBoard& row, int rank, bool fullScore);
+    /// Guests are told apart by their last digits, and long names are cut.
+    static std::string getPlayerName(const LeaderBoard& row);
+
+    void onCreate() override;
+    void setData(const ListViewItemDesc& desc) override;
+    Button& pictureButton() { return *leftImageButton; }
+
+private:
+    Image* medal = nullptr;
+};
+
+}  // namespace solvary

@@ -1,0 +1,30 @@
+#include "social/profile/NameChangeScreen.h"
+
+#include "foundation/state/Globals.h"
+#include "shell/ports/ProfileWriter.h"
+
+namespace solvary {
+
+void NameChangeScreen::build() {
+    panel = &kit::dialog(*this, "NICKNAME");
+    kit::message(*panel, "How should other players know you?");
+    input = &panel->add<CheckedInput>([this] { onBtnOkClick(); });
+    addCancelAndSave(*panel, HANDLER(onBtnCancelClick), HANDLER(onBtnOkClick));
+}
+
+void NameChangeScreen::onOpen() {
+    input->begin(data.placeHolder, data.inputFieldText);
+    panel->popIn();
+}
+
+void NameChangeScreen::onBtnOkClick() {
+    playClick();
+    const auto name = input->accepted(data);
+    if (!name) return;
+    globals().userProfile.firstName = *name;
+    ProfileWriter::instance().updateUserProfile(globals().userProfile, true);
+    if (data.onSave) data.onSave(*name);
+    close();
+}
+
+}  // namespace solvary

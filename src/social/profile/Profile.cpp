@@ -1,0 +1,161 @@
+#include "social/profile/Profile.h"
+
+#include "foundation/format/AbbreviationUtility.h"
+#include "foundation/records/Codes.h"
+#include "foundation/records/LeaderBoard.h"
+#include "foundation/state/Globals.h"
+#include "foundation/state/Texts.h"
+#include "foundation/state/UIGlobals.h"
+#include "platform/engine/Stage.h"
+#include "platform/services/FacebookSdk.h"
+#include "shell/PopupRules.h"
+#include "shell/dialogs/InfoDialog.h"
+#include "shell/screens/ScreensManager.h"
+#include "social/ports/DeveloperPanel.h"
+#include "social/sync/ProfileSync.h"
+
+namespace solvary {
+namespace {
+
+constexpr float width = 980;
+constexpr float pictureSide = 230;
+constexpr Vec2 picturePosition{0, 66};
+constexpr int scoreDigits = 6;
+
+}  // namespace
+
+void Profile::build() {
+    auto& page = kit::page(*this, Texts::ProfileTexts::title, HANDLER(OnBtnBack));
+    auto& column = kit::column(page, kit::space::s);
+    auto& identity = kit::card(column, {}, {width, 430});
+    buildIdentity(identity);
+    buildStanding(column);
+    syncSection = &column.add<SyncSection>([this] { onAccountFlowEnd(); });
+    userIdCopyController = &column.addAt<UserIdCopyController>({}, {width, 130});
+
+    if (auto* developerPanel = DeveloperPanel::find()) {
+        auto& buttonPlace = page.bar().addAt({}, kit::space::iconButton);
+        buttonPlace.pin(anchor::right, {-kit::space::m - kit::space::iconButton.x / 2, 0});
+        auto& unlockPlace = identity.addAt(picturePosition, {pictureSide, pictureSide});
+        refreshDeveloperPanel = developerPanel->attach({*this, unlockPlace, buttonPlace, [this] { OnBtnBack(); }});
+    }
+}
+
+void Profile::buildIdentity(Node& card) {
+    winterLayout = &kit::image(card, "ui/winter", {0, card.size().y / 2}, {width, 152});
+    kit::icon(card, "ui/glow", 420, picturePosition).setColor(kit::palette::cyan.faded(0.4f));
+    kit::icon(card, "ui/circle", pictureSide + 20, picturePosition);
+    profileImage = &card.addAt<PlayerPicture>(picturePosition, {pictureSide, pictureSide});
+    auto& flagFrame = kit::sliced(*profileImage, "ui/round", 10, {104, -84}, {92, 72});
+    flagImage = &kit::image(flagFrame, {}, {}, {80, 60});
+
+    nameButton = &card.addAt<Button>({0, -134}, {kit::space::dialog, 104}, HANDLER(onBtnNameChangeClick));
+    kit::well(*nameButton, {}, nameButton->size());
+    nameText = &kit::label(*nameButton, "", kit::type::heading.plain(), {}, {kit::space::dialog - 220, 80});
+    pencilImage = &kit::icon(*nameButton, "icons/edit", 56);
+    pencilImage->pin(anchor::right, {-kit::space::l, 0});
+
+    giftManager = &card.add<GiftManager>();
+    giftManager->onGranted = [this] { populateProfile(globals().userProfile); };
+    giftManager->setPosition({340, picturePosition.y});
+}
+
+void Profile::buildStanding(Node& column) {
+    auto& best = kit::card(column, {}, {width, 150});
+    kit::icon(best, "icons/crown", 104, {90 - width / 2, 6});
+    kit::label(best, "Best Score", kit::type::body.aligned(TextAnchor::MiddleLeft), {-180, 4}, {280, 80});
+    bestScoreText = &kit::label(best, "", kit::type::title.colored(kit::palette::gold).aligned(TextAnchor::MiddleRight),
+                                {210, 4}, {460, 100});
+
+    const Vec2 rankSize{(width - kit::space::s) / 2, 180};
+    auto& ranks = kit::row(column, kit::space::s);
+    globalRank = &ranks.add<RankCard>(rankSize, LeaderBoardTypes::GLOBAL, "Global Rank", Vec2{100, 100});
+    globalRank->icon().setSprite("icons/globe");
+    countryRank = &ranks.add<RankCard>(rankSize, LeaderBoardTypes::COUNTRY, "Country Rank", Vec2{96, 72});
+}
+
+void Profile::onOpen() {
+    refreshDeveloperPanel();
+    loadUserProfile(data.userId);
+    giftManager->init();
+    uiGlobals().isWinterEvent = PopupRules::instance().getDecBaseEventstatus();
+    winterLayout->setActive(uiGlobals().isWinterEvent);
+}
+
+void Profile::onClose() {
+    globalRank->clear();
+    countryRank->clear();
+}
+
+void Profile::pop() {
+    raiseOnPop();
+    close();
+}
+
+void Profile::loadUserProfile(const std::string& userId) {
+    m_userId = userId;
+    const bool isOwn = userId == globals().userProfile.userId;
+    syncSection->setActive(isOwn);
+    syncSection->updateSyncBtnUI();
+    nameButton->setInteractable(isOwn);
+    pencilImage->setActive(isOwn);
+    userIdCopyController->resetUI();
+    if (isOwn) {
+        globalRank->load();
+        countryRank->load();
+        return populateProfile(globals().userProfile);
+    }
+
+    globalRank->clear();
+    countryRank->clear();
+    populateProfile({});
+    screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = opening.guarded([this] { pop(); })});
+    ProfileSync::instance().getPlayerProfile(
+        userId,
+        opening.guarded([this](int, const std::optional<UserProfile>& profile) { getPlayerProfileCallback(profile); }));
+}
+
+void Profile::getPlayerProfileCallback(const std::optional<UserProfile>& profile) {
+    screens().popScreen(ScreenType::Loader);
+    if (profile) return populateProfile(*profile);
+    showInfo(Texts::ProfileTexts::title, Texts::noInternetMsg, opening.guarded([this] { pop(); }));
+}
+
+void Profile::populateProfile(const UserProfile& profile) {
+    nameText->setText(profile.firstName);
+    bestScoreText->setText(
+        AbbreviationUtility::AbbreviateScore(BigInt::tryParse(profile.maxScore).value_or(0), scoreDigits));
+    profileImage->show(player_pictures::address(profile.facebookId, profile.userImgUrl),
+                       player_pictures::avatar(profile.avatar));
+    flagImage->setSprite(player_pictures::flag(profile.country));
+    countryRank->icon().setSprite(flagImage->sprite());
+}
+
+void Profile::onAccountFlowEnd() {
+    const auto& userId = globals().userProfile.userId;
+    if (!isOpen()) {
+        // The player left before the flow ended, so whoever opened this screen has not seen the account change.
+        if (userId != m_userId) stage().reloadScene();
+        return;
+    }
+    loadUserProfile(userId);
+    giftManager->init();
+    uiGlobals().isDeveloperUser = ProfileWriter::instance().isDeveloper();
+    refreshDeveloperPanel();
+}
+
+void Profile::onBtnNameChangeClick() {
+    playClick();
+    const auto& profile = globals().userProfile;
+    const auto refresh = opening.guarded([this] { populateProfile(globals().userProfile); });
+    if (facebook().isLoggedIn() || profile.loginType == LoginTypes::Google) {
+        screens().pushScreen(ScreenType::NameChangeScreen,
+                             NameChangeScreenData{.onSave = [refresh](const std::string&) { refresh(); },
+                                                  .inputFieldText = profile.firstName});
+    } else {
+        screens().pushScreen(ScreenType::NameAndAvatarSelectionScreen,
+                             NameAndAvatarSelectionScreenData{.onPop = refresh, .inputFieldText = profile.firstName});
+    }
+}
+
+}  // namespace solvary

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "foundation/records/UserProfile.h"
+#include "shell/screens/Screen.h"
+#include "shell/screens/data/SocialScreenData.h"
+#include "social/gift/GiftManager.h"
+#include "social/pictures/PlayerPicture.h"
+#include "social/profile/RankCard.h"
+#include "social/profile/SyncSection.h"
+#include "social/profile/UserIdCopyController.h"
+
+namespace solvary {
+
+/// Who the player is and how they stand, and the ways to take their progress to another device.
+class Profile : public ScreenOf<ProfileData> {
+    void build() override;
+    void buildIdentity(Node& card);
+    void buildStanding(Node& column);
+    void onOpen() override;
+    void onClose() override;
+    void pop();
+
+    void loadUserProfile(const std::string& userId);
+    void getPlayerProfileCallback(const std::optional<UserProfile>& profile);
+    void populateProfile(const UserProfile& profile);
+    void onAccountFlowEnd();
+    void onBtnNameChangeClick();
+
+    PlayerPicture* profileImage = nullptr;
+    Image* flagImage = nullptr;
+    Label* nameText = nullptr;
+    Button* nameButton = nullptr;
+    Image* pencilImage = nullptr;
+    Image* winterLayout = nullptr;
+    Label* bestScoreText = nullptr;
+    RankCard* globalRank = nullptr;
+    RankCard* countryRank = nullptr;
+    SyncSection* syncSection = nullptr;
+    UserIdCopyController* userIdCopyController = nullptr;
+    GiftManager* giftManager = nullptr;
+    Action refreshDeveloperPanel = [] {};
+    /// Whose profile is shown.
+    std::string m_userId;
+};
+
+}  // namespace solvary

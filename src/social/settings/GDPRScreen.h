@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/screens/Screen.h"
+#include "shell/screens/data/SocialScreenData.h"
+#include "social/settings/OutsideLinks.h"
+
+namespace solvary {
+
+/// Asks the player to accept the terms. There is no way past it but to accept; closing it is up to the caller.
+class GDPRScreen : public ScreenOf<GDPRScreenData> {
+public:
+    void OnBtnBack() override {}
+
+private:
+    void build() override;
+
+    void onBtnPrivatePolicyClick();
+    void onBtnTermsClick();
+    void onBtnAcceptClick();
+
+    OutsideLinks* links = nullptr;
+};
+
+}  // namespace solvary

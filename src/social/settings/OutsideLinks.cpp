@@ -1,0 +1,73 @@
+#include "social/settings/OutsideLinks.h"
+
+#include <fmt/core.h>
+
+#include "foundation/state/Constants.h"
+#include "foundation/state/Globals.h"
+#include "platform/AppSettings.h"
+#include "platform/Device.h"
+#include "platform/Http.h"
+#include "platform/engine/Tween.h"
+
+namespace solvary {
+namespace {
+
+/// Lets the click be heard before the game is left.
+constexpr float openDelay = 0.2f;
+constexpr float appLaunchSeconds = 1;
+
+bool isAndroid() {
+    return device().info().os == OsKind::Android;
+}
+
+int getCurrentPlatformCode() {
+    return isAndroid() ? 100 : 200;
+}
+
+}  // namespace
+
+OutsideLinks::OutsideLinks() : notice(&add<Notification2>()) {}
+
+void OutsideLinks::open(const std::string& url) {
+    if (url.empty()) return notice->show("This link is not available.", 1.5f);
+    tween::after(*this, openDelay, [url] { device().openUrl(url); });
+}
+
+void OutsideLinks::openStorePage() {
+    open(isAndroid() ? Constants::playStoreAppUrl() : Constants::appStoreAppUrl());
+}
+
+void OutsideLinks::mailSupport() {
+    const auto address = setting("links.supportMail");
+    const auto subject = fmt::format("User feedback on {} v{}, (Ref: {}), {}", Constants::AppName, globals().AppVersion,
+                                     globals().userProfile.userId, getCurrentPlatformCode());
+    const auto body = fmt::format("{} team,", Constants::AppName);
+    open(address.empty() ? ""
+                         : fmt::format("mailto:{}?subject={}&body={}", address, urlEncoded(subject), urlEncoded(body)));
+}
+
+void OutsideLinks::OpenFacebookPage() {
+    openSocialPage(isAndroid() ? Constants::app_facebook_android() : Constants::app_facebook_ios(),
+                   Constants::url_facebook());
+}
+
+void OutsideLinks::OpenInstagramPage() {
+    openSocialPage(Constants::app_instagram(), Constants::url_instagram());
+}
+
+void OutsideLinks::OpenTwitterPage() {
+    openSocialPage(Constants::app_twitter(), Constants::url_twitter());
+}
+
+void OutsideLinks::openSocialPage(const std::string& appLink, const std::string& webPage) {
+    if (appLink.empty()) return open(webPage);
+    open(appLink);
+    webFallback.dropPending();
+    tween::after(webFallback, openDelay + appLaunchSeconds, [webPage] { device().openUrl(webPage); });
+}
+
+void OutsideLinks::onPause(bool paused) {
+    if (paused) webFallback.dropPending();
+}
+
+}  // namespace solvary

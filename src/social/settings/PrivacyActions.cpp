@@ -1,0 +1,202 @@
+#include "social/settings/PrivacyActions.h"
+
+#include <memory>
+#include <optional>
+
+#include "foundation/records/Codes.h"
+#include "foundation/state/Constants.h"
+#include "foundation/state/Globals.h"
+#include "foundation/state/Texts.h"
+#include "foundation/util/Utillites.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/services/AdMediation.h"
+#include "services/adverts/ApplovinManager.h"
+#include "shell/dialogs/InfoDialog.h"
+#include "shell/ports/Analytics.h"
+#include "shell/screens/ScreensManager.h"
+#include "social/leaderboard/LeaderboardCache.h"
+#include "social/settings/DataExport.h"
+#include "social/sync/ProfileSync.h"
+
+namespace solvary {
+namespace {
+
+using Policy = Texts::PolicyContents;
+
+constexpr float resultDelay = 3;
+constexpr float exportDelay = 5;
+constexpr float deletionDelay = 2;
+constexpr float cloudTimeOut = 15;
+
+/// The confirming button is red when it takes something away.
+void ask(const char* title, const char* message, ButtonColor confirmColor, Action onConfirm) {
+    const auto cancelColor = confirmColor == ButtonColor::Red ? ButtonColor::Green : ButtonColor::Red;
+    screens().pushScreen(ScreenType::ChoiceDialogSmallTwoBtns,
+                         ChoiceDialogSmallTwoBtnsData{.title = title,
+                                                      .message = message,
+                                                      .buttonTexts = {Policy::hideYesBtn, Policy::hideNoBtn},
+                                                      .buttonColors = {confirmColor, cancelColor},
+                                                      .buttonCallbacks = {std::move(onConfirm), {}}});
+}
+
+void closeLoader() {
+    screens().popScreen(ScreenType::Loader);
+}
+
+void storeFlag(int UserProfile::*flag, bool isSet) {
+    auto& profile = globals().userProfile;
+    const int status = isSet ? Status::YES : Status::NO;
+    const bool changed = std::exchange(profile.*flag, status) != status;
+    ProfileWriter::instance().updateUserProfile(profile, changed);
+}
+
+bool writeExport(const std::string& path) {
+    try {
+        files::write(path, dataExport(globals().userProfile));
+        log::debug("Persistant{}", path);
+        return true;
+    } catch (const std::exception& exception) {
+        log::error("The data export could not be written: {}", exception.what());
+        return false;
+    }
+}
+
+void blockGame() {
+    screens().isScreenLocked = false;
+    closeLoader();
+    screens().showGameBlockScreen();
+}
+
+}  // namespace
+
+bool PrivacyActions::isHidden() {
+    return globals().userProfile.hideMe > 0;
+}
+
+bool PrivacyActions::hasAdConsent() {
+    return globals().userProfile.adConsent > 0;
+}
+
+void PrivacyActions::onBtnHideAndShowData() {
+    const auto confirm = [this, hidden = !isHidden()] {
+        begin();
+        startRoutine(action, setHidden(hidden));
+    };
+    if (isHidden()) return ask(Policy::showTitle, Policy::showInfoText, ButtonColor::Green, confirm);
+    ask(Policy::hideTitle, Policy::hideInfoText, ButtonColor::Red, confirm);
+}
+
+Routine PrivacyActions::setHidden(bool hidden) {
+    constexpr double pollSeconds = 0.1;
+
+    storeFlag(&UserProfile::hideMe, hidden);
+    if (hidden) Analytics::instance().logAnalyticsEvents("Hide_Me", true);
+    const auto answer = std::make_shared<std::optional<int>>();
+    ProfileSync::instance().writeDocument([answer](int status) { *answer = status; });
+
+    co_await waitSeconds(resultDelay);
+    for (double waited = resultDelay; !*answer && waited < cloudTimeOut; waited += pollSeconds)
+        co_await waitSeconds(pollSeconds);
+
+    const auto* title = hidden ? Policy::hideTitle : Policy::showTitle;
+    if (*answer == Constants::Success) {
+        leaderboards::clearSaveData();
+        finish(title, hidden ? Policy::hideSuccessText : Policy::showSuccessText);
+        co_return;
+    }
+    storeFlag(&UserProfile::hideMe, !hidden);
+    // A write that is only late must not have the last word.
+    if (!*answer) ProfileSync::instance().writeDocument();
+    finish(title, Texts::noInternetMsg);
+}
+
+void PrivacyActions::onBtnTargetAds() {
+    const auto confirm = [this, consents = !hasAdConsent()] { setConsent(consents); };
+    if (hasAdConsent())
+        return ask(Policy::consentTurnOFFTitle, Policy::consentTurnOFFInfoText, ButtonColor::Red, confirm);
+    ask(Policy::consentTurnONTitle, Policy::consentTurnONInfoText, ButtonColor::Green, confirm);
+}
+
+void PrivacyActions::setConsent(bool consents) {
+    begin();
+    tween::after(action, resultDelay, [this, consents] {
+        if (consents) return finish(Policy::consentTurnONTitle, Policy::consetONSuccessText);
+        finish(Policy::consentTurnOFFTitle, Policy::consetOFFSuccessText);
+    });
+    storeFlag(&UserProfile::adConsent, consents);
+    ApplovinManager::instance().updateApplovinConsent();
+    if (!consents) Analytics::instance().logAnalyticsEvents("Consent_OFF", true);
+}
+
+void PrivacyActions::onBtnRequestData() {
+    ask(Policy::requestTitle, Policy::requestInfoText, ButtonColor::Red, [this] { onRequestConfirmation(); });
+}
+
+void PrivacyActions::onRequestConfirmation() {
+    showLoader();
+    const auto path = dataPath("user_data.txt");
+    const bool canShare = writeExport(path) && Utillites::isInternetAvailable();
+    tween::after(action, exportDelay, [path, canShare] {
+        closeLoader();
+        if (!canShare) return showInfo("Data Fetch Request Failed!", Texts::noInternetMsg);
+        device().share({.title = "User Data", .subject = "", .text = "", .path = path});
+    });
+}
+
+void PrivacyActions::onBtnDeleteData() {
+    ask(Policy::deleteTitle, Policy::deleteInfoText, ButtonColor::Red, [this] { onDeleteConfirmation(); });
+}
+
+void PrivacyActions::onDeleteConfirmation() {
+    begin();
+    const auto fail = action.guarded([this] { finish(Policy::deleteTitle, Texts::noInternetMsg); });
+    tween::after(action, cloudTimeOut, fail);
+    tween::after(action, deletionDelay, [fail] {
+        // However late the deletion succeeds, and whatever is on screen by then, the game ends there.
+        ProfileSync::instance().removeMyData(
+            [fail](int status) { status == Constants::Success ? blockGame() : fail(); });
+    });
+}
+
+void PrivacyActions::showConsentFlow() {
+    constexpr float startDelay = 0.3f;
+    constexpr float longestWait = 4;
+    constexpr float closeDelay = 0.5f;
+
+    showLoader();
+    tween::after(action, startDelay + longestWait, closeLoader);
+    tween::after(action, startDelay, [this] {
+        AdMediation::instance().showConsentFlow(action.guarded([this] {
+            action.dropPending();
+            tween::after(action, closeDelay, closeLoader);
+        }));
+    });
+}
+
+void PrivacyActions::showLoader() {
+    action.dropPending();
+    screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = action.guarded([this] { action.dropPending(); })});
+}
+
+void PrivacyActions::begin() {
+    showLoader();
+    screens().popScreen(ScreenType::ChoiceDialogSmallTwoBtns);
+    screens().isScreenLocked = true;
+}
+
+void PrivacyActions::finish(const std::string& title, const std::string& message) {
+    action.dropPending();
+    screens().isScreenLocked = false;
+    screens().pushScreen(ScreenType::ChoiceDialogSmallTwoBtns,
+                         ChoiceDialogSmallTwoBtnsData{.title = title,
+                                                      .message = message,
+                                                      .buttonTexts = {Texts::ButtonsTexts::ok},
+                                                      .buttonColors = {ButtonColor::Green},
+                                                      .buttonCallbacks = {Action()}});
+    closeLoader();
+    onChange();
+}
+
+}  // namespace solvary

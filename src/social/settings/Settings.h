@@ -1,0 +1,47 @@
+#pragma once
+
+#include "foundation/records/GameSettings.h"
+#include "platform/engine/ScrollView.h"
+#include "shell/screens/Screen.h"
+#include "shell/screens/data/SocialScreenData.h"
+#include "social/settings/OutsideLinks.h"
+#include "social/settings/PrivacyActions.h"
+#include "social/settings/SettingsItem.h"
+
+namespace solvary {
+
+/// The player's switches, the links out of the game, the reset and the privacy actions.
+class Settings : public ScreenOf<SettingsData> {
+public:
+    void CopyToClipBoard(const std::string& text);
+
+private:
+    void build() override;
+    void addGameEntries();
+    void addContactEntries();
+    void addPrivacyEntries();
+    void addHeading(const std::string& text);
+    SettingsItem& addEntry(const std::string& itemType, Sprite icon, std::string text, Color ink, Action onTap);
+
+    void onOpen() override;
+    void refresh();
+
+    void toggle(bool GameSettings::*setting);
+    void askToReset();
+    void onBtnPrivacyPolicySettingsClick();
+
+    ScrollView* scrollView = nullptr;
+    kit::Stack* list = nullptr;
+    SettingsItem* music = nullptr;
+    SettingsItem* soundEffects = nullptr;
+    SettingsItem* vibration = nullptr;
+    SettingsItem* requestData = nullptr;
+    SettingsItem* hideData = nullptr;
+    SettingsItem* adConsent = nullptr;
+    SettingsItem* privacySettings = nullptr;
+    OutsideLinks* links = nullptr;
+    Notification2* notice = nullptr;
+    PrivacyActions privacy{[this] { refresh(); }};
+};
+
+}  // namespace solvary

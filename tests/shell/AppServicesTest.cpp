@@ -1,0 +1,91 @@
+#include "foundation/events/EventBusManager.h"
+#include "foundation/state/Globals.h"
+#include "platform/Preferences.h"
+#include "shell/SchedulerManager.h"
+#include "shell/SoundController.h"
+#include "shell/lifecycle/PerformanceProfilerScript.h"
+#include "support/GameTest.h"
+
+namespace solvary {
+namespace {
+
+using namespace testing;
+
+class AppServicesTest : public GameTest {
+protected:
+    void SetUp() override { startAtHome(); }
+
+    void schedule(char mark, double seconds, bool repeat, const std::string& key) {
+        SchedulerManager::instance().addNewEvent([this, mark] { ran += mark; }, seconds, repeat, key);
+    }
+
+    std::string ran;
+};
+
+TEST_F(AppServicesTest, SchedulerReplacesByKeyAndSurvivesFailingActions) {
+    auto& scheduler = SchedulerManager::instance();
+    schedule('x', 1, false, "replaced");
+    schedule('a', 3, false, "replaced");
+    schedule('y', 1, true, "removed");
+    scheduler.removeEvent("removed");
+    scheduler.addNewEvent([] { throw std::runtime_error("failed"); }, 0, false, "failing");
+    scheduler.addNewEvent([this] { schedule('b', 0, false, "again"); }, 0, false, "again");
+
+    wait(2.5);
+    EXPECT_EQ(ran, "b");
+    wait(10);
+    EXPECT_EQ(ran, "ba");
+    EXPECT_THAT(takeErrors(), ElementsAre("failed"));
+}
+
+TEST_F(AppServicesTest, ARepeatingEventRunsOnceHoweverLongTheGameWasAway) {
+    schedule('r', 30, true, "repeating");
+    background(600);
+    wait(25);
+    EXPECT_EQ(ran, "r");
+    wait(8);
+    EXPECT_EQ(ran, "rr");
+}
+
+TEST_F(AppServicesTest, SoundsAndHapticsFollowTheirOwnSettings) {
+    auto& settings = globals().gameSettings;
+    forgetReports();
+    settings.vibrate = false;
+    sounds().playClickEffects();
+    sounds().playBlockMergeSfx();
+    EXPECT_EQ(platform().device.lastVibration, HapticKind::None);
+
+    settings.sounds = false;
+    settings.vibrate = true;
+    sounds().playClickEffects();
+    sounds().playBlockMergeSfx();
+    EXPECT_EQ(platform().device.lastVibration, HapticKind::LightImpact);
+
+    settings.sounds = true;
+    sounds().playBlockMergeSfx();
+    EXPECT_THAT(reportNames("sound"), ElementsAre("click", "merge_0", "merge_1"));
+}
+
+TEST_F(AppServicesTest, MusicComesBackAfterAnAdvert) {
+    EXPECT_EQ(platform().audio.music, "");
+    prefs().setInt("music", 1);
+    EventBusManager::publishEvent(EvtType::OnRvClosed);
+    wait(1.9);
+    EXPECT_EQ(platform().audio.music, "");
+    wait(1.2);
+    EXPECT_EQ(platform().audio.music, "music");
+}
+
+TEST(PerformanceProfiler, SortsFramesAndHeapsIntoBuckets) {
+    constexpr float megabyte = 1024 * 1024;
+    PerformanceProfilerScript profiler(true);
+    profiler.addFrame(0.009f, 45.6f * megabyte);
+    profiler.addFrame(0.026f, 120 * megabyte);
+    EXPECT_THAT(profiler.GetFPSStats(),
+                ElementsAre(Pair("Average", "50-60"), Pair("Min", "30-40"), Pair("Max", "> 100")));
+    EXPECT_THAT(profiler.GetRamStats(),
+                ElementsAre(Pair("Average", "80-90 MB"), Pair("Min", "40-50 MB"), Pair("Max", "> 100")));
+}
+
+}  // namespace
+}  // namespace solvary
