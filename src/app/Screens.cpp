@@ -16,6 +16,7 @@
 #include "services/screens/VideoAd.h"
 
 // board
+#include "board/powerups/PowerUpDestroyDialog.h"
 
 // social
 #include "social/leaderboard/LeaderBoardScreen.h"
@@ -75,6 +76,7 @@ void registerScreens(ScreenCatalog& catalog) {
     catalog.add<VideoAd>(ScreenType::VideoAd, dialog);
 
     // board
+    catalog.add<PowerUpDestroyDialog>(ScreenType::PowerUpDestroyDialog, dialog);
 
     // social
     catalog.add<LeaderBoardScreen>(ScreenType::LeaderBoard, fullScreen);

@@ -6,7 +6,7 @@
 #include "board/ports/BoardListener.h"
 #include "board/ports/Tutorial.h"
 #include "board/rules/StartLayout.h"
-#include "foundation/kit/ThemeManager.h"
+#include "foundation/kit/Page.h"
 #include "foundation/ports/CrashLog.h"
 #include "foundation/state/Globals.h"
 #include "foundation/state/UIGlobals.h"
@@ -29,9 +29,8 @@ constexpr float firstCycleEndAfterLoad = 0.2f;
 constexpr float firstCycleEndOfNewGame = 0.7f;
 constexpr float startBlockSeconds = 0.2f;
 
-template <class T = Node, class... Args>
-T& addLayer(Node& parent, Args&&... args) {
-    T& layer = parent.add<T>(std::forward<Args>(args)...);
+Node& addLayer(Node& parent) {
+    Node& layer = parent.add();
     layer.fillParent();
     return layer;
 }
@@ -39,7 +38,7 @@ T& addLayer(Node& parent, Args&&... args) {
 }  // namespace
 
 GameCore::GameCore()
-    : background(addLayer<Image>(*this, ThemeManager::getBGSprite())),
+    : background(add<kit::Backdrop>()),
       boardSeat(addLayer(*this)),
       board(boardSeat.add<HexBoard>(dev_settings::boardShape())),
       hudLayer(addLayer(*this)),
@@ -186,6 +185,7 @@ void GameCore::onPause(bool paused) {
 }
 
 void GameCore::onQuit() {
+    if (!gameCanSave) return;
     if (cycle.gameOver) {
         Economy::instance().deleteSavedGame();
     } else {

@@ -169,7 +169,7 @@ void MergeCycle::serveOutcome(int merges, int combo) {
     const bool alreadyTold = std::exchange(gameOver, isGameOver());
     if (gameOver) {
         if (alreadyTold) return;
-        core.saveGame(false, true);
+        if (core.gameCanSave) core.saveGame(false, true);
         listener.OnGameOver();
     } else if (!core.progression.servePendingOutcome(merges, combo, lastBlock) && merges > 0) {
         listener.OnMergeCompletion(merges, combo, *lastBlock, newMergedExp);

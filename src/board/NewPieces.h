@@ -25,6 +25,7 @@ public:
     /// Null from a drop or a discard until the next piece comes; the second is also null for a single block.
     Block* block1() const { return first; }
     Block* block2() const { return second; }
+    std::vector<Block*> blocks() const;
     /// The first block's slot; -1 for a single block that was given, not drawn.
     int block1PosIndex() const { return slot; }
 
@@ -48,7 +49,6 @@ public:
 private:
     static constexpr int noSlot = -1;
 
-    std::vector<Block*> blocks() const;
     /// From here on they are no longer the piece, whatever the finger or a save does.
     std::vector<Block*> giveUpBlocks();
     void offer(int exp1, int exp2);

@@ -230,6 +230,7 @@ void Economy::updateMilestoneForFBLogin(int exp) {
 void Economy::generateSaveGame(int newVal) {
     // The locks of the game that is replaced would fall on the new board's blocks.
     clearLockTileData();
+    prefs().deleteKey(SavedGame::rescueKey);
     profile().savedGame = toJson(starterBoard(newVal, chance()));
     profile().exp = newVal;
     saveProfile(true);

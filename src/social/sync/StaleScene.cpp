@@ -25,6 +25,7 @@ void retireStaleScene() {
     if (GameCore* board = GameCore::find()) board->gameCanSave = false;
     // The locks belong to the old board, and the tutorial would end by starting a game over the new one.
     Economy::instance().clearLockTileData();
+    prefs().deleteKey(SavedGame::rescueKey);
     prefs().setInt("TutorialState", tutorialFinished);
     stage().scene().add<ReloadWhenUncovered>();
 }

@@ -17,6 +17,7 @@ const CommandTable& commandTable() {
         addPlayerCommands(table);
         addPlatformCommands(table);
         addShellCommands(table);
+        addBoardCommands(table);
         addCloudCommands(table);
         addServiceCommands(table);
         return table;

@@ -29,6 +29,7 @@ const CommandTable& commandTable();
 void addPlayerCommands(CommandTable& table);
 void addPlatformCommands(CommandTable& table);
 void addShellCommands(CommandTable& table);
+void addBoardCommands(CommandTable& table);
 void addCloudCommands(CommandTable& table);
 void addServiceCommands(CommandTable& table);
 

@@ -1,0 +1,124 @@
+#include "foundation/records/Codes.h"
+#include "foundation/state/Globals.h"
+#include "shell/screens/ScreensManager.h"
+#include "shell/screens/data/BoardScreenData.h"
+#include "support/BoardTest.h"
+
+namespace solvary {
+namespace {
+
+using testing::ElementsAre;
+
+struct Use {
+    const char* name;
+    void (PowerUps::*click)();
+    std::vector<int> taps;
+    /// What differs afterwards; 0 for a tile that was emptied.
+    std::map<int, int> changes;
+    int GameEconmy::*price;
+};
+
+void PrintTo(const Use& use, std::ostream* out) {
+    *out << use.name;
+}
+
+class Overlays : public BoardTest, public testing::WithParamInterface<Use> {};
+
+TEST_P(Overlays, ChangeTheBoardAndChargeOnce) {
+    Blocks expected{{0, 7}, {16, 1}, {17, 3}, {22, 2}, {23, 2}, {25, 4}, {27, 5}, {43, 2}};
+    playFrom(gameWith(expected, 1));
+    (core().powerUps.*GetParam().click)();
+    core().powerUps.onPowerUpBombClick();
+    wait(0.5);
+    for (const int tile : GetParam().taps) tapTile(tile);
+    // Too late: an overlay at work takes neither another target nor the back key.
+    tapTile(25);
+    back();
+    wait(4);
+
+    for (const auto& [tile, exp] : GetParam().changes) expected[tile] = exp;
+    std::erase_if(expected, [](const auto& block) { return block.second == 0; });
+    EXPECT_EQ(blocks(), expected);
+    EXPECT_EQ(startDiamonds - diamonds(), GetParam().price ? globals().gameEconmy.*GetParam().price : 0);
+    EXPECT_FALSE(core().powerUps.isPowerUpActive());
+    expectViewsAgree();
+    drop(3);
+    EXPECT_TRUE(blocks().contains(3));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PowerUps, Overlays,
+    testing::Values(
+        Use{"hammer", &PowerUps::onPowerUpDestroyClick, {1, 0}, {{0, 0}}, &GameEconmy::costPUHammer},
+        Use{"bomb at the edge",
+            &PowerUps::onPowerUpBombClick,
+            {16},
+            {{16, 0}, {17, 0}, {22, 0}},
+            &GameEconmy::costPUBomb},
+        Use{"swap that merges",
+            &PowerUps::onPowerUpSwapClick,
+            {17, 43},
+            {{22, 0}, {23, 0}, {43, 3}},
+            &GameEconmy::costPUSwap},
+        Use{"move to a free tile", &PowerUps::onPowerUpSwapClick, {1, 0, 2}, {{0, 0}, {2, 7}}, &GameEconmy::costPUSwap},
+        Use{"swap of equals", &PowerUps::onPowerUpSwapClick, {22, 43}, {}, nullptr},
+        Use{"swap with itself", &PowerUps::onPowerUpSwapClick, {22, 22}, {}, nullptr},
+        Use{"x2 spares the highest", &PowerUps::onPowerUpBlock2xClick, {0, 27}, {{27, 6}}, &GameEconmy::costPU2x}));
+
+using PowerUpsTest = BoardTest;
+
+TEST_F(PowerUpsTest, AChosenBlockHoldsTheCascadeWhichGoesOnWhenThePlayerBacksOut) {
+    playFrom(gameWith({{22, 3}, {23, 3}, {25, 4}, {26, 4}}, 3));
+    drop(24);
+    core().powerUps.onPowerUpSwapClick();
+    wait(0.3);
+    tapTile(26);
+    wait(2);
+    EXPECT_EQ(blocks(), (Blocks{{24, 4}, {25, 4}, {26, 4}}));
+    tap("onBtnBack");
+    wait(1);
+    EXPECT_EQ(blocks(), (Blocks{{24, 5}}));
+    EXPECT_EQ(score(), 9 + 24);
+    EXPECT_EQ(diamonds(), startDiamonds);
+}
+
+TEST_F(PowerUpsTest, MissilesClearTenBlocksAndQuittingMeanwhileKeepsTheGame) {
+    playFrom(fullGame());
+    tap("onBtnPowerupClick");
+    wait(0.5);
+    restart();
+    EXPECT_EQ(storedGame().blocksList, fullGame().blocksList);
+    EXPECT_EQ(diamonds(), startDiamonds);
+
+    enterGame();
+    tap("onBtnPowerupClick");
+    wait(3);
+    EXPECT_EQ(blocks().size(), 34u);
+    EXPECT_LT(diamonds(), startDiamonds);
+    EXPECT_EQ(topScreen(), "");
+    expectViewsAgree();
+}
+
+TEST_F(PowerUpsTest, TheGameOverDialogAnswersOnlyWithWhatThePlayerCanPay) {
+    playFrom(gameWith({}, 1));
+    globals().isSwapPUActive = false;
+    globals().userProfile.stars = globals().gameEconmy.costPUHammer;
+    std::vector<int> answers;
+    const auto offer = [&] {
+        solvary::screens().pushScreen(ScreenType::PowerUpDestroyDialog,
+                                      PowerUpDestroyDialogData{.onPop = [&](int code) { answers.push_back(code); }});
+        wait(1);
+    };
+    offer();
+    EXPECT_FALSE(canTap("onBtnPowerupSwap"));
+    tap("onBtnPowerupBomb");
+    waitForScreen("ShopManager");
+    back();
+    tap("onBtnPowerupDestroy");
+    offer();
+    back();
+    EXPECT_THAT(answers, ElementsAre(PowerUpTypes::HAMMER, PowerUpTypes::Non));
+}
+
+}  // namespace
+}  // namespace solvary
