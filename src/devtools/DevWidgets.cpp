@@ -19,9 +19,10 @@ public:
     explicit ScrolledStack(ScrollView& view) : Stack(Axis::Down, kit::space::s), view(view) {
         setAnchor(anchor::top);
         setPivot(anchor::top);
+        setY(-kit::space::m);
     }
 
-    void onResize() override { view.setContentLength(size().y + kit::space::s); }
+    void onResize() override { view.setContentLength(size().y + 2 * kit::space::m); }
 
 private:
     ScrollView& view;
@@ -40,9 +41,9 @@ Node& menu(Node& parent, std::vector<MenuEntry> entries, float width) {
     return rows;
 }
 
-kit::Stack& scrollingColumn(Node& parent, Insets insets) {
+kit::Stack& scrollingColumn(Node& parent) {
     auto& view = parent.add<ScrollView>();
-    view.fillParent(insets);
+    view.fillParent();
     return view.content().add<ScrolledStack>(view);
 }
 

@@ -22,8 +22,8 @@ struct MenuEntry {
 /// Buttons two abreast, for a dialog or a column.
 Node& menu(Node& parent, std::vector<MenuEntry> entries, float width = kit::space::dialog);
 
-/// A column that scrolls inside `parent`, less the insets.
-kit::Stack& scrollingColumn(Node& parent, Insets insets = {});
+/// A column that scrolls inside `parent`.
+kit::Stack& scrollingColumn(Node& parent);
 
 /// Left-aligned plain text whose height follows what it says.
 Label& output(Node& parent, float width);

@@ -1,6 +1,7 @@
 #include "meta/review/ReviewUsScreen.h"
 
 #include "foundation/events/EventBusManager.h"
+#include "foundation/util/Utillites.h"
 #include "foundation/widgets/DotsLoaderController.h"
 #include "meta/review/FeedbackMail.h"
 #include "platform/Device.h"
@@ -108,7 +109,7 @@ void ReviewUsScreen::showRating() {
     if (isInApp) {
         InAppReviewAndroid::instance().showNativeDialog();
     } else {
-        openStorePage();
+        Utillites::openStorePage();
     }
     tween::after(opening, isInApp ? thanksAfterStoreReview : thanksAfterStorePage, [this] { showThanksDialog(); });
 }

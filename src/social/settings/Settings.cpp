@@ -3,6 +3,7 @@
 #include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
 #include "foundation/state/Texts.h"
+#include "foundation/util/Utillites.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/services/AdMediation.h"
@@ -46,7 +47,7 @@ void Settings::addGameEntries() {
 
 void Settings::addContactEntries() {
     addHeading("KEEP IN TOUCH");
-    addEntry("Rate_Us", "icons/star", "Rate Us", blue, [this] { links->openStorePage(); });
+    addEntry("Rate_Us", "icons/star", "Rate Us", blue, [this] { links->Utillites::openStorePage(); });
     addEntry("Contact_Us", "icons/mail", "Contact Us", blue, [this] { links->mailSupport(); });
     addEntry("Like_FB", "icons/like", "Like us on Facebook", blue, [this] { links->OpenFacebookPage(); });
     addEntry("Follow_Insta", "icons/camera", "Follow us on Instagram", blue, [this] { links->OpenInstagramPage(); });
