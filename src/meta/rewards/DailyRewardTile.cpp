@@ -1,5 +1,7 @@
 #include "meta/rewards/DailyRewardTile.h"
 
+#include <algorithm>
+
 #include "foundation/kit/Kit.h"
 
 namespace solvary {
@@ -13,7 +15,7 @@ DailyRewardTile::DailyRewardTile(Vec2 size, const DailyReward& reward, State sta
     Node& face = state == State::Claimed
                      ? well(*this, {}, size)
                      : card(*this, {}, size, state == State::Current ? palette::orange : palette::card);
-    if (state == State::Current) halo(face, size.x, prizeAt, Color::white());
+    if (state == State::Current) halo(face, std::min(size.x, size.y), prizeAt, Color::white());
     label(face, "DAY " + std::to_string(reward.itemOrder), type::heading.sized(42)).pin(anchor::top, {0, -44});
     const bool isPile = reward.itemOrder >= firstDayOfPiles;
     Image& prize = icon(face, isPile ? "icons/diamonds" : "icons/diamond", isPile ? 150 : 120, prizeAt);

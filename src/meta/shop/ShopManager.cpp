@@ -47,14 +47,14 @@ void ShopManager::build() {
     counter.pin(anchor::top, {0, -90});
     starText = &counter.label();
 
-    auto& treasure = page.add<DiamondsShining>(620.f);
-    treasure.pin(anchor::top, {0, -470});
-    icon(treasure, "icons/diamonds", 400);
+    auto& treasure = page.add<DiamondsShining>(760.f);
+    treasure.setY(230);
+    icon(treasure, "icons/diamonds", 480);
     treasure.startToShine();
-    label(page, "Watch a video, get diamonds!", type::heading).pin(anchor::top, {0, -830});
+    label(page, "Watch a video, get diamonds!", type::heading, {0, -210});
 
     listViewShop = &page.add<ListViewManager>([] { return std::make_unique<ShopRow>(); }, ShopRow::height, space::s);
-    listViewShop->fillParent({.top = 900});
+    listViewShop->place({0, -480}, {page.size().x, ShopRow::height + 4 * space::s});
 }
 
 void ShopManager::onOpen() {

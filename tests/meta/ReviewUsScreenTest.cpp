@@ -1,0 +1,63 @@
+#include "MetaTest.h"
+
+namespace solvary {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class ReviewUsScreenTest : public MetaTest {
+protected:
+    ReviewUsScreenTest() {
+        options.settings =
+            R"({"links": {"playStore": "https://store.test/solvary", "supportMail": "help@solvary.test"}})";
+        startWithClearHome();
+        open("ReviewUsScreen");
+    }
+
+    void giveFeedback(const std::string& text) {
+        tap("onBtnDefultStarsClick:3");
+        type(text);
+        tap("onBtnReviewSubmitClick");
+        wait(1);
+    }
+
+    Json storedFeedback() { return run("doc get UserFeedback " + globals().userProfile.userId)["value"]; }
+};
+
+TEST_F(ReviewUsScreenTest, FiveStarsLeadToTheStoreAndToThanksAtEveryAsking) {
+    for (int asking = 0; asking < 2; ++asking) {
+        EXPECT_FALSE(shows("THANK YOU"));
+        tap("onBtnDefultStarsClick:5");
+        wait(1.1);
+        EXPECT_TRUE(shows("THANK YOU"));
+        back();
+        open("ReviewUsScreen");
+    }
+    EXPECT_THAT(reportNames("link"), ElementsAre("https://store.test/solvary", "https://store.test/solvary"));
+    EXPECT_THAT(reportNames("analytics"), AllOf(Contains("NativeRate_5"), Not(Contains("NativeRate_Cancel"))));
+}
+
+TEST_F(ReviewUsScreenTest, ClosingWithoutAStarIsACancel) {
+    back();
+    EXPECT_THAT(reportNames("analytics"), testing::IsSupersetOf({"NativeRate_-1", "NativeRate_Cancel"}));
+}
+
+TEST_F(ReviewUsScreenTest, FeedbackIsStoredAndMailedUnlessItIsTooShort) {
+    giveFeedback("ok");
+    EXPECT_EQ(topScreen(), "");
+    EXPECT_TRUE(storedFeedback().is_null());
+
+    open("ReviewUsScreen");
+    giveFeedback("Fun & fast");
+    EXPECT_TRUE(shows("THANK YOU"));
+    EXPECT_EQ(storedFeedback()["Review"], "Fun & fast");
+    EXPECT_THAT(reportNames("link"), ElementsAre(AllOf(HasSubstr("mailto:help@solvary.test?subject=User%20feedback"),
+                                                       HasSubstr("Fun%20%26%20fast"))));
+}
+
+}  // namespace
+}  // namespace solvary
