@@ -52,4 +52,4 @@ create table MilestoneDef (
 
 -- Every block from 7 to infinity is a milestone. The economy sets reward and price when it makes the offer.
 with recursive blocks (blockExp) as (select 7 union all select blockExp + 1 from blocks where blockExp < 1000)
-insert into MilestoneDef select blockExp, 0, 0, 5, 120, '', 100 from blocks;
+insert into MilestoneDef select blockExp, 0, 0, 5, 120, 'CONGRATULATIONS!', 100 from blocks;

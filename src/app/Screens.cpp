@@ -38,6 +38,15 @@
 #include "meta/shop/ShopManager.h"
 
 // game_screen
+#include "game_screen/screens/GameOverScreen.h"
+#include "game_screen/screens/GameShareDialog.h"
+#include "game_screen/screens/MiniMilestoneScreen.h"
+#include "game_screen/screens/MutiMergeInfoScreen.h"
+#include "game_screen/screens/NewBlockUnlockScreen.h"
+#include "game_screen/screens/NewMileStoneAchievedScreen.h"
+#include "game_screen/screens/NextGoalScreen.h"
+#include "game_screen/screens/OOMPowerupScreen.h"
+#include "game_screen/screens/TileEliminationScreen.h"
 
 // devtools
 #include "devtools/screens/DevDBScreen.h"
@@ -55,6 +64,9 @@ namespace {
 
 constexpr ScreenFlags dialog{.isSmallScreen = true};
 constexpr ScreenFlags fullScreen{};
+constexpr ScreenFlags selfAnimated{.isSmallScreen = true, .animationOff = true};
+constexpr ScreenFlags freshDialog{.isSmallScreen = true, .destroyIt = true};
+constexpr ScreenFlags freshSelfAnimated{.isSmallScreen = true, .animationOff = true, .destroyIt = true};
 
 }  // namespace
 
@@ -88,19 +100,25 @@ void registerScreens(ScreenCatalog& catalog) {
     catalog.add<FBScreen>(ScreenType::FBScreen, dialog);
 
     // meta
-    constexpr ScreenFlags selfAnimated{.isSmallScreen = true, .animationOff = true};
-    constexpr ScreenFlags freshDialog{.isSmallScreen = true, .destroyIt = true};
     catalog.add<DailyQuestScreen>(ScreenType::DailyQuestScreen, fullScreen);
     catalog.add<DailyRewardManager>(ScreenType::DailyRewardManager, selfAnimated);
     catalog.add<DiamondsColletionScreen>(ScreenType::DiamondsColletionScreen, selfAnimated);
     catalog.add<DiamondsAnimScreen>(ScreenType::DiamondsAnimScreen, selfAnimated);
-    catalog.add<DoubleUpScreen>(ScreenType::DoubleUpScreen,
-                                {.isSmallScreen = true, .animationOff = true, .destroyIt = true});
+    catalog.add<DoubleUpScreen>(ScreenType::DoubleUpScreen, freshSelfAnimated);
     catalog.add<BlockSelectionScreen>(ScreenType::BlockSelectionScreen, freshDialog);
     catalog.add<ReviewUsScreen>(ScreenType::ReviewUsScreen, freshDialog);
     catalog.add<ShopManager>(ScreenType::ShopManager, {.isBannerAdOff = true});
 
-    // game_screen
+    // game_screen: these count on being built anew for each opening
+    catalog.add<GameOverScreen>(ScreenType::GameOverScreen, freshSelfAnimated);
+    catalog.add<GameShareDialog>(ScreenType::GameShareDialog, freshSelfAnimated);
+    catalog.add<MiniMilestoneScreen>(ScreenType::MiniMilestoneScreen, freshSelfAnimated);
+    catalog.add<MutiMergeInfoScreen>(ScreenType::MutiMergeInfoScreen, freshSelfAnimated);
+    catalog.add<NewBlockUnlockScreen>(ScreenType::NewBlockUnlockScreen, freshSelfAnimated);
+    catalog.add<NewMileStoneAchievedScreen>(ScreenType::NewMileStoneAchievedScreen, freshSelfAnimated);
+    catalog.add<NextGoalScreen>(ScreenType::NextGoalScreen, freshSelfAnimated);
+    catalog.add<OOMPowerupScreen>(ScreenType::OOMPowerupScreen, freshDialog);
+    catalog.add<TileEliminationScreen>(ScreenType::TileEliminationScreen, freshSelfAnimated);
 
     // devtools
     catalog.add<DevDialogsTestScreen>(ScreenType::DevDialogsTestScreen, fullScreen);

@@ -13,7 +13,8 @@ namespace solvary {
 
 std::map<ScreenType, std::any> sampleScreens() {
     using enum ScreenType;
-    const MilestoneDef milestone{.blockExp = 12, .reward = 25, .duCost = 150, .status = 1};
+    const MilestoneDef milestone{
+        .blockExp = 12, .reward = 25, .duCost = 150, .offerMsg = "CONGRATULATIONS!", .status = 1};
     const PopUp review{PopUpType::APP_REVIEW, "RATE US", "Are you enjoying Solvary?", "RATE", "LATER"};
     const InfoData info{"WELL PLAYED", "Three equal blocks that touch merge into one higher block."};
 

@@ -1,0 +1,146 @@
+#include "game_screen/screens/GameOverScreen.h"
+
+#include <cmath>
+
+#include "foundation/format/AbbreviationUtility.h"
+#include "foundation/records/Codes.h"
+#include "foundation/state/Globals.h"
+#include "game_screen/screens/parts/Entrance.h"
+#include "game_screen/screens/parts/FreeRevive.h"
+#include "game_screen/screens/parts/Showcase.h"
+#include "game_screen/screens/parts/ViewSolutionManager.h"
+#include "meta/Diamonds.h"
+#include "platform/engine/Stage.h"
+#include "shell/AppManager.h"
+#include "shell/Economy.h"
+#include "shell/SoundController.h"
+#include "shell/ports/Adverts.h"
+#include "shell/ports/Analytics.h"
+#include "shell/ports/GameHud.h"
+
+namespace solvary {
+namespace {
+
+constexpr int scoreDigits = 6;
+constexpr float restY = 75;
+
+float skyY() {
+    return stage().canvasSize().y;
+}
+
+Tween& drop(kit::Dialog& panel, float overshoot) {
+    return tween::moveY(panel.frame(), restY, 0.8f).ease(Ease::OutElastic, overshoot, 0.45f);
+}
+
+void beckon(Node& button, float delay) {
+    tween::scale(button, 1.2f, 1.4f).delay(delay).ease(Ease::Punch).loop();
+}
+
+}  // namespace
+
+void GameOverScreen::build() {
+    gameOverDialog = &ViewSolutionManager::dialog(*this, "GAME OVER");
+    showcase = &gameOverDialog->add<Showcase>(320);
+    kit::icon(showcase->window(), "icons/trophy", 250);
+
+    Node& result = kit::area(*gameOverDialog, 180);
+    kit::label(result, "SCORE", kit::type::caption, {0, 68});
+    scoreText = &kit::label(result, "", kit::type::display, {0, -20}, {kit::space::dialog, 140});
+
+    Image& best = kit::well(*gameOverDialog, {}, {kit::space::dialog, 120});
+    kit::icon(best, "icons/crown", 84, {-310, 4});
+    kit::label(best, "BEST", kit::type::body.colored(kit::palette::muted), {-196, 2});
+    const TextStyle bestStyle = kit::type::heading.colored(kit::palette::gold).aligned(TextAnchor::MiddleRight);
+    bestScoreText = &kit::label(best, "", bestStyle, {120, 2}, {450, 90});
+
+    auto& play = kit::button(*gameOverDialog, "Play Again", HANDLER(onBtnPlay));
+    play.setIcon("icons/restart");
+    btnPlay = &play;
+}
+
+void GameOverScreen::onOpen() {
+    AppManager::instance().currentScene("GAME_END");
+    scoreText->setText(AbbreviationUtility::AbbreviateScore(data.score, scoreDigits));
+    bestScoreText->setText(
+        AbbreviationUtility::AbbreviateScore(std::string_view(globals().userProfile.maxScore), scoreDigits));
+    setPosition({});
+    entrance::fadeIn(*this, 0);
+    gameOverDialog->frame().setY(skyY());
+
+    if (globals().doContinueGameOnRV && freeRevive::isAvailable())
+        offerToContinue();
+    else
+        startGameOverAnim();
+    sounds().playGameOverSfx();
+}
+
+void GameOverScreen::startGameOverAnim() {
+    if (const GameHud* hud = GameHud::find()) Analytics::instance().savePlayTime(hud->playTimeCounter);
+    Economy::instance().deleteSavedGame();
+    Analytics::instance().GameOver(data.playTime, false);
+
+    drop(*gameOverDialog, 0.15f).delay(0.2f).then([] {
+        Adverts::instance().showInterstitial(AdPlacements::OnGameOver);
+    });
+    showcase->lightUp(0.4f);
+    entrance::fadeIn(*btnPlay, 0.5f, 0.3f);
+    beckon(*btnPlay, 0.6f);
+}
+
+void GameOverScreen::onBtnPlay() {
+    Economy::instance().deleteSavedGame();
+    OnBtnBack();
+}
+
+void GameOverScreen::OnBtnBack() {
+    playClick();
+    stage().reloadScene();
+}
+
+void GameOverScreen::offerToContinue() {
+    constexpr float seconds = 5, dialSide = 300;
+    countDownDialog = &kit::dialog(*this, "CONTINUE?", HANDLER(onBtnNextClick));
+    findAll<kit::Dimmer>().back()->setActive(false);
+    Image& dial = kit::icon(*countDownDialog, "ui/circle", dialSide);
+    dial.setColor(kit::palette::ink);
+    Image& ring = kit::icon(dial, "ui/circle_ring", dialSide);
+    ring.setColor(kit::palette::gold);
+    Label& countText = kit::label(dial, "5", kit::type::display);
+    beckon(kit::videoButton(*countDownDialog, "FREE", HANDLER(onBtnVideoClick)), 0.7f);
+
+    countDownDialog->frame().setY(skyY());
+    drop(*countDownDialog, 0.35f);
+    tween::value(countDown, seconds, 0, seconds, [&ring, &countText](float left) {
+        ring.setFill(Image::Fill::Radial, left / seconds);
+        countText.setText(std::to_string(static_cast<int>(std::ceil(left))));
+    });
+    tween::after(countDown, seconds + 0.3f, [this] { withdrawOffer(); });
+}
+
+void GameOverScreen::onBtnVideoClick() {
+    playClick();
+    countDown.dropPending();
+    countDownDialog->frame().setTouchable(false);
+    const auto onPop = opening.guarded([this](bool giveReward) {
+        if (!giveReward) return withdrawOffer();
+        freeRevive::useUp();
+        raiseOnPop();
+        close();
+    });
+    diamonds::showVideo(AdPlacements::OnGameOver, onPop);
+}
+
+void GameOverScreen::onBtnNextClick() {
+    playClick();
+    withdrawOffer();
+}
+
+void GameOverScreen::withdrawOffer() {
+    Node& frame = countDownDialog->frame();
+    countDown.dropPending();
+    frame.setTouchable(false);
+    tween::cancel(frame);
+    tween::moveY(frame, -skyY(), 0.3f).then([this] { startGameOverAnim(); });
+}
+
+}  // namespace solvary

@@ -1,0 +1,93 @@
+#include "game_screen/screens/GameShareDialog.h"
+
+#include "foundation/records/Codes.h"
+#include "foundation/state/Globals.h"
+#include "foundation/state/Texts.h"
+#include "foundation/util/NativeShareOlder.h"
+#include "game_screen/screens/parts/DiamondCollection.h"
+#include "game_screen/screens/parts/Entrance.h"
+#include "game_screen/screens/parts/Showcase.h"
+#include "platform/Files.h"
+#include "platform/Picture.h"
+#include "platform/Preferences.h"
+#include "shell/Economy.h"
+#include "shell/ports/Analytics.h"
+#include "shell/ports/GameHud.h"
+
+namespace solvary {
+namespace {
+
+constexpr const char* rewardDoneKey = "RewardShareDone";
+/// The share sheet never answers, so a share counts once it has been open this long.
+constexpr float delayTime = 0.8f;
+
+void report(const char* step) {
+    Analytics::instance().logEvent(StandardEvents::share, {{step, std::int64_t{1}}});
+}
+
+void shareGame() {
+    const std::string path = dataPath("shareImage.jpg");
+    if (!files::exists(path)) {
+        Pictures& pictures = Pictures::instance();
+        if (const PicturePtr promo = pictures.art("ui/promo", 1200, 630))
+            files::write(path, pictures.encodeJpeg(*promo));
+    }
+    NativeShareOlder::imageShare(std::string("Checkout my New High Score.\n") + Texts::shareTextGame, path);
+}
+
+}  // namespace
+
+void GameShareDialog::build() {
+    panel = &kit::dialog(*this, "BEST SCORE", HANDLER(OnBtnBack));
+    showcase = &panel->add<Showcase>(400);
+    scoreRect = &showcase->window().add();
+    kit::icon(*scoreRect, "icons/crown", 200, {0, 72});
+    scoreText = &kit::label(*scoreRect, "", kit::type::display.outlined(kit::palette::ink), {0, -96}, {700, 140});
+    infoText = &kit::message(*panel, "Share with friends and family.");
+    kit::button(*panel, "Share", HANDLER(onBtnShare)).setIcon("icons/share");
+}
+
+void GameShareDialog::onOpen() {
+    scoreText->setText(data.bestScore);
+    if (prefs().getInt(rewardDoneKey) < Status::YES) offerReward();
+    report("Share Show");
+    entrance::full(*this, *panel, *scoreRect, [this] { showcase->lightUp(); });
+}
+
+void GameShareDialog::offerReward() {
+    isReward = true;
+    rewardCount = globals().gameEconmy.rewardShare.hints;
+
+    // The blanks leave room for the diamond, which is placed by measuring the words on either side of it.
+    const auto widthOf = [&](const std::string& words) { return Label(words, kit::type::body).preferredSize().x; };
+    const std::string before = "Share & Get", after = fmt::format("+{} Diamonds.", rewardCount);
+    infoText->setText(before + "      " + after);
+    kit::icon(*infoText, "icons/diamond", 52, {(widthOf(before) - widthOf(after)) / 2, 0});
+}
+
+void GameShareDialog::onBtnShare() {
+    if (waitingForShare) return;
+    playClick();
+    report("Share Click");
+    shareGame();
+    waitingForShare = true;
+    tween::after(opening, delayTime, [this] { onShared(); });
+}
+
+void GameShareDialog::onShared() {
+    if (!isReward) return pop();
+    prefs().setInt(rewardDoneKey, Status::YES);
+    panel->frame().setActive(false);
+    showDiamondCollection(rewardCount, *infoText, opening.guarded([this] {
+        Economy::instance().giveCurrency(rewardCount);
+        if (GameHud* hud = GameHud::find()) hud->updateUserCoins();
+        pop();
+    }));
+}
+
+void GameShareDialog::pop() {
+    raiseOnPop();
+    close();
+}
+
+}  // namespace solvary

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/kit/Kit.h"
+#include "shell/screens/Screen.h"
+#include "shell/screens/data/GameScreenData.h"
+
+namespace solvary {
+
+class Showcase;
+
+/// Shares the best score with a picture of the game. The first share ever earns diamonds.
+class GameShareDialog : public ScreenOf<GameShareScreenData> {
+private:
+    void build() override;
+    void onOpen() override;
+    void offerReward();
+    void onBtnShare();
+    void onShared();
+    void pop();
+
+    kit::Dialog* panel = nullptr;
+    Showcase* showcase = nullptr;
+    Node* scoreRect = nullptr;
+    Label* scoreText = nullptr;
+    Label* infoText = nullptr;
+    int rewardCount = 0;
+    bool isReward = false;
+    bool waitingForShare = false;
+};
+
+}  // namespace solvary

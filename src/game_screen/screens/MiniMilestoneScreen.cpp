@@ -1,0 +1,56 @@
+#include "game_screen/screens/MiniMilestoneScreen.h"
+
+#include <cmath>
+
+#include "foundation/format/AbbreviationUtility.h"
+#include "foundation/records/Codes.h"
+#include "foundation/state/Globals.h"
+#include "foundation/widgets/BlockDummy.h"
+#include "game_screen/screens/parts/Entrance.h"
+#include "game_screen/screens/parts/Showcase.h"
+#include "meta/Diamonds.h"
+#include "shell/SoundController.h"
+#include "shell/ports/Adverts.h"
+#include "shell/ports/GameHud.h"
+
+namespace solvary {
+
+void MiniMilestoneScreen::build() {
+    panel = &kit::dialog(*this, "DOUBLE UP");
+    showcase = &panel->add<Showcase>(380);
+    block = &showcase->window().add<BlockDummy>(280);
+    infoText = &kit::message(*panel, "", kit::type::heading);
+    btnDouble = &kit::priceButton(*panel, "icons/x2", HANDLER(onBtnDouble));
+    kit::linkButton(*panel, "No Thanks", HANDLER(OnBtnBack));
+}
+
+void MiniMilestoneScreen::onOpen() {
+    btnDouble->setPrice(data.milestoneObj.duCost);
+    block->Set(data.blockExp);
+    infoText->setText(AbbreviationUtility::AbbreviateNumberInSideText(std::exp2(data.blockExp)) +
+                      " Created again!\nDouble it?");
+    entrance::growIn(*infoText, 0.06f, entrance::fadeSeconds);
+    entrance::full(*this, *panel, *block, [this] { showcase->present(*block); });
+    sounds().playDoubleupAnimSfx();
+}
+
+void MiniMilestoneScreen::onBtnDouble() {
+    playClick();
+    if (globals().userProfile.stars >= data.milestoneObj.duCost) return pop(true);
+    diamonds::openShop([] {
+        if (GameHud* hud = GameHud::find()) hud->updateUserCoins();
+    });
+}
+
+void MiniMilestoneScreen::OnBtnBack() {
+    playClick();
+    pop(false);
+}
+
+void MiniMilestoneScreen::pop(bool isDouble) {
+    if (!isDouble) Adverts::instance().showInterstitial(AdPlacements::NewBlockOpen);
+    raiseOnPop(isDouble);
+    close();
+}
+
+}  // namespace solvary

@@ -1,0 +1,112 @@
+#include "game_screen/screens/NewBlockUnlockScreen.h"
+
+#include <span>
+
+#include "foundation/records/Codes.h"
+#include "foundation/state/Constants.h"
+#include "game_screen/screens/parts/BlockRow.h"
+#include "game_screen/screens/parts/Entrance.h"
+#include "platform/Random.h"
+#include "platform/engine/Stage.h"
+#include "shell/SoundController.h"
+#include "shell/ports/Adverts.h"
+
+namespace solvary {
+namespace {
+
+using namespace entrance;
+
+constexpr const char* msgs1[] = {"Great",  "Neat",    "Well Done",  "WoW",       "Gifted", "Exciting",
+                                 "Superb", "Amazing", "Impressive", "Wonderful", "Awesome"};
+constexpr const char* msgs2[] = {"Excellent", "Splendid",  "Satisfying", "Perfect",  "Skilled",
+                                 "Elegant",   "Fantastic", "Stunning",   "Terrific", "Brilliant"};
+
+/// The window's last rise, after which no block follows.
+constexpr int lastEliminatedExp = 987;
+constexpr float wingsX = 2 * Stage::baseSize.x;
+
+const char* anyOf(std::span<const char* const> words) {
+    return words[static_cast<std::size_t>(effectsChance().range(0, static_cast<int>(words.size())))];
+}
+
+}  // namespace
+
+void NewBlockUnlockScreen::build() {
+    added = buildPage("NEW BLOCK ADDED", kit::palette::gold, HANDLER(OnBtnOk1Click));
+    eliminated = buildPage("BLOCK ELIMINATED", kit::palette::cyan, HANDLER(OnBtnBack));
+    // One dimmer serves both pages.
+    findAll<kit::Dimmer>().back()->setActive(false);
+}
+
+NewBlockUnlockScreen::Page NewBlockUnlockScreen::buildPage(std::string info, Color light, Handler ok) {
+    kit::Dialog& panel = kit::dialog(*this, "");
+    return {.panel = &panel,
+            .infoText = &kit::message(panel, std::move(info), kit::type::heading.colored(light)),
+            .blocks = &panel.add<BlockRow>(light),
+            .okBtn = &kit::button(panel, "OK", std::move(ok))};
+}
+
+void NewBlockUnlockScreen::onOpen() {
+    added.panel->title().setText(anyOf(msgs1));
+    eliminated.panel->title().setText(anyOf(msgs2));
+
+    const auto after = [&](int exp) {
+        return data.eliminatedBlockExp == lastEliminatedExp ? BlockRow::none : exp % Constants::infinityExp + 1;
+    };
+    added.blocks->setBlocks({data.addedBockExp - 1, data.addedBockExp, after(data.addedBockExp)});
+    eliminated.blocks->setBlocks({data.eliminatedBlockExp, after(data.eliminatedBlockExp), BlockRow::none});
+
+    eliminated.panel->frame().setX(wingsX);
+    for (Node* part : std::initializer_list<Node*>{&eliminated.panel->title(), eliminated.infoText, eliminated.okBtn})
+        part->setScale(0);
+
+    animStartForDialog1();
+    sounds().playNewBlockAddedSfx();
+    checkAndSetWinterLayout(*added.panel);
+    checkAndSetWinterLayout(*eliminated.panel);
+}
+
+void NewBlockUnlockScreen::animStartForDialog1() {
+    constexpr float glide = 14 * frame;
+    springUp(*this);
+    popIn(added.panel->title(), 4 * frame);
+    added.blocks->lightUp(10 * frame);
+
+    const float turn = added.blocks->slideIn(0, glide, 4 * frame) + 4 * frame;
+    popIn(*added.infoText, turn);
+    const float arrival = added.blocks->advance(turn, glide);
+    popIn(*added.okBtn, arrival + frame);
+    added.blocks->markNext(arrival + frame);
+}
+
+void NewBlockUnlockScreen::OnBtnOk1Click() {
+    playClick();
+    added.panel->frame().setTouchable(false);
+    tween::moveX(added.panel->frame(), -wingsX, 0.4f);
+    tween::moveX(eliminated.panel->frame(), 0, 0.3f).delay(0.1f).then(opening.guarded([this] {
+        animStartForDialog2();
+    }));
+}
+
+void NewBlockUnlockScreen::animStartForDialog2() {
+    constexpr float settle = 5 * frame;
+    sounds().playBlockEliminatedSfx();
+    popIn(eliminated.panel->title(), 5 * frame);
+    eliminated.blocks->lightUp(20 * frame);
+
+    const float arrival = eliminated.blocks->slideIn(10 * frame, 15 * frame, settle) - settle;
+    popIn(*eliminated.infoText, arrival + 10 * frame);
+    Node& leaving = eliminated.blocks->block(0);
+    popIn(kit::icon(leaving, "icons/cross", 112, {92, -88}), arrival + 15 * frame);
+    popIn(kit::icon(leaving, "icons/lock", 88, {-92, 92}), arrival + 15 * frame);
+    popIn(*eliminated.okBtn, arrival + 30 * frame);
+}
+
+void NewBlockUnlockScreen::OnBtnBack() {
+    playClick();
+    raiseOnPop();
+    if (data.doShowInterstial) Adverts::instance().showInterstitial(AdPlacements::NewBlockOpen);
+    close();
+}
+
+}  // namespace solvary

@@ -1,0 +1,136 @@
+#include "game_screen/screens/NewMileStoneAchievedScreen.h"
+
+#include "foundation/records/Codes.h"
+#include "foundation/state/Constants.h"
+#include "foundation/state/Globals.h"
+#include "game_screen/screens/parts/BlockRow.h"
+#include "game_screen/screens/parts/BlockShareButtons.h"
+#include "game_screen/screens/parts/Entrance.h"
+#include "game_screen/screens/parts/MultiplierBar.h"
+#include "game_screen/screens/parts/RewardBadge.h"
+#include "meta/Diamonds.h"
+#include "shell/SoundController.h"
+#include "shell/ports/Adverts.h"
+#include "shell/ports/Analytics.h"
+#include "shell/ports/GameHud.h"
+#include "shell/screens/ScreensManager.h"
+#include "shell/screens/data/MetaScreenData.h"
+
+namespace solvary {
+
+void NewMileStoneAchievedScreen::build() {
+    panel = &kit::dialog(*this, "", HANDLER(OnBtnBack));
+    panel->setGap(kit::space::s);
+    infoText = &kit::message(*panel, "NEW BLOCK UNLOCKED", kit::type::heading.colored(kit::palette::gold));
+    blocks = &panel->add<BlockRow>();
+    crownImage = &kit::icon(blocks->block(1), "icons/crown", 116, {0, 148});
+    reward = &panel->add<RewardBadge>();
+    bar = &panel->add<MultiplierBar>([this](int multiplier) { offerMultiplier(multiplier); });
+    buttons = ClaimButtons(*panel, HANDLER(btnVideoClick), HANDLER(OnBtnBack));
+    share = &panel->frame().add<BlockShareButtons>("Solvary Rerori");
+}
+
+void NewMileStoneAchievedScreen::onOpen() {
+    const int exp = data.newBlockExp;
+    const bool isLast = exp == Constants::infinityExp;
+    panel->title().setText(data.milestoneObj.offerMsg);
+    blocks->setBlocks({exp - 1, exp, isLast ? BlockRow::none : exp + 1});
+    crownImage->setActive(!isLast);
+    share->setBlock(exp);
+    reward->setAmount(data.milestoneObj.reward);
+
+    offerMultiplier(globals().rewardMulti);
+    buttons.offerVideo(Adverts::instance().isRewardedVideoAvailable());
+    bar->setActive(buttons.isVideoOffered());
+
+    animStart();
+    sounds().playNewBlockOpenSfx();
+    checkAndSetWinterLayout(*panel);
+}
+
+void NewMileStoneAchievedScreen::animStart() {
+    using namespace entrance;
+    constexpr float glide = 15 * frame;
+    springUp(*this);
+    popIn(panel->title(), 5 * frame);
+    blocks->lightUp(10 * frame);
+
+    const float turn = blocks->slideIn(0, glide, 5 * frame) + 5 * frame;
+    popIn(*infoText, turn);
+    const float arrival = blocks->advance(turn, glide);
+    popIn(*crownImage, arrival);
+    popIn(*reward, arrival + frame);
+
+    const float offer = arrival + 16 * frame;
+    for (Node* part : std::initializer_list<Node*>{buttons.claimBtn, buttons.videoBtn, bar}) popIn(*part, offer);
+    if (bar->isActive()) bar->startNeedle(offer);
+    blocks->markNext(arrival + 26 * frame);
+
+    // The ways past the video come last.
+    constexpr float afterthought = 2;
+    share->slideIn(afterthought);
+    panel->closeButton().setActive(false);
+    buttons.thanksBtn->setInteractable(false);
+    fadeIn(*buttons.thanksBtn, afterthought).then([this] {
+        buttons.thanksBtn->setInteractable(true);
+        panel->closeButton().setActive(true);
+    });
+}
+
+void NewMileStoneAchievedScreen::offerMultiplier(int multiplier) {
+    rewardMultiRV = multiplier;
+    buttons.videoBtn->setText(fmt::format("Claim  x{}", multiplier));
+}
+
+void NewMileStoneAchievedScreen::btnVideoClick() {
+    if (tween::isRunning(videoDelay) || screens().isOpen(ScreenType::VideoAd)) return;
+    playClick();
+    offerMultiplier(bar->stopNeedle());
+    const auto onPop = opening.guarded([this](bool giveReward) { onVideoPop(giveReward); });
+    videoDelay = tween::after(opening, 1, [onPop] { diamonds::showVideo(AdPlacements::NewBlockOpen, onPop); }).id();
+}
+
+void NewMileStoneAchievedScreen::onVideoPop(bool giveReward) {
+    if (giveReward) {
+        isDouble = true;
+        globals().rewardMulti = rewardMultiRV;
+        reward->multiply(rewardMultiRV);
+    }
+    if (giveReward || !Adverts::instance().isRewardedVideoAvailable()) {
+        buttons.offerVideo(false);
+        panel->closeButton().setActive(true);
+    }
+}
+
+void NewMileStoneAchievedScreen::OnBtnBack() {
+    if (isClaimed || screens().isOpen(ScreenType::VideoAd)) return;
+    playClick();
+    showCoinAnim();
+}
+
+void NewMileStoneAchievedScreen::showCoinAnim() {
+    isClaimed = true;
+    // A claim while the video is about to open withdraws from the video.
+    tween::cancel(videoDelay);
+    panel->frame().setTouchable(false);
+
+    GameHud* hud = GameHud::find();
+    if (!hud) return pop();
+    const auto onCoinsAnimEnd = opening.guarded([this] { tween::after(opening, 0.3f, [this] { pop(); }); });
+    screens().pushScreen(ScreenType::DiamondsAnimScreen, DiamondsAnimScreenData{.source = reward->diamond(),
+                                                                                .destination = hud->coinImage(),
+                                                                                .targetText = hud->coinText(),
+                                                                                .coinsAdded = reward->amount(),
+                                                                                .onPop = onCoinsAnimEnd});
+}
+
+void NewMileStoneAchievedScreen::pop() {
+    Analytics::instance().sendPlayerEvent("BOR", {{"dis", isDouble ? "multi" : "claim"},
+                                                  {"val", std::to_string(reward->amount())},
+                                                  {"val2", std::to_string(isDouble ? rewardMultiRV : 1)}});
+    raiseOnPop(isDouble);
+    if (!isDouble && data.doShowInter) Adverts::instance().showInterstitial(AdPlacements::NewBlockOpen);
+    close();
+}
+
+}  // namespace solvary

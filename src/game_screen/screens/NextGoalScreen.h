@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game_screen/screens/parts/ClaimButtons.h"
+#include "shell/screens/Screen.h"
+#include "shell/screens/data/GameScreenData.h"
+
+namespace solvary {
+
+class BlockDummy;
+class BlockShareButtons;
+class RewardBadge;
+class Showcase;
+
+/// Shows the block just reached, its reward and the next goal. Whoever opened it pays.
+class NextGoalScreen : public ScreenOf<NextGoalScreenData> {
+public:
+    void OnBtnBack() override;
+
+private:
+    void build() override;
+    void onOpen() override;
+    void btnVideoClick();
+    void onVideoPop(bool giveReward);
+    void showCoinAnim();
+
+    kit::Dialog* panel = nullptr;
+    Showcase* showcase = nullptr;
+    BlockDummy* block = nullptr;
+    Label* nextGoalText = nullptr;
+    RewardBadge* reward = nullptr;
+    ClaimButtons buttons;
+    BlockShareButtons* share = nullptr;
+    bool isDouble = false;
+};
+
+}  // namespace solvary

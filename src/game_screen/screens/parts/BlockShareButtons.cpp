@@ -1,0 +1,94 @@
+#include "game_screen/screens/parts/BlockShareButtons.h"
+
+#include "foundation/format/AbbreviationUtility.h"
+#include "foundation/state/Constants.h"
+#include "foundation/util/NativeShareOlder.h"
+#include "game_screen/screens/parts/Entrance.h"
+#include "platform/AppSettings.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/services/FacebookSdk.h"
+#include "shell/SoundController.h"
+#include "shell/ports/Analytics.h"
+#include "shell/screens/ScreensManager.h"
+#include "shell/screens/data/SocialScreenData.h"
+
+namespace solvary {
+namespace {
+
+constexpr Vec2 buttonSize{320, 108};
+
+/// Keeps an impatient finger from sharing twice.
+void rest(Button& button) {
+    constexpr float restSeconds = 2;
+    button.setInteractable(false);
+    tween::after(button, restSeconds, [&button] { button.setInteractable(true); });
+}
+
+void reportShare(const std::string& channel) {
+    Analytics::instance().logEvent(StandardEvents::share, {{channel + " Share", std::int64_t{1}}});
+    Analytics::instance().sendAttributionEvent("af_share", {{"af_description", channel}});
+}
+
+}  // namespace
+
+BlockShareButtons::BlockShareButtons(std::string gameTitle)
+    : Stack(Axis::Across, kit::space::s),
+      gameTitle(std::move(gameTitle)),
+      btnFBShare(&kit::button(*this, "Facebook", HANDLER(onBtnFBShareClick), kit::palette::blue, buttonSize)),
+      btnShare(&addAt<kit::ExButton>({}, buttonSize, HANDLER(onBtnShareClick), "Share", kit::palette::violet,
+                                     "icons/share")) {
+    pin(anchor::bottom, {0, -buttonSize.y / 2 - kit::space::s});
+    btnShare->setActive(device().info().model.find("iPad") == std::string::npos);
+}
+
+void BlockShareButtons::setBlock(int exp) {
+    blockValue = exp == Constants::infinityExp ? "infinity" : AbbreviationUtility::AbbreviateNumberForShareText(exp);
+}
+
+void BlockShareButtons::slideIn(float delay) {
+    constexpr float startX = 200, seconds = 0.528f;
+    setX(startX);
+    setTouchable(false);
+    tween::moveX(*this, 0, seconds).delay(delay).ease(Ease::OutCubic);
+    entrance::fadeIn(*this, delay).then([this] { setTouchable(true); });
+}
+
+void BlockShareButtons::onBtnFBShareClick() {
+    sounds().playClickEffects();
+    if (facebook().isLoggedIn()) return fbShare();
+    const auto onFbScreenPop = guarded([this](bool) {
+        if (facebook().isLoggedIn()) fbShare();
+    });
+    screens().pushScreen(ScreenType::FBScreen, FBScreenData{.fbAction = FBAction::Login, .onPop = onFbScreenPop});
+}
+
+void BlockShareButtons::fbShare() {
+    rest(*btnFBShare);
+    const std::string url = link("http", "fb");
+    log::debug("Uri: {}", url);
+    facebook().shareLink(url, [](const FacebookSdk::Reply& reply) {
+        log::debug("Link share: {}", reply.error.empty() ? reply.body : reply.error);
+    });
+    reportShare("Facebook");
+}
+
+void BlockShareButtons::onBtnShareClick() {
+    sounds().playClickEffects();
+    rest(*btnShare);
+    const std::string url = link("https", "native");
+    const std::string text =
+        fmt::format("{}Just created {} in {}.\nCan you unlock this Block? Install from above link & let's play NOW!",
+                    url.empty() ? "" : url + '\n', blockValue, gameTitle);
+    log::debug("share text: {}", text);
+    NativeShareOlder::textShare(text, "");
+    reportShare("Native");
+}
+
+std::string BlockShareButtons::link(std::string_view scheme, std::string_view channel) const {
+    std::string host = setting("links.webHost");
+    if (const auto slashes = host.find("//"); slashes != std::string::npos) host.erase(0, slashes + 2);
+    return host.empty() ? "" : fmt::format("{}://{}/lphmgdh9/{}/{}.html", scheme, host, channel, blockValue);
+}
+
+}  // namespace solvary

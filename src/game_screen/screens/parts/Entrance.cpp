@@ -1,0 +1,46 @@
+#include "game_screen/screens/parts/Entrance.h"
+
+namespace solvary::entrance {
+namespace {
+
+constexpr float settleSeconds = 0.464f;
+
+}  // namespace
+
+void popIn(Node& node, float delay) {
+    constexpr float dipScale = 0.8f;
+    growIn(node, delay, 10 * frame).then([&node] { tween::scale(node, dipScale, 5 * frame).pingPong(1); });
+}
+
+Tween& growIn(Node& node, float delay, float seconds) {
+    node.setScale(0);
+    return tween::scale(node, 1, seconds).delay(delay);
+}
+
+Tween& fadeIn(Node& node, float delay, float seconds) {
+    node.setAlpha(0);
+    return tween::alpha(node, 1, seconds).delay(delay);
+}
+
+Tween& springUp(Node& screen, float seconds) {
+    constexpr float startScale = 0.6f;
+    screen.setPosition({});
+    screen.setScale(startScale);
+    return tween::scale(screen, 1, seconds).ease(Ease::OutBack);
+}
+
+void full(Node& screen, kit::Dialog& panel, Node& prize, Action onArrival) {
+    springUp(screen, settleSeconds).delay(0.056f);
+    growIn(panel, 0, fadeSeconds);
+    fadeIn(panel, 0.06f);
+    fadeIn(panel.title(), 0.06f);
+    growIn(prize, 0.076f, settleSeconds).ease(Ease::OutBack).then(std::move(onArrival));
+}
+
+void brief(Node& screen, kit::Dialog& panel) {
+    screen.setPosition({});
+    panel.popIn(settleSeconds);
+    growIn(panel, 0.056f, settleSeconds).ease(Ease::OutBack);
+}
+
+}  // namespace solvary::entrance

@@ -1,0 +1,61 @@
+#include "game_screen/screens/parts/Showcase.h"
+
+#include "foundation/state/Globals.h"
+#include "foundation/state/UIGlobals.h"
+#include "game_screen/screens/parts/Entrance.h"
+#include "platform/Device.h"
+#include "platform/engine/Particles.h"
+
+namespace solvary {
+
+Showcase::Showcase(float height, Color light) {
+    constexpr float lightSide = 700, rim = 3, secondsPerTurn = 10;
+    setSize({kit::space::dialog, height});
+    kit::well(*this, {}, size());
+    window_ = &addAt({0, rim / 2}, size() - Vec2{0, rim});
+    window_->setClips(true);
+
+    spinner = &window_->add();
+    kit::icon(*spinner, "ui/glow", lightSide).setColor(light.faded(0.6f));
+    kit::icon(*spinner, "ui/rays", lightSide).setColor(light.faded(0.7f));
+    spinner->setScale(0);
+    tween::rotateBy(*spinner, -360, secondsPerTurn).loop();
+
+    particles = &add<Particles>();
+}
+
+void Showcase::lightUp(float delay) {
+    entrance::growIn(*spinner, delay);
+}
+
+void Showcase::burst() {
+    using namespace kit::palette;
+    particles->emit({.sprite = "ui/sparkle",
+                     .colors = {text, gold},
+                     .count = 16,
+                     .size = {64, 64},
+                     .endScale = 0.3f,
+                     .speed = {700, 1400},
+                     .seconds = {0.6f, 1},
+                     .drag = 3.5f});
+    particles->emit({.sprite = "board/hex",
+                     .colors = {gold, cyan, red, green, orange},
+                     .count = 30,
+                     .size = {28, 28},
+                     .scale = {0.5f, 1},
+                     .speed = {600, 1500},
+                     .spin = {-400, 400},
+                     .seconds = {0.8f, 1.3f},
+                     .gravity = 900,
+                     .drag = 3});
+}
+
+void Showcase::present(Node& prize) {
+    lightUp();
+    tween::rotate(prize, -20, 0.6f).ease(Ease::Punch);
+    tween::after(*this, 0.15f, [] {
+        if (globals().gameSettings.vibrate) device().vibrate(uiGlobals().hapticType);
+    });
+}
+
+}  // namespace solvary

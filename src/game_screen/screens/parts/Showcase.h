@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/kit/Kit.h"
+
+namespace solvary {
+
+class Particles;
+
+/// A dark window as wide as a dialog, in which a prize stands before a turning light.
+class Showcase : public Node {
+public:
+    explicit Showcase(float height, Color light = kit::palette::gold);
+
+    /// The parent for what is on show; it cuts off what reaches beyond the window.
+    Node& window() { return *window_; }
+
+    /// The light is off until this is called.
+    void lightUp(float delay = 0);
+    /// Throws sparks and confetti from the centre.
+    void burst();
+    /// Lights up, swings the prize and gives the hand a nudge.
+    void present(Node& prize);
+
+private:
+    Node* window_;
+    Node* spinner;
+    Particles* particles;
+};
+
+}  // namespace solvary
