@@ -1,0 +1,307 @@
+#include "platform/local/LocalServices.h"
+#include "platform/services/DocumentStore.h"
+#include "social/CloudGameTest.h"
+#include "social/signin/AccountLinking.h"
+#include "support/Clouds.h"
+
+namespace solvary {
+namespace {
+
+const std::string providers[] = {"facebook", "google"};
+
+class SignInTest : public CloudGameTest {
+protected:
+    void SetUp() override { options.cloud = folder / "cloud.sqlite"; }
+
+    void moveToNewDevice() {
+        quit();
+        options.dataFolder = folder / ("device" + std::to_string(++options.seed));
+        startAtHome();
+    }
+
+    /// Without the tutorial, which a sign-in that brings a game has to skip by itself.
+    void startOwnGame(int highestBlock) {
+        prefs().setInt("TutorialState", 10);
+        Economy::instance().generateSaveGame(highestBlock);
+        enterGame();
+    }
+
+    void enterGame() {
+        tap("OnBtnPlayClick");
+        waitUntil([&] { return scene() == "Game"; });
+        wait(3);
+        if (canTap("onStartScreenTap")) tap("onStartScreenTap");
+        wait(3);
+    }
+
+    void signOut(const std::string& provider) {
+        if (topScreen() != "Profile") open("Profile");
+        tap(provider == "facebook" ? "onBtnFbLogoutClick" : "onBtnGoogleSignOutClick");
+        wait(4);
+    }
+
+    static Json earlierProfile(const std::string& id, int maxExp, const std::string& loginType = "GOOGLE") {
+        return {
+            {"userId", id}, {"emailId", "ada@example.com"}, {"loginType", loginType}, {"maxExp", maxExp}, {"stars", 7}};
+    }
+};
+
+class TwoDevices : public SignInTest, public WithEachCloud {};
+
+TEST_P(TwoDevices, APlayerContinuesTheSameGameWithTheSameDiamonds) {
+    options.cloud = cloudAt(options.cloud);
+    startAtHome();
+    removeProfiles(DocumentStore::instance().backend());
+
+    for (const std::string& provider : providers) {
+        SCOPED_TRACE(provider);
+        moveToNewDevice();
+        startOwnGame(9);
+        earn(77);
+        signIn(provider, "ada");
+        EXPECT_TRUE(shows("Welcome\nada"));
+        closeScreens();
+        open("LeaderBoard");
+        closeScreens();
+        const Json left = state();
+        ASSERT_THAT(left["board"], testing::Contains(9));
+
+        moveToNewDevice();
+        ASSERT_NE(state()["userId"], left["userId"]);
+        signIn(provider, "ada");
+        restart();
+        enterGame();
+        for (const char* field : {"userId", "diamonds", "board", "score"})
+            EXPECT_EQ(state()[field], left[field]) << field;
+    }
+}
+
+WITH_EACH_CLOUD(TwoDevices);
+
+TEST_F(SignInTest, TheAccountsFurthestProfileComesBack) {
+    startAtHome();
+    putProfile(earlierProfile("near", 20));
+    putProfile(earlierProfile("far", 25));
+    putProfile(earlierProfile("other-provider", 30, "APPLE"));
+    putProfile(earlierProfile("nearer", 3));
+
+    signIn("google", "ada");
+    closeScreens();
+    restart();
+    EXPECT_EQ(state()["userId"], "far");
+    EXPECT_EQ(state()["diamonds"], 7);
+}
+
+TEST_F(SignInTest, TheSheetAsksForAnAccountAndTheGameRunsOnAfterIt) {
+    startAtHome();
+    open("FBScreen");
+    tap("onBtnLoginClick");
+    tap("sheetCancel");
+    waitForScreen("InfoDialog");
+    EXPECT_TRUE(shows("FACEBOOK LOGIN FAILED"));
+    back();
+    EXPECT_THAT(screens(), testing::IsEmpty());
+
+    open("FBScreen");
+    tap("onBtnLoginClick");
+    wait(1);
+    type("Ada L.");
+    tap("sheetSignIn");
+    waitForScreen("InfoDialog");
+    EXPECT_TRUE(shows("Welcome\nAda L."));
+    restart();
+    EXPECT_TRUE(facebook().isLoggedIn());
+    EXPECT_EQ(profile().loginType, "FB");
+}
+
+TEST_F(SignInTest, AFailedSignInLeavesTheProfileAsItWas) {
+    startAtHome();
+    const struct {
+        const char *provider, *account, *service;
+    } cases[] = {
+        {"facebook", "cancel", "cloud ok"}, {"google", "cancel", "cloud ok"},   {"facebook", "ada", "cloud fail"},
+        {"google", "ada", "cloud fail"},    {"facebook", "ada", "network off"}, {"google", "ada", "network off"},
+    };
+    const UserProfile before = profile();
+    const auto expectUnchanged = [&] {
+        EXPECT_FALSE(shows("Welcome"));
+        EXPECT_FALSE(facebook().isLoggedIn());
+        EXPECT_EQ(LocalServices::instance().google.prompt.account(), "");
+        EXPECT_EQ(std::tie(profile().loginType, profile().emailId, profile().facebookId, profile().firstName),
+                  std::tie(before.loginType, before.emailId, before.facebookId, before.firstName));
+        closeScreens();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        run(std::string("service ") + c.service);
+        signIn(c.provider, c.account);
+        expectUnchanged();
+    }
+
+    run("service cloud ok");
+    run("service network on");
+    LocalServices::instance().facebook.scriptedReply = {.body = R"({"id": "ada"})"};
+    signIn("facebook", "ada");
+    expectUnchanged();
+}
+
+TEST_F(SignInTest, LogoutWipesTheProfileOnlyOnceTheCloudHasIt) {
+    startAtHome();
+    for (const std::string& provider : providers) {
+        SCOPED_TRACE(provider);
+        signIn(provider, "ada");
+        closeScreens();
+        earn(50);
+        const std::string userId = profile().userId;
+
+        run("service cloud fail");
+        signOut(provider);
+        EXPECT_TRUE(shows("Connectivity Issue"));
+        closeScreens();
+        EXPECT_EQ(state()["userId"], userId);
+        EXPECT_EQ(state()["diamonds"], 150);
+
+        run("service cloud ok");
+        signOut(provider);
+        closeScreens();
+        EXPECT_NE(state()["userId"], userId);
+        EXPECT_EQ(state()["diamonds"], 100);
+
+        signIn(provider, "ada");
+        closeScreens();
+        EXPECT_EQ(state()["userId"], userId);
+        EXPECT_EQ(state()["diamonds"], 150);
+        moveToNewDevice();
+    }
+}
+
+TEST_F(SignInTest, WhatIsEarnedWhileTheLogoutWaitsReachesTheCloudToo) {
+    startAtHome();
+    signIn("google", "ada");
+    const std::string userId = profile().userId;
+    AccountLinking::instance().googleLogout({});
+    earn(5);
+    wait(1);
+    EXPECT_NE(profile().userId, userId);
+    EXPECT_EQ(document("UserProfile", userId)["stars"], 105);
+}
+
+TEST_F(SignInTest, AnOpenBoardNeverSavesItselfIntoTheProfileThatReplacedItsOwn) {
+    startAtHome();
+    startOwnGame(14);
+    signIn("google", "ada");
+    closeScreens();
+    open("LeaderBoard");
+
+    moveToNewDevice();
+    startOwnGame(8);
+    signIn("google", "ada");
+    background(10);
+    closeScreens();
+    wait(3);
+    EXPECT_THAT(state()["board"], testing::Contains(14));
+}
+
+TEST_F(SignInTest, ASignInThatAQuitCutShortIsUndone) {
+    startAtHome();
+    run("service facebook ada");
+    AccountLinking::instance().linkFacebookUser({});
+    waitUntil([] { return facebook().isLoggedIn(); });
+    restart();
+    EXPECT_EQ(profile().loginType, "NA");
+    EXPECT_FALSE(facebook().isLoggedIn());
+}
+
+TEST_F(SignInTest, AnAppleAccountLastsUntilItIsRevoked) {
+    options.device.os = OsKind::Ios;
+    startAtHome();
+    signIn("apple", "ada");
+    restart();
+    wait(3);
+    EXPECT_EQ(profile().loginType, "APPLE");
+
+    LocalServices::instance().apple.revoke();
+    wait(0.1);
+    EXPECT_EQ(profile().loginType, "NA");
+    EXPECT_EQ(profile().emailId, "");
+}
+
+class GiftTest : public SignInTest {
+protected:
+    void SetUp() override {
+        startAtHome();
+        signIn("google", "ada");
+        closeScreens();
+    }
+
+    void offer(const std::string& record) {
+        run("doc put UserDataRestore " + profile().userId + " " + record);
+        open("Profile");
+    }
+
+    bool isReset() {
+        return document("UserDataRestore", profile().userId).dump() ==
+               R"({"coins":-100,"gameRestore":-100,"isAddFree":-100,"maxExp":-100})";
+    }
+};
+
+TEST_F(GiftTest, EachItemIsAnnouncedInTurnAndTheRestoredGameReplacesTheOpenOne) {
+    startOwnGame(8);
+    offer(R"({"coins": 50, "maxExp": 17, "gameRestore": 1, "isAddFree": 100})");
+    tap("onBtnGiftClick");
+    for (const char* message : {"Congratulations! 50 diamonds awarded", "Game restored", "AdFree Activated"}) {
+        wait(1);
+        EXPECT_TRUE(shows(message)) << message;
+        back();
+    }
+    background(10);
+    closeScreens();
+    wait(3);
+
+    EXPECT_THAT(state()["board"], testing::Contains(17));
+    EXPECT_EQ(state()["diamonds"], 150);
+    EXPECT_EQ(profile().isAddFree, 100);
+    EXPECT_TRUE(isReset());
+}
+
+TEST_F(GiftTest, ValuesOutOfRangeGiveNothing) {
+    for (const char* record :
+         {R"({"coins": -5})", R"({"coins": 2147483647})", R"({"gameRestore": 1})", R"({"isAddFree": 7})",
+          R"({"gameRestore": 1, "maxExp": 0})", R"({"gameRestore": 1, "maxExp": 1001, "coins": [9]})"}) {
+        SCOPED_TRACE(record);
+        offer(record);
+        tap("onBtnGiftClick");
+        wait(1);
+        EXPECT_EQ(topScreen(), "Profile");
+        EXPECT_EQ(profile().stars, 100);
+        EXPECT_EQ(profile().savedGame, "");
+        EXPECT_TRUE(isReset());
+        closeScreens();
+    }
+}
+
+TEST_F(GiftTest, AGiftIsGivenOnceEvenWhenItsResetFails) {
+    const auto takeWhileTheCloudFails = [&] {
+        offer(R"({"coins": 50})");
+        run("service cloud fail");
+        tap("onBtnGiftClick");
+        restart();
+        EXPECT_FALSE(isReset());
+    };
+    takeWhileTheCloudFails();
+    open("Profile");
+    EXPECT_FALSE(canTap("onBtnGiftClick"));
+    EXPECT_TRUE(isReset());
+    closeScreens();
+
+    // The same gift may be given anew, and a logout does not forget that it was taken.
+    takeWhileTheCloudFails();
+    AccountLinking::instance().googleLogout({});
+    wait(1);
+    signIn("google", "ada");
+    EXPECT_TRUE(isReset());
+    EXPECT_EQ(profile().stars, 200);
+}
+
+}  // namespace
+}  // namespace solvary
