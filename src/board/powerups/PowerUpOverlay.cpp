@@ -21,7 +21,8 @@ PowerUpOverlay::PowerUpOverlay(GameCore& core, std::string title, std::string hi
 
 void PowerUpOverlay::onCreate() {
     backdrop = &add();
-    auto& bgImage = backdrop->add<Image>(Sprite{}, kit::palette::dimmer.withAlpha(1));
+    auto& bgImage = backdrop->add<Image>();
+    bgImage.setGradient(kit::palette::ink, kit::palette::dimmer.withAlpha(1));
     backdrop->fillParent();
     bgImage.fillParent();
     bgImage.setTouch(Touch::Block);

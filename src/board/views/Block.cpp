@@ -21,6 +21,8 @@ constexpr float destroySymbolSeconds = 0.3f;
 
 Block::Block(Pool<Block>& pool, float blockSize)
     : pool(pool),
+      shadow(addAt<Image>(Vec2{0, -0.08f} * blockSize, Vec2{1.06f, 1.06f} * blockSize,
+                          ThemeManager::defaultBlockSprite(), kit::palette::dimmer.withAlpha(0.55f))),
       face(addAt<BlockFace>({}, {blockSize, blockSize})),
       outline(addAt<Image>({}, {blockSize, blockSize}, "board/border", kit::palette::gold)),
       crownImg(addAt<Image>(Vec2{0, 0.44f} * blockSize, Vec2{0.42f, 0.42f} * blockSize, "board/crown")) {
@@ -49,6 +51,7 @@ void Block::Init(Cell at, int exp, bool newInit) {
 void Block::UpdateRowCol(Cell at) {
     row = at.row;
     col = at.col;
+    shadow.setActive(at == inDock);
 }
 
 void Block::SetValue(int exp, bool isHiddenUpdate) {

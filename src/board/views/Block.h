@@ -56,6 +56,8 @@ private:
     void fadeOut(float faceSeconds, float symbolSeconds);
 
     Pool<Block>& pool;
+    /// Sets a dragged piece off from the blocks that it passes over.
+    Image& shadow;
     BlockFace& face;
     Image& outline;
     Image& crownImg;
