@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "game_screen/effects/MergeAnim.h"
+#include "platform/engine/Pool.h"
+
+namespace solvary {
+
+class Particles;
+
+/// The look of a merge: a tail from every block into the anchor, and the anchor's pop.
+class AnimationController {
+public:
+    /// Both layers have the board's coordinates.
+    AnimationController(Node& mergeAnimsParent, Node& aboveBlocks, float blockSize);
+
+    /// The anchor already holds its new exponent. There is at least one merging block.
+    void runMergeAnimation(Block& anchor, const std::vector<Block*>& mergingBlocks);
+    /// One tail and no pop.
+    void runMergeAnimationNonAdjacent(Block& anchor, Block& mergingBlock, bool fast);
+
+private:
+    Pool<MergeAnim> mergeAnimObjs;
+    Particles& sparks;
+};
+
+}  // namespace solvary

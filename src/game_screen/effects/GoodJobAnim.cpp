@@ -1,0 +1,111 @@
+#include "game_screen/effects/GoodJobAnim.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/kit/Kit.h"
+#include "foundation/state/UIGlobals.h"
+#include "game_screen/effects/Sparkles.h"
+#include "platform/Random.h"
+#include "platform/engine/Stage.h"
+#include "shell/SoundController.h"
+
+namespace solvary {
+namespace {
+
+constexpr std::array good{"Great",  "Neat",    "Well Done",  "WoW",       "Gifted", "Exciting",
+                          "Superb", "Amazing", "Impressive", "Wonderful", "Awesome"};
+constexpr std::array better{"Excellent", "Splendid",  "Satisfying", "Perfect",  "Skilled",
+                            "Elegant",   "Fantastic", "Stunning",   "Terrific", "Brilliant"};
+constexpr std::array great{"Incredible", "Genius",      "First Class", "Fascinating",
+                           "Majestic",   "Spectacular", "Masterful",   "Magnificent"};
+constexpr std::array greatest{"Outstanding", "Marvelous",    "Exceptional",   "Glorious",
+                              "Celestial",   "Unbelievable", "Extraordinary", "Fabulous"};
+
+constexpr float soundDelay = 0.6f;
+constexpr float praiseDelay = 0.83335f;
+constexpr float frame = 0.033f;
+
+constexpr Vec2 comboSize{330, 90};
+/// A label this close to the screen's edge moves inward by the second distance.
+constexpr float edgeMargin = 100;
+constexpr float edgeShift = 90;
+constexpr float comboDrop = 90;
+constexpr Vec2 praiseDrop{0, -200};
+
+constexpr TextStyle comboStyle = kit::type::title.outlined(kit::palette::ink, 0.1f);
+constexpr TextStyle praiseStyle = kit::type::display.sized(100).outlined(Color::hex(0x0B4A2A), 0.1f);
+
+}  // namespace
+
+std::span<const char* const> praiseWords(int comboCount) {
+    if (comboCount <= 5) return good;
+    if (comboCount == 6) return better;
+    if (comboCount == 7) return great;
+    return greatest;
+}
+
+GoodJobAnim::GoodJobAnim()
+    : comboText(kit::label(*this, "", comboStyle, {}, comboSize)),
+      praise(add()),
+      glow(kit::image(praise, "ui/glow", {}, {900, 340})),
+      green_goodJobText(kit::label(praise, "", praiseStyle, {}, {660, 150})),
+      sparkle(add<Particles>()) {
+    comboText.setGradient(Color::hex(0xFFF7C2), kit::palette::orange);
+    green_goodJobText.setGradient(Color::hex(0xF4FFC9), Color::hex(0x4FDB4A));
+    glow.setColor(kit::palette::dimmer);
+    hideTexts();
+}
+
+void GoodJobAnim::hideTexts() {
+    for (Node* text : std::initializer_list<Node*>{&comboText, &praise}) {
+        tween::cancel(*text);
+        text->setAlpha(0);
+    }
+}
+
+void GoodJobAnim::playTextAnim(Vec2 position, int comboCount, Node& lastBlockRect) {
+    const bool praised = comboCount >= uiGlobals().minComboCountForAnim;
+    if (praised) tween::after(*this, soundDelay, [] { sounds().playMergeTextSfx(); });
+    if (uiGlobals().mergeTextAnimType != 0) return;
+
+    if (comboCount > 1) showCombo(comboCount, lastBlockRect);
+    if (!praised) return;
+    const auto words = praiseWords(comboCount);
+    const char* word = words[effectsChance().range(0, static_cast<int>(words.size()))];
+    tween::after(*this, praiseDelay, [=, this] { showPraise(word, position); });
+}
+
+void GoodJobAnim::showCombo(int comboCount, Node& lastBlockRect) {
+    const Rect block = lastBlockRect.worldRect();
+    float x = block.centre().x;
+    if (std::abs(x) + comboSize.x / 2 + edgeMargin > stage().canvasSize().x / 2) x -= std::copysign(edgeShift, x);
+
+    hideTexts();
+    comboText.setText("Combo x" + std::to_string(comboCount));
+    comboText.setWorldPosition({x, block.min.y});
+    tween::moveY(comboText, comboText.position().y - comboDrop, 0.66668f);
+    tween::alpha(comboText, 1, 0.133336f).then([this] {
+        tween::alpha(comboText, 0.3f, 0.233338f).delay(0.3f).then([this] { comboText.setAlpha(0); });
+    });
+}
+
+void GoodJobAnim::showPraise(const std::string& word, Vec2 position) {
+    hideTexts();
+    green_goodJobText.setText(word + " !");
+    praise.setWorldPosition(position + praiseDrop);
+    praise.setScale(0);
+
+    tween::alpha(praise, 1, 8 * frame);
+    tween::scale(praise, 1.5f, 22 * frame).then([this] {
+        tween::scale(praise, 1.1f, 16 * frame);
+        tween::alpha(praise, 0, 8 * frame).delay(16 * frame);
+    });
+    tween::after(praise, 15 * frame, [this] {
+        auto burst = sparkles(praise.position(), 24, 190, Color::hex(0xB6FF7A));
+        burst.spread = {600, 60};
+        sparkle.emit(burst);
+    });
+}
+
+}  // namespace solvary

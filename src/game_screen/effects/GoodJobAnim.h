@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "platform/engine/Node.h"
+
+namespace solvary {
+
+class Image;
+class Label;
+class Particles;
+
+/// The words that a combo of that size may be praised with.
+std::span<const char* const> praiseWords(int comboCount);
+
+/// "Combo x3" under the block made last and, for a large combo, a word of praise over the board.
+class GoodJobAnim : public Node {
+public:
+    GoodJobAnim();
+
+    /// The position is a world position. A combo of 1 shows nothing.
+    void playTextAnim(Vec2 position, int comboCount, Node& lastBlockRect);
+
+private:
+    void showCombo(int comboCount, Node& lastBlockRect);
+    void showPraise(const std::string& word, Vec2 position);
+    void hideTexts();
+
+    Label& comboText;
+    Node& praise;
+    Image& glow;
+    Label& green_goodJobText;
+    Particles& sparkle;
+};
+
+}  // namespace solvary

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game_screen/flow/PopupQueue.h"
+#include "platform/DateTime.h"
+
+namespace solvary {
+
+class GameHud;
+
+/// The two prompts that may come between moves: the request for a review, and for the permission to notify.
+class InGamePopupManager : private Owner {
+public:
+    explicit InGamePopupManager(GameHud& hud) : hud(hud) {}
+
+    void setUp();
+    /// Time in the background does not count.
+    void onResume();
+    /// Answers whether a prompt is being shown.
+    bool onMergeCheckAndShowPopup(int mergeCount);
+
+private:
+    void addReviewTask(int targetExp);
+    void showRateUsDialogRepeat();
+    void onScreenPop();
+    void checkForPush();
+
+    GameHud& hud;
+    PopupQueue queue{{}};
+    DateTime lastDT;
+    int lastMergeCount = 0;
+};
+
+}  // namespace solvary

@@ -1,0 +1,101 @@
+#include "game_screen/flow/MilestoneFlow.h"
+
+#include "board/GameCore.h"
+#include "foundation/records/DailyQuestData.h"
+#include "foundation/state/Globals.h"
+#include "game_screen/GameUIManager.h"
+#include "game_screen/effects/NewBlockCelebration.h"
+#include "game_screen/hud/ScoreDisplay.h"
+#include "shell/Economy.h"
+#include "shell/SoundController.h"
+#include "shell/ports/Quests.h"
+#include "shell/screens/ScreensManager.h"
+#include "shell/screens/data/GameScreenData.h"
+#include "shell/screens/data/MetaScreenData.h"
+
+namespace solvary {
+namespace {
+
+constexpr float celebrationSeconds = 1;
+/// Doubling a higher block would make infinity, which has to be earned.
+constexpr int highestDoubleUpExp = 998;
+
+}  // namespace
+
+void MilestoneFlow::OnMilestoneAchieved(bool showInterstitialOnPop, int currentExp, const Cascade& cascade) {
+    Quests::instance().updateDailyQuestData(DailyQuestTypes::Merge, cascade.mergeCount);
+    const auto record = Economy::instance().getMileStoneDef(currentExp);
+    if (!record || record->offers != 0) return ui.merges.CheckAndShowDialogsAndAnimation(cascade);
+
+    milestoneObj = record;
+    celebrating = true;
+    ui.core.cycle.hold();
+    ui.bottomStripBtnClickConfig();
+    Quests::instance().updateDailyQuestData(DailyQuestTypes::Block, currentExp);
+    ui.newBlockCelebration.play(cascade.lastBlockRect.worldPosition());
+    sounds().playConfettiSfx();
+    tween::after(*this, celebrationSeconds, [=, this] { showMilestoneScreen(currentExp, showInterstitialOnPop); });
+}
+
+void MilestoneFlow::showMilestoneScreen(int exp, bool doShowInter) {
+    constexpr auto type = ScreenType::NewMileStoneAchievedScreen;
+    celebrating = false;
+    screens().pushScreen(type, NewMileStoneAchievedScreenData{
+                                   .newBlockExp = exp,
+                                   .milestoneObj = milestoneObj.value(),
+                                   .onPop = guarded([this](bool multiplied) { onNextGoalScreenPop(multiplied); }),
+                                   .doShowInter = doShowInter,
+                               });
+    // A locked stack refuses the screen. The player is paid all the same, and the game goes on.
+    if (!screens().isOpen(type)) onNextGoalScreenPop(false);
+}
+
+bool MilestoneFlow::pay(bool isMultiplierUsed) {
+    const auto owed = std::exchange(milestoneObj, std::nullopt);
+    if (owed) Economy::instance().MileStoneOffered(*owed, isMultiplierUsed);
+    return owed.has_value();
+}
+
+void MilestoneFlow::onNextGoalScreenPop(bool isMultiplierUsed) {
+    if (!pay(isMultiplierUsed)) return;
+    ui.hud.score.resetDigits();
+    ui.onScreenPop();
+    ui.core.progression.onMilestoneDialogPop(false);
+    ui.core.cycle.release();
+    ui.core.cycle.EvaluateAndMerge();
+}
+
+void MilestoneFlow::onSecondLastExpAchieved(int currentExp, const Cascade& cascade) {
+    auto& economy = Economy::instance();
+    auto record = economy.getSecondLastMAXExpDUDef(currentExp);
+    if (!record || !economy.doShowSecondLastMAXExpDUOffer(*record) || currentExp > highestDoubleUpExp) {
+        return ui.merges.CheckAndShowDialogsAndAnimation(cascade);
+    }
+    ui.savePlayerProgress(false);
+    globals().blockInterstitialAds = true;
+    screens().pushScreen(ScreenType::DoubleUpScreen,
+                         DoubleUpScreenData{
+                             .blockExp = currentExp,
+                             .milestoneObj = *record,
+                             .onPop = guarded([this](int cost, bool doubled) { onSecondLastExpDuPop(cost, doubled); }),
+                         });
+}
+
+void MilestoneFlow::onSecondLastExpDuPop(int cost, bool isBlockDouble) {
+    globals().blockInterstitialAds = false;
+    Economy::instance().SecondLastMAXExpDUAvailed(cost, isBlockDouble);
+    ui.core.progression.onMilestoneDialogPop(isBlockDouble);
+    ui.updateUserCoins();
+}
+
+void MilestoneFlow::OnExpWindowUpdate(int eliminatedBlockExp, int newBlockExp, bool showInterstitialOnPop) {
+    screens().pushScreen(ScreenType::NewBlockUnlockScreen,
+                         NewBlockUnlockScreenData{
+                             .eliminatedBlockExp = eliminatedBlockExp,
+                             .addedBockExp = newBlockExp,
+                             .onPop = guarded([this] { ui.core.progression.onWinExpWinPop(); }),
+                             .doShowInterstial = showInterstitialOnPop,
+                         });
+}
+
+}  // namespace solvary

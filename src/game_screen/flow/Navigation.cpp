@@ -1,0 +1,147 @@
+#include "game_screen/flow/Navigation.h"
+
+#include "board/GameCore.h"
+#include "foundation/state/Globals.h"
+#include "foundation/state/UIGlobals.h"
+#include "game_screen/GameUIManager.h"
+#include "game_screen/hud/VideoRewardButton.h"
+#include "platform/Clock.h"
+#include "platform/engine/Stage.h"
+#include "shell/Economy.h"
+#include "shell/PopupRules.h"
+#include "shell/SoundController.h"
+#include "shell/ports/Adverts.h"
+#include "shell/ports/Analytics.h"
+#include "shell/ports/ProfileWriter.h"
+#include "shell/screens/ScreensManager.h"
+#include "shell/screens/data/DialogData.h"
+#include "shell/screens/data/MetaScreenData.h"
+#include "shell/screens/data/ServicesScreenData.h"
+#include "shell/screens/data/SocialScreenData.h"
+
+namespace solvary {
+namespace {
+constexpr TimeSpan longestSceneLife = TimeSpan::minutes(14);
+}
+
+// --- The buttons ---
+
+bool Navigation::acceptTap() {
+    if (ui.milestones.isCelebrating()) return false;
+    sounds().playClickEffects();
+    bottomStripBtnClickConfig();
+    return true;
+}
+
+void Navigation::onBtnPauseClick() {
+    if (acceptTap()) screens().pushScreen(ScreenType::PauseScreen, PauseScreenData{.onPop = whenClosed()});
+}
+
+void Navigation::onBtnProfileClick() {
+    if (acceptTap()) screens().pushScreen(ScreenType::Profile, ProfileData{.userId = userId, .onPop = whenClosed()});
+}
+
+void Navigation::onBtnLeaderboardClick() {
+    ProfileWriter::instance().updateUserProfile(globals().userProfile, true);
+    if (acceptTap()) screens().pushScreen(ScreenType::LeaderBoard, LeaderboardData{.onPop = whenClosed()});
+}
+
+void Navigation::onBtnSettingsClick() {
+    if (!acceptTap()) return;
+    screens().pushScreen(ScreenType::Settings,
+                         SettingsData{.playTime = ui.clock.secondsSinceAdBreakCheck(), .onPop = whenClosed()});
+}
+
+void Navigation::openShopFor(const char* event) {
+    if (ui.milestones.isCelebrating()) return;
+    sounds().playClickEffects();
+    showShop();
+    Analytics::instance().logAnalyticsEvents(event, true);
+}
+
+void Navigation::showShop() {
+    bottomStripBtnClickConfig();
+    screens().pushScreen(ScreenType::ShopManager, ShopData{.onPop = whenClosed()});
+}
+
+void Navigation::onBtnVideoAdClick() {
+    if (!acceptTap()) return;
+    screens().pushScreen(ScreenType::VideoAd, VideoAdData{
+                                                  .onPop = guarded([this](bool rewarded) { onVideoAdPop(rewarded); }),
+                                                  .adPlacement = AdPlacements::GameScreen,
+                                              });
+}
+
+void Navigation::onVideoAdPop(bool isGiveReward) {
+    if (!isGiveReward) return onScreenPop();
+    const RewardDef reward = globals().gameEconmy.rewardRv;
+    Economy::instance().giveCurrency(reward.hints);
+    screens().pushScreen(ScreenType::InfoDialog,
+                         InfoData{.title = "REWARD", .infoText = reward.msg, .onPop = whenClosed()});
+}
+
+// --- Before and after a screen ---
+
+void Navigation::holdAdverts() {
+    globals().blockInterstitialAds = true;
+    userId = globals().userProfile.userId;
+}
+
+void Navigation::bottomStripBtnClickConfig() {
+    holdAdverts();
+    ui.savePlayerProgress(false);
+}
+
+Action Navigation::whenClosed() {
+    return guarded([this] { onScreenPop(); });
+}
+
+void Navigation::onScreenPop() {
+    globals().blockInterstitialAds = false;
+    uiGlobals().isDeveloperUser = ProfileWriter::instance().isDeveloper();
+    if (globals().userProfile.userId != userId) {
+        // This board must not be written over the other player's game.
+        ui.core.gameCanSave = false;
+        return stage().reloadScene();
+    }
+    ui.initUserProgress();
+    ui.hud.videoAdBtn.onVideoAdloaded();
+}
+
+// --- Without being asked ---
+
+void Navigation::showDailyReward() {
+    screens().pushScreen(ScreenType::DailyRewardManager, DailyRewardData{.onPop = whenClosed(), .isAnimOff = true});
+}
+
+void Navigation::showSceneStartPopup() {
+    auto& rules = PopupRules::instance();
+    if (rules.isNewDailyRewardAvailable(true) && Adverts::instance().isRewardedVideoAvailable()) {
+        holdAdverts();
+        return showDailyReward();
+    }
+    const PopUp popUpObj = rules.getPopUp();
+    const bool cannotShare = device().info().model.find("iPad") != std::string::npos;
+    if (!popUpObj.doShow || (cannotShare && popUpObj.PopUpType == PopUpType::SHARE)) return;
+    holdAdverts();
+    screens().pushScreen(ScreenType::AdsPopup, AdsPopupData{.onPop = whenClosed(), .popupObj = popUpObj});
+}
+
+void Navigation::onReturnFromBG() {
+    if (screens().stackCount() > 0 || !PopupRules::instance().doShowDRFromBG()) return;
+    bottomStripBtnClickConfig();
+    showDailyReward();
+}
+
+void Navigation::checkAndReloadScene() {
+    if (globals().blockInterstitialAds || now() <= uiGlobals().sceneLoadTime + longestSceneLife) return;
+    ui.savePlayerProgress(false);
+    // The player should not notice.
+    uiGlobals().gameStartSoundMuted = true;
+    uiGlobals().gameStartScreenEnable = false;
+    globals().nextScene = stage().sceneName();
+    Analytics::instance().logAnalyticsEvents("SceneReload", true);
+    stage().loadScene("Empty");
+}
+
+}  // namespace solvary

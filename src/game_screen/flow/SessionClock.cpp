@@ -1,0 +1,59 @@
+#include "game_screen/flow/SessionClock.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/records/Codes.h"
+#include "platform/Clock.h"
+#include "shell/ports/Adverts.h"
+
+namespace solvary {
+namespace {
+
+constexpr double tickSeconds = 2;
+constexpr double secondsBetweenChecks = 8;
+/// Four ticks make a check even when the frames' rounded lengths fall just short.
+constexpr double tolerance = 0.01;
+
+}  // namespace
+
+void SessionClock::start() {
+    dropPending();
+    lastTime = now();
+    startRoutine(*this, tickForever());
+}
+
+Routine SessionClock::tickForever() {
+    for (;;) {
+        co_await waitSeconds(tickSeconds);
+        if (!isPaused) tick();
+    }
+}
+
+void SessionClock::tick() {
+    // A clock that was set back takes no time away.
+    const double timePassed = std::max((now() - lastTime).totalSeconds(), 0.0);
+    lastTime = now();
+    playTimeCounter += timePassed;
+    adBreakTimeCounter += timePassed;
+    if (adBreakTimeCounter + tolerance < secondsBetweenChecks) return;
+    adBreakTimeCounter = 0;
+    doShowAdbreak = Adverts::instance().doShowIntersialForGame(AdPlacements::OnAdBreak);
+}
+
+void SessionClock::setPaused(bool paused) {
+    isPaused = paused;
+    if (!paused) restartAdBreakWait();
+}
+
+void SessionClock::restartAdBreakWait() {
+    doShowAdbreak = false;
+    adBreakTimeCounter = 0;
+    lastTime = now();
+}
+
+int SessionClock::secondsSinceAdBreakCheck() const {
+    return static_cast<int>(std::lround(adBreakTimeCounter));
+}
+
+}  // namespace solvary

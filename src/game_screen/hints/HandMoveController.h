@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+
+namespace solvary {
+
+/// A hand that travels to a control and presses it. It shows that twice in its life, and no more.
+class HandMoveController : public Node {
+public:
+    HandMoveController();
+
+    /// Where each demonstration starts, and the control that it points at.
+    Ref<Node> startPosRef;
+    Ref<Node> targetObject;
+
+    void showHand();
+    void hideHand();
+
+private:
+    void moveFromStartPos();
+    void showPointDown();
+
+    Node& handImage;
+    int noOfAnim = 2;
+};
+
+}  // namespace solvary

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+
+namespace solvary {
+
+class GameHud;
+class Image;
+class Label;
+class Particles;
+
+/// What a cycle that merged that many blocks is worth.
+int getDiamondsForMerges(int mergeCount);
+
+/// Grants a few diamonds, and flies one into the counter with the amount beside it.
+class DiamondRewardAnim : public Node {
+public:
+    explicit DiamondRewardAnim(GameHud& hud);
+
+    /// The thanks for sitting through an ad break.
+    void showAdbreakRewardAnim();
+    /// The reward for a large merge, from a world position. Nothing while one is already flying.
+    void startStarsUpAnim(int mergeCount, Vec2 startPos);
+
+private:
+    void startAdbreakRewardAnim();
+    /// Puts the diamonds into the profile and makes the flight ready; it is cleared away after that many seconds.
+    void grant(int diamonds, float hideAfter);
+    void onArrival();
+    void hideMovingStar();
+
+    GameHud& hud;
+    Node& movingStar;
+    Image& adbreakDiamondRwdImage;
+    Label& diamondValue;
+    Particles& starParticle;
+    Owner flight;
+    bool isStarAnimRunning = false;
+};
+
+}  // namespace solvary

@@ -1,0 +1,45 @@
+#include "game_screen/tutorial/TutorialCaption.h"
+
+#include "foundation/kit/Kit.h"
+
+namespace solvary {
+namespace {
+
+constexpr Vec2 cardSize{760, 250};
+constexpr Vec2 lineSize{680, 100};
+constexpr float fadeSeconds = 1;
+constexpr float subTextDelay = 0.5f;
+
+}  // namespace
+
+TutorialCaption::TutorialCaption()
+    : card(kit::card(*this, {}, cardSize, kit::palette::violet)),
+      headText(kit::label(card, "", kit::type::title.sized(84).colored(kit::palette::gold), {0, 48}, lineSize)),
+      subTextOne(kit::label(card, "", kit::type::heading, {}, lineSize)) {
+    hideTexts();
+}
+
+void TutorialCaption::setTexts(const std::string& header, const std::string& subText) {
+    hideTexts();
+    headText.setText(header);
+    subTextOne.setText(subText);
+    subTextOne.setY(header.empty() ? 4 : -42);
+    subTextOne.setFontSize(header.empty() ? headText.style().size : kit::type::heading.size);
+
+    tween::alpha(card, 1, fadeSeconds).ease(Ease::OutCubic);
+    tween::alpha(subTextOne, 1, fadeSeconds).delay(header.empty() ? 0 : subTextDelay).ease(Ease::OutCubic);
+}
+
+void TutorialCaption::fadeOut() {
+    tween::cancel(card);
+    tween::alpha(card, 0, fadeSeconds).ease(Ease::OutCubic);
+}
+
+void TutorialCaption::hideTexts() {
+    for (Node* part : std::initializer_list<Node*>{&card, &subTextOne}) {
+        tween::cancel(*part);
+        part->setAlpha(0);
+    }
+}
+
+}  // namespace solvary

@@ -1,0 +1,102 @@
+#include "game_screen/tutorial/TutorialHand.h"
+
+#include "board/GameCore.h"
+#include "foundation/kit/Kit.h"
+#include "foundation/widgets/BlockDummy.h"
+#include "game_screen/hints/PointingHand.h"
+#include "platform/engine/Stage.h"
+
+namespace solvary {
+namespace {
+
+constexpr double firstShowingAfter = 1;
+constexpr double showingEvery = 4.5;
+constexpr float singleCellTime = 0.3f;
+constexpr float ghostAlpha = 0.6f;
+constexpr int rippleCount = 3;
+constexpr float rippleSeconds = 2;
+/// The finger rests below the numbers, so that they can be read.
+constexpr Vec2 fingerOffset{8, -44};
+
+}  // namespace
+
+TutorialHand::TutorialHand(GameCore& core) : core(core), ripplesContainer(add()), carrier(add()) {
+    for (int i = 0; i < rippleCount; ++i) kit::icon(ripplesContainer, "ui/circle_ring", 420);
+    for (auto& dummy : dummyBlocks) dummy = &carrier.add<BlockDummy>(core.board.blockSize);
+    hand = &carrier.add<PointingHand>(210);
+    hand->setPosition(fingerOffset);
+    park();
+}
+
+void TutorialHand::demonstrate(std::optional<Cell> target) {
+    stopHandAnimation();
+    startRoutine(*this, animateHand(target));
+}
+
+void TutorialHand::stopHandAnimation() {
+    stopRoutines(*this);
+    park();
+}
+
+void TutorialHand::park() {
+    tween::cancel(carrier);
+    tween::cancel(*hand);
+    carrier.setActive(false);
+    ripplesContainer.setActive(false);
+}
+
+Routine TutorialHand::animateHand(std::optional<Cell> target) {
+    co_await waitSeconds(firstShowingAfter);
+    for (;;) {
+        if (!stage().input().isPointerDown() && core.newPieces.block1()) {
+            park();
+            // In the dock's place and scale, which follow the window.
+            setWorldPosition(core.blockGeneratorRect.worldPosition());
+            setScale(core.getGameBoardScale());
+            carrier.setPosition({});
+            carrier.setAlpha(1);
+            carrier.setActive(true);
+            hand->setScale(1);
+            target ? showCarry(*target) : showTap();
+        }
+        co_await waitSeconds(showingEvery);
+    }
+}
+
+void TutorialHand::showCarry(Cell target) {
+    const std::array piece{core.newPieces.block1(), core.newPieces.block2()};
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        dummyBlocks[i]->setActive(piece[i] != nullptr);
+        if (!piece[i]) continue;
+        dummyBlocks[i]->Set(piece[i]->ValueExp);
+        dummyBlocks[i]->bgImage->setColorAlpha(ghostAlpha);
+        dummyBlocks[i]->setPosition(piece[i]->position());
+    }
+    const Vec2 end = toLocal(core.board.tileAt(target)->worldPosition()) - piece[0]->position();
+    tween::move(carrier, end, 3 * singleCellTime).delay(singleCellTime).ease(Ease::InOutSine).then([this] {
+        tween::alpha(carrier, 0, singleCellTime).delay(singleCellTime).then([this] { park(); });
+    });
+}
+
+void TutorialHand::showTap() {
+    for (BlockDummy* dummy : dummyBlocks) dummy->setActive(false);
+    tween::scale(*hand, 0.7f, 1).delay(1).ease(Ease::InCubic).then([this] {
+        startRipples();
+        tween::scale(*hand, 1, 0.5f).then([this] { tween::alpha(carrier, 0, singleCellTime); });
+    });
+}
+
+void TutorialHand::startRipples() {
+    ripplesContainer.setActive(true);
+    float delay = 0;
+    for (const auto& ripple : ripplesContainer.children()) {
+        tween::cancel(*ripple);
+        ripple->setScale(0);
+        ripple->setAlpha(1);
+        tween::scale(*ripple, 1, rippleSeconds).delay(delay).ease(Ease::OutQuad);
+        tween::alpha(*ripple, 0, rippleSeconds).delay(delay).ease(Ease::OutQuad);
+        delay += 0.5f;
+    }
+}
+
+}  // namespace solvary

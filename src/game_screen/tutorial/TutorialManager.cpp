@@ -1,0 +1,172 @@
+#include "game_screen/tutorial/TutorialManager.h"
+
+#include "board/GameCore.h"
+#include "foundation/kit/Kit.h"
+#include "foundation/state/Globals.h"
+#include "foundation/state/UIGlobals.h"
+#include "game_screen/GameUIManager.h"
+#include "game_screen/hud/ScoreDisplay.h"
+#include "game_screen/tutorial/TutorialCaption.h"
+#include "game_screen/tutorial/TutorialHand.h"
+#include "game_screen/tutorial/TutorialMask.h"
+#include "platform/Preferences.h"
+#include "shell/ports/Analytics.h"
+
+namespace solvary {
+namespace {
+
+constexpr const char* stateKey = "TutorialState";
+constexpr const char* completeKey = "TutorialComplete";
+constexpr float pauseBetweenSteps = 1;
+constexpr float farewellSeconds = 2;
+constexpr Vec2 skipSize{300, 110};
+constexpr Vec2 maskMargin{40, 16};
+/// The caption covers the board's top rows, which no lesson uses.
+constexpr float captionHeightShare = 0.8f;
+
+TutorialState loadStateFromPrefs() {
+    const bool isFirstRun = !prefs().hasKey(stateKey);
+    if (isFirstRun && globals().isFirebaseInit) {
+        Analytics::instance().logAnalyticsEvents(StandardEvents::tutorialBegin, true);
+    }
+    // Nothing of a lesson's board is saved, so an interrupted tutorial starts again.
+    const bool finished = prefs().hasKey(completeKey) ||
+                          prefs().getInt(stateKey) >= static_cast<int>(TutorialState::Phase1Finished);
+    return finished ? TutorialState::Phase1Finished : TutorialState::Step0;
+}
+
+TutorialState stateAfter(TutorialState state) {
+    switch (state) {
+        case TutorialState::Step0: return TutorialState::Step1;
+        case TutorialState::Step1: return TutorialState::Step2;
+        default: return TutorialState::Phase1Finished;
+    }
+}
+
+}  // namespace
+
+TutorialManager::TutorialManager(GameUIManager& ui)
+    : ui(ui),
+      core(ui.core),
+      tutorialMask(core.hudLayer.add<TutorialMask>()),
+      caption(add<TutorialCaption>()),
+      hand(add<TutorialHand>(core)),
+      skipButton(kit::button(*this, "SKIP", HANDLER(onBtnSkipClick), kit::palette::grey, skipSize)) {
+    fillParent();
+    // The menu stays within reach.
+    tutorialMask.sendToBack();
+    skipButton.pin(anchor::bottom, {0, kit::space::banner + skipSize.y / 2 + kit::space::m});
+    skipButton.setActive(false);
+}
+
+TutorialState TutorialManager::CurrentState() {
+    if (!m_currentState) m_currentState = loadStateFromPrefs();
+    return *m_currentState;
+}
+
+void TutorialManager::setState(TutorialState state) {
+    m_currentState = state;
+    prefs().setInt(stateKey, static_cast<int>(state));
+    skipButton.setActive(isRunning());
+}
+
+Rect TutorialManager::playArea() const {
+    const Rect board = core.board.worldRect();
+    return {Vec2{board.min.x, core.blockGeneratorRect.worldRect().min.y} - maskMargin, board.max + maskMargin};
+}
+
+void TutorialManager::onResize() {
+    const Rect board = core.board.worldRect();
+    caption.setWorldPosition({board.centre().x, lerp(board.min.y, board.max.y, captionHeightShare)});
+    tutorialMask.moveTo(playArea());
+}
+
+// --- The lessons ---
+
+void TutorialManager::Setup() {
+    const TutorialStep step = tutorialStep(CurrentState(), core.board.shape);
+    onResize();
+    caption.setTexts(step.header, step.subText);
+    if (!isRunning()) return finish();
+
+    ui.hud.score.setActive(false);
+    skipButton.setActive(true);
+    if (!step.blocks.empty()) {
+        layOutBoard(step);
+        tutorialMask.Set(playArea());
+    }
+    for (const auto& [cell, exp] : step.targets) core.board.tileAt(cell)->ShowHideBorder(true, UIGlobals::getBlockColor(exp));
+    if (!step.targets.empty()) validCell = step.targets.front().cell;
+    hand.demonstrate(validCell);
+    core.gate.enableInputs();
+}
+
+void TutorialManager::layOutBoard(const TutorialStep& step) {
+    core.clearBoard();
+    for (const auto& [cell, exp] : step.blocks) core.tut_generateBlockAt(cell.row, cell.col, exp);
+    core.newPieces.tut_generateNewBlocks(step.piece.front(), step.piece.size() > 1 ? step.piece.back() : noBlock);
+}
+
+void TutorialManager::onMouseDown() {
+    hand.park();
+}
+
+bool TutorialManager::validatePos(Block&, int row, int col) {
+    return !isRunning() || validCell == Cell{row, col};
+}
+
+bool TutorialManager::onBlockRotate() {
+    if (CurrentState() != TutorialState::Step1) return false;
+    goToNextStep();
+    return true;
+}
+
+void TutorialManager::onMerge() {
+    tutorialMask.HideCutout();
+    goToNextStep();
+}
+
+void TutorialManager::goToNextStep() {
+    validCell.reset();
+    hand.stopHandAnimation();
+    caption.fadeOut();
+    setState(stateAfter(CurrentState()));
+    tween::after(pendingStep, pauseBetweenSteps, [this] { Setup(); });
+}
+
+// --- The two ways out ---
+
+void TutorialManager::finish() {
+    core.clearBoard();
+    tutorialMask.Hide();
+    tween::after(pendingStep, farewellSeconds, [this] { startFirstGame(); });
+
+    Analytics::instance().logEvent(StandardEvents::tutorialComplete, {});
+    Analytics::instance().sendAttributionEvent("af_tutorial_completion", {});
+}
+
+void TutorialManager::startFirstGame() {
+    caption.hideTexts();
+    ui.hud.score.setActive(true);
+    uiGlobals().gameStartScreenEnable = false;
+    core.values.onTutorialFinish();
+    core.startNewGame();
+}
+
+void TutorialManager::onBtnSkipClick() {
+    setState(TutorialState::Phase1Finished);
+    pendingStep.dropPending();
+    hand.stopHandAnimation();
+    caption.hideTexts();
+    tutorialMask.Hide();
+
+    // Play goes on with the lesson's board, whose dock is empty between two lessons.
+    core.board.hideAllTileBorders();
+    core.isBoardInit = true;
+    if (!core.newPieces.block1()) core.newPieces.generateNewBlocks();
+    ui.hud.score.setActive(true);
+    ui.onTutorialFinished();
+    Analytics::instance().logAnalyticsEvents("Tutorial_Skip", true);
+}
+
+}  // namespace solvary

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "board/ports/Tutorial.h"
+#include "game_screen/tutorial/TutorialScript.h"
+#include "platform/engine/Node.h"
+
+namespace solvary {
+
+class GameCore;
+class GameUIManager;
+class TutorialCaption;
+class TutorialHand;
+class TutorialMask;
+
+/// The first-run tutorial: merge three, turn the piece, place a pair. It lays out each lesson on the real board and
+/// accepts only the move that it asks for.
+class TutorialManager : public Node, public Tutorial {
+public:
+    explicit TutorialManager(GameUIManager& ui);
+
+    TutorialState CurrentState();
+
+    bool isRunning() override { return CurrentState() < TutorialState::Phase1Finished; }
+    void Setup() override;
+    int getBlockExp(int) override { return 1; }
+    void onMouseDown() override;
+    bool onBlockRotate() override;
+    bool validatePos(Block& block, int row, int col) override;
+    void onMerge() override;
+
+    void onResize() override;
+
+private:
+    void setState(TutorialState state);
+    void layOutBoard(const TutorialStep& step);
+    void goToNextStep();
+    void finish();
+    void startFirstGame();
+    void onBtnSkipClick();
+    Rect playArea() const;
+
+    GameUIManager& ui;
+    GameCore& core;
+    TutorialMask& tutorialMask;
+    TutorialCaption& caption;
+    TutorialHand& hand;
+    Node& skipButton;
+
+    /// Read from the preferences when first asked for.
+    std::optional<TutorialState> m_currentState;
+    /// Where the piece's first block may land.
+    std::optional<Cell> validCell;
+    Owner pendingStep;
+};
+
+}  // namespace solvary
