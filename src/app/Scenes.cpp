@@ -1,5 +1,9 @@
 #include "app/Scenes.h"
 
+#include "board/GameCore.h"
+#include "game_screen/GameUIManager.h"
+#include "game_screen/effects/GameEffects.h"
+#include "game_screen/tutorial/TutorialManager.h"
 #include "shell/home/HomeUIManager.h"
 #include "shell/home/SplashView.h"
 #include "shell/screens/ScreensManager.h"
@@ -24,7 +28,10 @@ void buildSplash(Node& canvas) {
 }
 
 void buildGame(Node& canvas) {
-    canvas.add<kit::Backdrop>();
+    auto& core = canvas.add<GameCore>();
+    canvas.add<GameEffects>(core);
+    auto& ui = canvas.add<GameUIManager>(core);
+    canvas.add<TutorialManager>(ui);
 }
 
 }  // namespace

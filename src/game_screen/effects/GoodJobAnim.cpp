@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "foundation/kit/Kit.h"
 #include "foundation/state/UIGlobals.h"

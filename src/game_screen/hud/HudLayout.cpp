@@ -5,6 +5,7 @@
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
 #include "game_screen/flow/Navigation.h"
+#include "game_screen/hud/HandlerOf.h"
 #include "game_screen/hud/PowerUpStrip.h"
 #include "game_screen/hud/ScoreDisplay.h"
 #include "game_screen/hud/VideoRewardButton.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/kit/Kit.h"
 #include "game_screen/flow/PowerUpSales.h"
+#include "game_screen/hud/HandlerOf.h"
 #include "shell/Economy.h"
 
 namespace solvary {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/CutOutMask.h"
+#include "platform/engine/Easing.h"
 
 namespace solvary {
 
