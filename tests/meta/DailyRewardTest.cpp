@@ -71,9 +71,7 @@ TEST_F(DailyRewardTest, OnlyAVideoWatchedToItsEndDoublesTheReward) {
 
     run("service video reward");
     EXPECT_EQ(claim("onBtnClaim2xClick"), 20);
-    const auto sent = reports("attribution");
-    const auto report = std::ranges::find(sent, "DR", &Report::name);
-    ASSERT_NE(report, sent.end());
+    EXPECT_THAT(reportNames("attribution"), testing::Contains("DR"));
     EXPECT_EQ(run("pref currentDailyRewardKey")["value"], 1);
 }
 

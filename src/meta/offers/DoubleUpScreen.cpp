@@ -18,12 +18,12 @@ void DoubleUpScreen::build() {
     dialog = &kit::dialog(*this, "DOUBLE IT UP!", HANDLER(OnBtnBack));
     userCoinText = &dialog->add<DiamondCounter>(HANDLER(onBtnShop)).label();
 
-    Node& blocks = area(*dialog, 400);
+    Node& blocks = area(*dialog, 440);
     x2Block = &blocks.add<DoubledBlock>(280.f);
-    x2Block->setX(175);
+    x2Block->setPosition({175, -20});
     currentBlock = &blocks.add<BlockDummy>(200.f);
-    currentBlock->setX(-245);
-    arrow = &icon(blocks, "icons/forward", 100, {-55, 0});
+    currentBlock->setPosition({-245, -20});
+    arrow = &icon(blocks, "icons/forward", 100, {-55, -20});
     message(*dialog, "Turn it into the next block right away!");
 
     Node& choices = row(*dialog);

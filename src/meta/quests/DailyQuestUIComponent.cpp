@@ -54,7 +54,7 @@ void DailyQuestUIComponent::addProgress(const DailyQuestData& quest) {
     auto& bar = add<ProgressBar>(Vec2{middleWidth, 60}, palette::green);
     bar.setPosition({middleX, -40});
     bar.setProgress(progress >= target ? 1 : static_cast<float>(progress) / static_cast<float>(target));
-    label(bar, fmt::format("{}/{}", progress, target), type::heading.sized(40));
+    label(bar, fmt::format("{}/{}", progress, target), type::heading.sized(40).outlined(palette::ink));
 }
 
 void DailyQuestUIComponent::addReward(const DailyQuestData& quest, Handler onClaim) {
