@@ -9,4 +9,7 @@ namespace solvary::NativeShareOlder {
 void imageShare(const std::string& shareText, const std::string& imagePath);
 void textShare(const std::string& shareText, const std::string& subject);
 
+/// The path of the game's own picture for sharing, which is written once for each installation.
+std::string promotionalPicture();
+
 }  // namespace solvary::NativeShareOlder

@@ -7,8 +7,6 @@
 #include "game_screen/screens/parts/DiamondCollection.h"
 #include "game_screen/screens/parts/Entrance.h"
 #include "game_screen/screens/parts/Showcase.h"
-#include "platform/Files.h"
-#include "platform/Picture.h"
 #include "platform/Preferences.h"
 #include "shell/Economy.h"
 #include "shell/ports/Analytics.h"
@@ -26,13 +24,8 @@ void report(const char* step) {
 }
 
 void shareGame() {
-    const std::string path = dataPath("shareImage.jpg");
-    if (!files::exists(path)) {
-        Pictures& pictures = Pictures::instance();
-        if (const PicturePtr promo = pictures.art("ui/promo", 1200, 630))
-            files::write(path, pictures.encodeJpeg(*promo));
-    }
-    NativeShareOlder::imageShare(std::string("Checkout my New High Score.\n") + Texts::shareTextGame, path);
+    NativeShareOlder::imageShare(std::string("Checkout my New High Score.\n") + Texts::shareTextGame,
+                                 NativeShareOlder::promotionalPicture());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr const char* msgs2[] = {"Excellent", "Splendid",  "Satisfying", "Perfec
 
 /// The window's last rise, after which no block follows.
 constexpr int lastEliminatedExp = 987;
-constexpr float wingsX = 2 * Stage::baseSize.x;
+constexpr float wingsX = Stage::baseSize.x;
 
 const char* anyOf(std::span<const char* const> words) {
     return words[static_cast<std::size_t>(effectsChance().range(0, static_cast<int>(words.size())))];
@@ -32,8 +32,8 @@ const char* anyOf(std::span<const char* const> words) {
 }  // namespace
 
 void NewBlockUnlockScreen::build() {
-    added = buildPage("NEW BLOCK ADDED", kit::palette::gold, HANDLER(OnBtnOk1Click));
-    eliminated = buildPage("BLOCK ELIMINATED", kit::palette::cyan, HANDLER(OnBtnBack));
+    added = buildPage("NEW BLOCK ADDED", Showcase::warmLight, HANDLER(OnBtnOk1Click));
+    eliminated = buildPage("BLOCK ELIMINATED", Showcase::coolLight, HANDLER(OnBtnBack));
     // One dimmer serves both pages.
     findAll<kit::Dimmer>().back()->setActive(false);
 }
@@ -41,7 +41,7 @@ void NewBlockUnlockScreen::build() {
 NewBlockUnlockScreen::Page NewBlockUnlockScreen::buildPage(std::string info, Color light, Handler ok) {
     kit::Dialog& panel = kit::dialog(*this, "");
     return {.panel = &panel,
-            .infoText = &kit::message(panel, std::move(info), kit::type::heading.colored(light)),
+            .infoText = &kit::message(panel, std::move(info), kit::type::heading.colored(kit::palette::gold)),
             .blocks = &panel.add<BlockRow>(light),
             .okBtn = &kit::button(panel, "OK", std::move(ok))};
 }

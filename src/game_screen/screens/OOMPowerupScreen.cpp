@@ -20,7 +20,7 @@ void OOMPowerupScreen::build() {
     userDia = &panel.frame().add<kit::DiamondCounter>(HANDLER(onBtnShopClick));
     userDia->pin(anchor::top, {0, 100});
 
-    auto& showcase = panel.add<Showcase>(360, kit::palette::cyan);
+    auto& showcase = panel.add<Showcase>(360, Showcase::coolLight);
     showcase.lightUp();
     Image& missile = kit::icon(showcase.window(), "icons/missile", 270, {-8, -8});
     tween::move(missile, {8, 8}, 0.9f).ease(Ease::InOutSine).pingPong();

@@ -6,9 +6,7 @@
 #include "foundation/state/UIGlobals.h"
 #include "foundation/util/NativeShareOlder.h"
 #include "foundation/util/Utillites.h"
-#include "platform/Files.h"
 #include "platform/Log.h"
-#include "platform/Picture.h"
 #include "platform/Preferences.h"
 #include "shell/Economy.h"
 #include "shell/PopupRules.h"
@@ -22,8 +20,6 @@ namespace {
 
 constexpr float okDelay = 0.2f;
 constexpr float claimDelay = 4;
-constexpr int sharePictureWidth = 1200;
-constexpr int sharePictureHeight = 630;
 
 bool isShareRewardOpen() {
     return !prefs().hasKey(UIGlobals::shareRewardKey);
@@ -36,15 +32,6 @@ int shareReward() {
 Sprite iconFor(const std::string& kind) {
     if (kind == PopUpType::FB_LOGIN) return "icons/profile";
     return kind == PopUpType::APP_REVIEW ? "icons/star" : "icons/share";
-}
-
-std::string sharePicturePath() {
-    const std::string path = dataPath("shareImage.jpg");
-    if (!files::exists(path)) {
-        const auto picture = Pictures::instance().art("ui/promo", sharePictureWidth, sharePictureHeight);
-        if (picture) files::write(path, Pictures::instance().encodeJpeg(*picture));
-    }
-    return path;
 }
 
 }  // namespace
@@ -102,7 +89,7 @@ void AdsPopup::fbLogin() {
 
 void AdsPopup::shareGame() {
     try {
-        NativeShareOlder::imageShare(Texts::shareTextGame, sharePicturePath());
+        NativeShareOlder::imageShare(Texts::shareTextGame, NativeShareOlder::promotionalPicture());
     } catch (const std::exception& ex) {
         log::error("Could not share the game: {}", ex.what());
     }

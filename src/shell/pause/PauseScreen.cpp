@@ -6,7 +6,6 @@
 #include "foundation/state/UIGlobals.h"
 #include "foundation/util/NativeShareOlder.h"
 #include "platform/Device.h"
-#include "platform/Files.h"
 #include "platform/engine/Stage.h"
 #include "shell/pause/GameReset.h"
 #include "shell/ports/Adverts.h"
@@ -24,15 +23,6 @@ kit::ExButton& menuButton(Node& parent, Sprite icon, std::string text, Handler h
     auto& button = kit::button(parent, std::move(text), std::move(handler), ink, {640, 140});
     button.setIcon(std::move(icon));
     return button;
-}
-
-/// Written once for each installation.
-std::string promotionalPicture() {
-    std::string path = dataPath("shareImage.jpg");
-    if (files::exists(path)) return path;
-    auto& pictures = Pictures::instance();
-    if (const PicturePtr promo = pictures.art("ui/promo", 1200, 630)) files::write(path, pictures.encodeJpeg(*promo));
-    return path;
 }
 
 void askForInterstitial() {
@@ -107,7 +97,7 @@ void PauseScreen::onBtnShareClick() {
     btnShare->setInteractable(false);
     tween::after(*btnShare, shareCooldown, [this] { btnShare->setInteractable(true); });
 
-    NativeShareOlder::imageShare(Texts::shareTextGame, promotionalPicture());
+    NativeShareOlder::imageShare(Texts::shareTextGame, NativeShareOlder::promotionalPicture());
     Analytics::instance().logEvent("share", {{"Native Share", 1}});
     Analytics::instance().sendAttributionEvent("af_share", {{"af_description", "Native"}});
 }

@@ -13,7 +13,7 @@ public:
     /// A block is left out where its exponent is this.
     static constexpr int none = 0;
 
-    explicit BlockRow(Color light = kit::palette::gold);
+    explicit BlockRow(Color light = warmLight);
 
     /// Puts the row in the wings, with the first block large.
     void setBlocks(std::array<int, 3> exponents);

@@ -9,15 +9,16 @@
 namespace solvary {
 
 Showcase::Showcase(float height, Color light) {
-    constexpr float lightSide = 700, rim = 3, secondsPerTurn = 10;
+    constexpr float lightSide = 790, rim = 3, secondsPerTurn = 10;
     setSize({kit::space::dialog, height});
     kit::well(*this, {}, size());
     window_ = &addAt({0, rim / 2}, size() - Vec2{0, rim});
     window_->setClips(true);
 
     spinner = &window_->add();
-    kit::icon(*spinner, "ui/glow", lightSide).setColor(light.faded(0.6f));
-    kit::icon(*spinner, "ui/rays", lightSide).setColor(light.faded(0.7f));
+    kit::icon(*spinner, "ui/glow", lightSide).setColor(light);
+    kit::icon(*spinner, "ui/rays", lightSide).setColor(lerp(light, Color::white(), 0.6f).faded(0.55f));
+    kit::icon(*spinner, "ui/glow", lightSide / 2).setColorAlpha(0.6f);
     spinner->setScale(0);
     tween::rotateBy(*spinner, -360, secondsPerTurn).loop();
 

@@ -9,7 +9,10 @@ class Particles;
 /// A dark window as wide as a dialog, in which a prize stands before a turning light.
 class Showcase : public Node {
 public:
-    explicit Showcase(float height, Color light = kit::palette::gold);
+    /// Gold would turn muddy on the blue.
+    static constexpr Color warmLight = Color::hex(0xD957FF), coolLight = Color::hex(0x2FA8FF);
+
+    explicit Showcase(float height, Color light = warmLight);
 
     /// The parent for what is on show; it cuts off what reaches beyond the window.
     Node& window() { return *window_; }
