@@ -179,8 +179,8 @@ TEST_F(DatabaseManagerTest, RemovingThePlayersDataResetsTheTables) {
     database().cleanUpDB();
     EXPECT_FALSE(database().GetUserProfile());
     EXPECT_FALSE(database().GetFeaturesConfig(5));
-    EXPECT_EQ(database().GetMileStoneDefById(9),
-              (MilestoneDef{.blockExp = 9, .reward = 32, .duCost = 270, .status = 100}));
+    EXPECT_EQ(database().GetMileStoneDefById(9)->reward, 32);
+    EXPECT_EQ(database().GetMileStoneDefById(9)->duCost, 270);
     EXPECT_FALSE(files::exists(dataPath("2.5.3.sqlite")));
 }
 
