@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -108,7 +109,18 @@ Sqlite::Sqlite(const std::string& path, Mode mode, int pageBytes) : connection(s
     if (code != SQLITE_OK) throw SqliteError(code, fmt::format("{}: {}", path, sqlite3_errstr(code)));
     sqlite3_busy_timeout(database, busyTimeoutMs);
     if (mode == Mode::ReadOnly) return;
-    script(fmt::format("PRAGMA page_size = {}; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", pageBytes));
+
+    // When two connections make the same new file, SQLite refuses one of them at once instead of letting it wait.
+    constexpr int retryMs = 10;
+    const auto setUp =
+        fmt::format("PRAGMA page_size = {}; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", pageBytes);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyTimeoutMs);
+    int result = SQLITE_OK;
+    while ((result = sqlite3_exec(database, setUp.c_str(), nullptr, nullptr, nullptr)) == SQLITE_BUSY &&
+           std::chrono::steady_clock::now() < deadline) {
+        sqlite3_sleep(retryMs);
+    }
+    connection->check(result);
 }
 
 Sqlite::Sqlite(Sqlite&&) noexcept = default;

@@ -16,7 +16,7 @@ void AccountPrompt::ask(std::function<void(const std::string&)> onAnswer) {
         if (isOffline()) return finish("");
         if (scriptedAnswer) return finish(*scriptedAnswer);
         Sheet::open({
-            .icon = "icons/profile",
+            .icon = "icons/shield",
             .title = "Sign in with " + provider,
             .message = "This build checks no password. Name an account: the same name always finds the same progress.",
             .fieldHint = "Account name",
