@@ -1,6 +1,7 @@
 #include "foundation/state/Constants.h"
 
 #include "platform/AppSettings.h"
+#include "platform/Device.h"
 
 namespace solvary {
 namespace {
@@ -26,6 +27,10 @@ std::string Constants::playStoreAppUrl() {
 
 std::string Constants::appStoreAppUrl() {
     return setting("links.appStore");
+}
+
+std::string Constants::storeAppUrl() {
+    return device().info().os == OsKind::Android ? playStoreAppUrl() : appStoreAppUrl();
 }
 
 std::string Constants::storeRedirectUrl() {

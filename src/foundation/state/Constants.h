@@ -38,6 +38,8 @@ struct Constants {
     static std::string termsUrl();
     static std::string playStoreAppUrl();
     static std::string appStoreAppUrl();
+    /// Whichever of the two belongs to this device.
+    static std::string storeAppUrl();
     static std::string storeRedirectUrl();
     static std::string url_facebook();
     static std::string url_instagram();

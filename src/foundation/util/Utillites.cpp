@@ -57,8 +57,7 @@ bool isInternetAvailable() {
 }
 
 void openStorePage() {
-    device().openUrl(device().info().os == OsKind::Android ? Constants::playStoreAppUrl()
-                                                           : Constants::appStoreAppUrl());
+    device().openUrl(Constants::storeAppUrl());
 }
 
 PicturePtr LoadPNG(const std::string& path) {

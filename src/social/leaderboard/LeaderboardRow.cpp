@@ -1,6 +1,5 @@
 #include "social/leaderboard/LeaderboardRow.h"
 
-#include <algorithm>
 #include <array>
 
 #include "foundation/format/AbbreviationUtility.h"
@@ -39,8 +38,6 @@ std::string LeaderboardRow::getPlayerName(const LeaderBoard& row) {
     if (isGuest && isOwn(row) && !facebook().isLoggedIn()) return "YOU";
 
     auto name = text::decode(stored);
-    std::ranges::replace_if(
-        name, [](char32_t c) { return c < U' '; }, U' ');
     if (isGuest && !uiGlobals().isDeveloperUser) name = U"Guest... " + name.substr(name.size() - keptOfGuestName);
     if (name.size() > longestName) name = name.substr(0, keptOfLongName) + U"...";
     return text::encode(name);
@@ -68,7 +65,7 @@ void LeaderboardRow::onCreate() {
     backgroundImage = &kit::card(*this, {}, {});
     backgroundImage->fillParent();
     medal = fromLeft(kit::icon(*this, {}, 104), 80);
-    indexText = fromLeft(kit::label(*this, "", kit::type::body.outlined(kit::palette::ink, 0.05f), {}, {116, 100}), 80);
+    indexText = fromLeft(kit::label(*this, "", kit::type::body.outlined(kit::palette::ink, 0.05f), {}, {104, 88}), 80);
 
     leftImageButton = fromLeft(addAt<Button>({}, {pictureSide, pictureSide}, Handler{}), 200);
     leftImageMask = &kit::icon(*leftImageButton, "ui/circle", pictureSide + 12);

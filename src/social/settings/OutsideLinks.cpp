@@ -33,10 +33,6 @@ void OutsideLinks::open(const std::string& url) {
     tween::after(*this, openDelay, [url] { device().openUrl(url); });
 }
 
-void OutsideLinks::openStorePage() {
-    open(isAndroid() ? Constants::playStoreAppUrl() : Constants::appStoreAppUrl());
-}
-
 void OutsideLinks::mailSupport() {
     const auto address = setting("links.supportMail");
     const auto subject = fmt::format("User feedback on {} v{}, (Ref: {}), {}", Constants::AppName, globals().AppVersion,

@@ -12,7 +12,6 @@ public:
     OutsideLinks();
 
     void open(const std::string& url);
-    void openStorePage();
     void mailSupport();
     /// Each tries the network's own app first, and opens the web page if the game is still in front a second later.
     void OpenFacebookPage();

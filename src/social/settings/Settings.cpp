@@ -47,7 +47,7 @@ void Settings::addGameEntries() {
 
 void Settings::addContactEntries() {
     addHeading("KEEP IN TOUCH");
-    addEntry("Rate_Us", "icons/star", "Rate Us", blue, [this] { links->openStorePage(); });
+    addEntry("Rate_Us", "icons/star", "Rate Us", blue, [this] { links->open(Constants::storeAppUrl()); });
     addEntry("Contact_Us", "icons/mail", "Contact Us", blue, [this] { links->mailSupport(); });
     addEntry("Like_FB", "icons/like", "Like us on Facebook", blue, [this] { links->OpenFacebookPage(); });
     addEntry("Follow_Insta", "icons/camera", "Follow us on Instagram", blue, [this] { links->OpenInstagramPage(); });

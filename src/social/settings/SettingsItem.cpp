@@ -3,7 +3,7 @@
 namespace solvary {
 
 SettingsItem::SettingsItem(Handler handler, Sprite icon, std::string text, Color ink) : Button(std::move(handler)) {
-    setSize({width, 124});
+    setSize({width, 132});
     setPressScale(0.98f);
     kit::card(*this, {}, size());
 

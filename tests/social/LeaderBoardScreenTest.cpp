@@ -1,0 +1,137 @@
+#include "platform/engine/Stage.h"
+#include "social/SocialScreenTest.h"
+#include "social/list/ListViewManager.h"
+
+namespace solvary {
+namespace {
+
+using namespace testing;
+
+class LeaderBoardScreenTest : public SocialScreenTest {
+protected:
+    void SetUp() override {
+        startAtHome();
+        setBestScore(500);
+    }
+
+    void openLeaderboard() { tapAndWait("onBtnLeaderboardIconClick", 3); }
+    static ListViewManager& list() { return *stage().scene().findAll<ListViewManager>().at(0); }
+    static std::vector<std::string> names() {
+        std::vector<std::string> shown;
+        for (int i = 0; i < list().itemCount(); ++i) shown.push_back(list().item(i).data().leftText1);
+        return shown;
+    }
+};
+
+TEST_F(LeaderBoardScreenTest, EachTabListsItsOwnPlayers) {
+    addPlayer("peer", 600, {{"installDt", "2026-03-01 08:00:00"}, {"country", "Japan"}});
+    addPlayer("neighbour", 700);
+    addPlayer("stranger", 1'234'567, {{"country", "France"}});
+
+    openLeaderboard();
+    EXPECT_THAT(names(), ElementsAre("peer", "YOU"));
+    EXPECT_FALSE(canTap("onBtnByGroupClick"));
+    tapAndWait("onBtnByCountryClick");
+    EXPECT_THAT(names(), ElementsAre("neighbour", "YOU"));
+    tap("onBtnLBScoreModeClick");
+    tapAndWait("onBtnGlobalClick");
+    EXPECT_THAT(names(), ElementsAre("stranger", "neighbour", "peer", "YOU"));
+    EXPECT_TRUE(shows("1,234,567"));
+    EXPECT_FALSE(canTap("onMyImageClick"));
+}
+
+TEST_F(LeaderBoardScreenTest, APlayerBelowTheTop100GetsARowOfTheirOwn) {
+    for (int i = 0; i < 120; ++i) addPlayer("p" + std::to_string(i), 1000 + i);
+    openLeaderboard();
+    tapAndWait("onBtnGlobalClick", 0.1);
+    EXPECT_EQ(list().itemCount(), 20);
+    wait(2.2);
+    EXPECT_EQ(list().itemCount(), 100);
+    EXPECT_TRUE(shows("Rank:\n121"));
+    EXPECT_EQ(prefs().getInt("globalUserRank"), 121);
+
+    tap("onMyImageClick");
+    waitForScreen("Profile");
+}
+
+TEST_F(LeaderBoardScreenTest, ThePlayersRowStaysInSightWhereverTheListIs) {
+    for (int i = 0; i < 60; ++i) addPlayer("p" + std::to_string(i), i < 30 ? 1000 - i : 100 - i);
+    openLeaderboard();
+    tapAndWait("onBtnGlobalClick");
+    EXPECT_THAT(texts(), AllOf(Contains("p26"), Not(Contains("p24")), Contains("YOU").Times(1)));
+    for (const int top : {0, 50}) {
+        list().snapTo(top);
+        EXPECT_THAT(texts(), AllOf(Not(Contains("p29")), Contains("YOU").Times(1))) << top;
+    }
+}
+
+TEST_F(LeaderBoardScreenTest, TheCacheStandsInUntilTheBestScoreChanges) {
+    openLeaderboard();
+    back();
+    addPlayer("peer", 600, {{"installDt", "2026-03-02 08:00:00"}});
+    openLeaderboard();
+    EXPECT_THAT(names(), ElementsAre("YOU"));
+    EXPECT_EQ(topScreen(), "LeaderBoard");
+
+    back();
+    setBestScore(550);
+    openLeaderboard();
+    EXPECT_THAT(names(), ElementsAre("peer", "YOU"));
+}
+
+TEST_F(LeaderBoardScreenTest, AFailureClosesTheScreenOnlyWhenThereIsNothingToShow) {
+    run("service cloud fail");
+    openLeaderboard();
+    EXPECT_TRUE(shows("Connectivity Issue"));
+    tapAndWait("onBtnOk");
+    EXPECT_THAT(screens(), IsEmpty());
+
+    run("service cloud ok");
+    openLeaderboard();
+    run("service cloud fail");
+    tapAndWait("onBtnGlobalClick");
+    tapAndWait("onBtnOk");
+    EXPECT_THAT(screens(), ElementsAre("LeaderBoard"));
+    EXPECT_THAT(names(), ElementsAre("YOU"));
+    EXPECT_TRUE(canTap("onBtnGlobalClick"));
+}
+
+TEST_F(LeaderBoardScreenTest, AnEmptyBoardIsNoErrorAndAnUnknownCountryIsNotTheFirstOfTheTable) {
+    profile().hideMe = 100;
+    profile().country = "Atlantis";
+    openLeaderboard();
+    EXPECT_EQ(topScreen(), "LeaderBoard");
+    EXPECT_THAT(texts(), AllOf(Contains(HasSubstr("Nobody")), Contains("Rank:\n1"), Not(Contains("NL"))));
+}
+
+TEST_F(LeaderBoardScreenTest, OddDocumentsSpoilOnlyTheirOwnRow) {
+    const std::pair<Json, const char*> cases[] = {
+        {{{"maxScore", "lots"}}, "p0"},
+        {{{"firstName", "Guest48213"}}, "Guest... 8213"},
+        {{{"firstName", "ÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅ"}}, "ÅÅÅÅÅÅÅÅÅÅÅÅÅ..."},
+        {{{"firstName", "<size=900>\nx"}}, "<size=900>x"},
+        {{{"avatar", "99"}, {"country", Json::array()}}, "p4"},
+        {{{"facebookId", "not ciphered=="}, {"userImgUrl", "file:///etc/passwd"}}, "p5"},
+    };
+    int index = 0;
+    for (const auto& [fields, name] : cases) {
+        addPlayer("p" + std::to_string(index), 1000 - index, fields);
+        ++index;
+    }
+    openLeaderboard();
+    tapAndWait("onBtnGlobalClick");
+    for (const auto& [fields, name] : cases) EXPECT_THAT(texts(), Contains(name));
+    EXPECT_EQ(list().item(5).data().leftImage1Url, "");
+}
+
+TEST_F(LeaderBoardScreenTest, AGuestIsAskedForANameWhichTheListThenShows) {
+    prefs().deleteKey("NameChangerPopupDt");
+    openLeaderboard();
+    ASSERT_EQ(topScreen(), "NameAndAvatarSelectionScreen");
+    type("Robin");
+    tapAndWait("onBtnOkClick");
+    EXPECT_THAT(names(), ElementsAre("Robin"));
+}
+
+}  // namespace
+}  // namespace solvary
