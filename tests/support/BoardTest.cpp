@@ -1,9 +1,9 @@
 #include "support/BoardTest.h"
 
+#include "drive/Journeys.h"
 #include "foundation/database/DatabaseManager.h"
 #include "foundation/records/RecordJson.h"
 #include "foundation/state/Globals.h"
-#include "platform/engine/Label.h"
 
 namespace solvary {
 namespace {
@@ -79,20 +79,7 @@ SavedGame BoardTest::storedGame() {
 }
 
 void BoardTest::expectViewsAgree() {
-    const HexBoard& board = core().board;
-    auto views = board.blockViews();
-    std::erase_if(views, [](const Block* view) { return view->isLeaving() && tween::isRunning(*view); });
-    EXPECT_THAT(views, testing::UnorderedElementsAreArray(board.blocks()));
-    for (Block* block : board.blocks()) {
-        const BoardTile* tile = board.tileOf(*block);
-        ASSERT_TRUE(tile);
-        SCOPED_TRACE(testing::Message() << "tile " << tile->id);
-        EXPECT_EQ(block->position(), tile->position());
-        EXPECT_EQ(block->scale().x, 1);
-        if (block->ValueExp == Constants::infinityExp) continue;
-        EXPECT_EQ(block->valueText().text(), std::to_string(block->ValueExp));
-        EXPECT_EQ(block->valueText().colorAlpha(), 1);
-    }
+    EXPECT_EQ(journeys::viewsAmiss(), "");
 }
 
 }  // namespace solvary

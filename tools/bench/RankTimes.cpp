@@ -3,9 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
-#include <chrono>
 
+#include "bench/Timing.h"
 #include "foundation/records/LeaderBoard.h"
 #include "foundation/state/Countries.h"
 #include "platform/Random.h"
@@ -37,14 +36,9 @@ void addProfiles(EmbeddedDocuments& store, int count, DateTime today) {
 
 template <class Operation>
 double medianMilliseconds(Operation operation) {
-    std::array<double, 7> times;
-    for (double& time : times) {
-        const auto start = std::chrono::steady_clock::now();
-        operation();
-        time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    std::vector<double> times(5);
+    for (double& time : times) time = bench::millisecondsFor(operation);
+    return bench::percentile(times, 0.5);
 }
 
 }  // namespace

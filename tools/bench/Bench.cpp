@@ -1,0 +1,29 @@
+#include "bench/Bench.h"
+
+#include "drive/Journeys.h"
+#include "drive/Samples.h"
+#include "platform/engine/Stage.h"
+#include "shell/screens/ScreensManager.h"
+
+namespace solvary::bench {
+
+Bench::Bench() : driver({{.dataFolder = folder.path(), .size = windowSize}}) {
+    journeys::reachHome(driver);
+    journeys::storeGame(journeys::gameAt(6));
+}
+
+void Bench::visitEveryScreen() {
+    for (const auto& [type, sample] : sampleScreens()) {
+        screens().pushScreen(type, sample);
+        driver.wait(1);
+        if (screens().isOpen(type)) screens().popScreen(type);
+        driver.wait(0.5);
+    }
+}
+
+void Bench::draw() {
+    stage().paint(list);
+    driver.platform.display().photograph(list, Rect::around({}, {4, 4}));
+}
+
+}  // namespace solvary::bench

@@ -1,0 +1,127 @@
+// What needs the real frame loop: the start, memory and idling.
+
+#include <sys/resource.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "app/Application.h"
+#include "bench/Bench.h"
+#include "bench/Measures.h"
+#include "bench/Timing.h"
+#include "drive/Bot.h"
+#include "drive/ChildProcess.h"
+#include "drive/Journeys.h"
+#include "platform/Text.h"
+#include "platform/desktop/FrameLoop.h"
+#include "platform/desktop/WindowPlatform.h"
+#include "platform/engine/Stage.h"
+#include "shell/screens/ScreensManager.h"
+#include "shell/screens/data/SocialScreenData.h"
+
+namespace solvary::bench {
+namespace {
+
+constexpr double timesTheBareWindow = 1.5;
+constexpr int starts = 9;
+
+struct WindowedGame {
+    explicit WindowedGame(const std::string& dataFolder) : platform({.dataFolder = dataFolder, .size = windowSize}) {
+        do {
+            loop.turn();
+        } while (stage().sceneName() != "Home");
+    }
+
+    void runFor(double seconds) {
+        for (const double end = platform.clock.uptime() + seconds; platform.clock.uptime() < end;) loop.turn();
+    }
+
+    WindowPlatform platform;
+    Application application{windowSize.pixels(), ""};
+    FrameLoop loop{stage(), platform.display, platform.audio};
+};
+
+/// Milliseconds until the program's first line, and that line.
+std::pair<double, std::string> firstLineOf(const std::vector<std::string>& command) {
+    std::optional<ChildProcess> child;
+    std::string line;
+    const double time = millisecondsFor([&] { line = child.emplace(command).readLine().value(); });
+    child->succeeded();
+    return {time, line};
+}
+
+double peakMebibytesAfterEverything() {
+    constexpr int framesPerDrawing = 10;
+    Bench bench;
+    int frame = 0;
+    bench.driver.afterFrame = [&] {
+        if (++frame % framesPerDrawing == 0) bench.draw();
+    };
+    journeys::enterGame(bench.driver);
+    bench.visitEveryScreen();
+    Bot(bench.driver, Bot::Style::Careless).play(1000);
+    bench.driver.wait(3);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+Result againstBare(const char* what, double ours, double bare, const char* unit) {
+    return {what, fmt::format("{:.0f} {} = {:.2f} x {:.0f}", ours, unit, ours / bare, bare),
+            fmt::format("{} x the bare window", timesTheBareWindow), ours <= timesTheBareWindow * bare};
+}
+
+Result idleFor(const char* what, WindowedGame& game) {
+    constexpr double seconds = 5;
+    const int framesBefore = game.loop.framesShown();
+    const std::clock_t before = std::clock();
+    game.runFor(seconds);
+    const double percent = 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / seconds;
+    const int frames = game.loop.framesShown() - framesBefore;
+    return {what, fmt::format("{} frames, {:.2f} %", frames, percent), "no frame, 1 % of a core",
+            frames == 0 && percent < 1};
+}
+
+}  // namespace
+
+void startToHome(const std::string& dataFolder) {
+    const WindowedGame game(dataFolder);
+    std::puts("home");
+    std::fflush(stdout);
+}
+
+Results startAndMemory() {
+    const TemporaryFolder data;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    const std::vector<std::string> game{self, "--start-to-home", data.path()};
+    const std::vector<std::string> bare{self.parent_path() / "solvary-bare-window",
+                                        packagedAssetsFolder() + "/art/board/block_a.svg"};
+    // The first runs install the game and fill the system's caches.
+    firstLineOf(game);
+    firstLineOf(bare);
+    std::vector<double> gameTimes, bareTimes, bareSizes;
+    for (int run = 0; run < starts; ++run) {
+        gameTimes.push_back(firstLineOf(game).first);
+        const auto [time, kibibytes] = firstLineOf(bare);
+        bareTimes.push_back(time);
+        bareSizes.push_back(text::toDouble(kibibytes).value() / 1024);
+    }
+    return {
+        againstBare("process start to the home screen", percentile(gameTimes, 0.5), percentile(bareTimes, 0.5), "ms"),
+        againstBare("peak memory: a game and every screen", peakMebibytesAfterEverything(), percentile(bareSizes, 0.5),
+                    "MiB")};
+}
+
+Results idling() {
+    const TemporaryFolder data;
+    WindowedGame game(data.path());
+    screens().pushScreen(ScreenType::Settings, SettingsData{});
+    game.runFor(4);
+    Results results{idleFor("nothing changes (the settings)", game)};
+    game.platform.audio.setPaused(true);
+    stage().setPaused(true);
+    results.push_back(idleFor("minimised", game));
+    return results;
+}
+
+}  // namespace solvary::bench
