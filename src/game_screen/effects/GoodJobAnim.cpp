@@ -1,27 +1,16 @@
 #include "game_screen/effects/GoodJobAnim.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "foundation/kit/Kit.h"
 #include "foundation/state/UIGlobals.h"
+#include "game_screen/effects/Praise.h"
 #include "game_screen/effects/Sparkles.h"
-#include "platform/Random.h"
 #include "platform/engine/Stage.h"
 #include "shell/SoundController.h"
 
 namespace solvary {
 namespace {
-
-constexpr std::array good{"Great",  "Neat",    "Well Done",  "WoW",       "Gifted", "Exciting",
-                          "Superb", "Amazing", "Impressive", "Wonderful", "Awesome"};
-constexpr std::array better{"Excellent", "Splendid",  "Satisfying", "Perfect",  "Skilled",
-                            "Elegant",   "Fantastic", "Stunning",   "Terrific", "Brilliant"};
-constexpr std::array great{"Incredible", "Genius",      "First Class", "Fascinating",
-                           "Majestic",   "Spectacular", "Masterful",   "Magnificent"};
-constexpr std::array greatest{"Outstanding", "Marvelous",    "Exceptional",   "Glorious",
-                              "Celestial",   "Unbelievable", "Extraordinary", "Fabulous"};
 
 constexpr float soundDelay = 0.6f;
 constexpr float praiseDelay = 0.83335f;
@@ -38,13 +27,6 @@ constexpr TextStyle comboStyle = kit::type::title.outlined(kit::palette::ink, 0.
 constexpr TextStyle praiseStyle = kit::type::display.sized(100).outlined(Color::hex(0x0B4A2A), 0.1f);
 
 }  // namespace
-
-std::span<const char* const> praiseWords(int comboCount) {
-    if (comboCount <= 5) return good;
-    if (comboCount == 6) return better;
-    if (comboCount == 7) return great;
-    return greatest;
-}
 
 GoodJobAnim::GoodJobAnim()
     : comboText(kit::label(*this, "", comboStyle, {}, comboSize)),
@@ -72,8 +54,7 @@ void GoodJobAnim::playTextAnim(Vec2 position, int comboCount, Node& lastBlockRec
 
     if (comboCount > 1) showCombo(comboCount, lastBlockRect);
     if (!praised) return;
-    const auto words = praiseWords(comboCount);
-    const char* word = words[effectsChance().range(0, static_cast<int>(words.size()))];
+    const std::string word = anyPraiseWord(praiseTier(comboCount));
     tween::after(*this, praiseDelay, [=, this] { showPraise(word, position); });
 }
 

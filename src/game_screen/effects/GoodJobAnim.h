@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "platform/engine/Node.h"
@@ -10,9 +9,6 @@ namespace solvary {
 class Image;
 class Label;
 class Particles;
-
-/// The words that a combo of that size may be praised with.
-std::span<const char* const> praiseWords(int comboCount);
 
 /// "Combo x3" under the block made last and, for a large combo, a word of praise over the board.
 class GoodJobAnim : public Node {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/Owner.h"
 
 namespace solvary {

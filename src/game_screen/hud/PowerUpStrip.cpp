@@ -16,7 +16,7 @@ PowerUpStrip::PowerUpStrip(PowerUpSales& sales) {
     auto& row = kit::row(*this, 52);
     row.setY(18);
     const auto addButton = [&](int powerUp, Sprite icon, Handler handler) {
-        buttons[powerUp] = &row.add<PowerUpButton>(std::move(handler), std::move(icon), kit::palette::card);
+        buttons[powerUp] = &row.add<PowerUpButton>(std::move(handler), std::move(icon), kit::palette::blue);
         buttons[powerUp]->setActive(false);
     };
     addButton(PowerUpTypes::HAMMER, "icons/hammer", HANDLER_OF(sales, onBtnPowerUpDestroy));

@@ -1,12 +1,10 @@
 #include "game_screen/screens/NewBlockUnlockScreen.h"
 
-#include <span>
-
 #include "foundation/records/Codes.h"
 #include "foundation/state/Constants.h"
+#include "game_screen/effects/Praise.h"
 #include "game_screen/screens/parts/BlockRow.h"
 #include "game_screen/screens/parts/Entrance.h"
-#include "platform/Random.h"
 #include "platform/engine/Stage.h"
 #include "shell/SoundController.h"
 #include "shell/ports/Adverts.h"
@@ -16,18 +14,9 @@ namespace {
 
 using namespace entrance;
 
-constexpr const char* msgs1[] = {"Great",  "Neat",    "Well Done",  "WoW",       "Gifted", "Exciting",
-                                 "Superb", "Amazing", "Impressive", "Wonderful", "Awesome"};
-constexpr const char* msgs2[] = {"Excellent", "Splendid",  "Satisfying", "Perfect",  "Skilled",
-                                 "Elegant",   "Fantastic", "Stunning",   "Terrific", "Brilliant"};
-
 /// The window's last rise, after which no block follows.
 constexpr int lastEliminatedExp = 987;
 constexpr float wingsX = Stage::baseSize.x;
-
-const char* anyOf(std::span<const char* const> words) {
-    return words[static_cast<std::size_t>(effectsChance().range(0, static_cast<int>(words.size())))];
-}
 
 }  // namespace
 
@@ -47,8 +36,8 @@ NewBlockUnlockScreen::Page NewBlockUnlockScreen::buildPage(std::string info, Col
 }
 
 void NewBlockUnlockScreen::onOpen() {
-    added.panel->title().setText(anyOf(msgs1));
-    eliminated.panel->title().setText(anyOf(msgs2));
+    added.panel->title().setText(anyPraiseWord(0));
+    eliminated.panel->title().setText(anyPraiseWord(1));
 
     const auto after = [&](int exp) {
         return data.eliminatedBlockExp == lastEliminatedExp ? BlockRow::none : exp % Constants::infinityExp + 1;

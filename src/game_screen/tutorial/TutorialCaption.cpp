@@ -5,8 +5,8 @@
 namespace solvary {
 namespace {
 
-constexpr Vec2 cardSize{760, 250};
-constexpr Vec2 lineSize{680, 100};
+constexpr Vec2 cardSize{920, 260};
+constexpr Vec2 lineSize{840, 100};
 constexpr float fadeSeconds = 1;
 constexpr float subTextDelay = 0.5f;
 

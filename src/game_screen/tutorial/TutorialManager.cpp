@@ -21,8 +21,6 @@ constexpr float pauseBetweenSteps = 1;
 constexpr float farewellSeconds = 2;
 constexpr Vec2 skipSize{300, 110};
 constexpr Vec2 maskMargin{40, 16};
-/// The caption covers the board's top rows, which no lesson uses.
-constexpr float captionHeightShare = 0.8f;
 
 TutorialState loadStateFromPrefs() {
     const bool isFirstRun = !prefs().hasKey(stateKey);
@@ -30,8 +28,8 @@ TutorialState loadStateFromPrefs() {
         Analytics::instance().logAnalyticsEvents(StandardEvents::tutorialBegin, true);
     }
     // Nothing of a lesson's board is saved, so an interrupted tutorial starts again.
-    const bool finished = prefs().hasKey(completeKey) ||
-                          prefs().getInt(stateKey) >= static_cast<int>(TutorialState::Phase1Finished);
+    const bool finished =
+        prefs().hasKey(completeKey) || prefs().getInt(stateKey) >= static_cast<int>(TutorialState::Phase1Finished);
     return finished ? TutorialState::Phase1Finished : TutorialState::Step0;
 }
 
@@ -76,8 +74,8 @@ Rect TutorialManager::playArea() const {
 }
 
 void TutorialManager::onResize() {
-    const Rect board = core.board.worldRect();
-    caption.setWorldPosition({board.centre().x, lerp(board.min.y, board.max.y, captionHeightShare)});
+    // The caption has the hidden score's room, and the board's top row, which no lesson uses.
+    caption.setWorldPosition({0, core.board.worldRect().max.y});
     tutorialMask.moveTo(playArea());
 }
 
@@ -95,7 +93,8 @@ void TutorialManager::Setup() {
         layOutBoard(step);
         tutorialMask.Set(playArea());
     }
-    for (const auto& [cell, exp] : step.targets) core.board.tileAt(cell)->ShowHideBorder(true, UIGlobals::getBlockColor(exp));
+    for (const auto& [cell, exp] : step.targets)
+        core.board.tileAt(cell)->ShowHideBorder(true, UIGlobals::getBlockColor(exp));
     if (!step.targets.empty()) validCell = step.targets.front().cell;
     hand.demonstrate(validCell);
     core.gate.enableInputs();

@@ -1,5 +1,6 @@
 // The screen stack and the player's profile.
 
+#include "drive/SampleComponents.h"
 #include "drive/Samples.h"
 #include "drive/commands/Commands.h"
 #include "foundation/format/BigInt.h"
@@ -11,6 +12,7 @@ namespace {
 
 void open(Driver& driver, Arguments& arguments, Json&) {
     const std::string name = arguments.word();
+    if (showSampleComponent(name)) return driver.frame();
     const auto type = screenTypeNamed(name);
     const auto samples = sampleScreens();
     if (!type || !samples.contains(*type)) throw std::invalid_argument("there is no screen named " + name);

@@ -1,0 +1,89 @@
+#include "game_screen/notices/ComboAnimController.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/kit/Kit.h"
+#include "foundation/state/UIGlobals.h"
+#include "game_screen/effects/Sparkles.h"
+#include "platform/engine/Stage.h"
+#include "shell/SoundController.h"
+
+namespace solvary {
+namespace {
+
+constexpr std::array newTexts{"Amazing", "Excellent", "Good", "Great", "Unbelievable"};
+constexpr int highestBadge = 9;
+constexpr float frameTime = 0.033f;
+constexpr float scaleDown = 0.8f;
+constexpr float glide = 190;
+constexpr float halfWidth = 150;
+constexpr float edgeShift = 90;
+
+constexpr TextStyle style = kit::type::title.outlined(kit::palette::ink, 0.1f);
+
+/// Both times are in frames.
+Tween& scaleAt(Node& node, float start, float scale, float length) {
+    return tween::scale(node, scale, length * frameTime).delay(start * frameTime);
+}
+
+}  // namespace
+
+ComboAnimController::ComboAnimController()
+    : background(add<Particles>()),
+      comboParent(add()),
+      comboLblImage(kit::label(comboParent, "COMBO", style.colored(kit::palette::gold), {-60, 0})),
+      comboValueImage(kit::icon(comboParent, Sprite("board/block_a").inked(kit::palette::red), 130, {130, 0})),
+      badgeText(kit::label(comboValueImage, "", kit::type::heading)),
+      comboValueText(kit::label(comboParent, "", style.sized(100))) {
+    comboParent.setActive(false);
+}
+
+void ComboAnimController::launch(Vec2 position) {
+    for (Node* part : {&comboParent, &comboLblImage, &comboValueImage, static_cast<Node*>(&comboValueText)}) {
+        tween::cancel(*part);
+        part->setScale(0);
+    }
+    comboParent.setActive(true);
+    comboParent.setWorldPosition(position);
+    const float y = comboParent.position().y;
+    tween::moveY(comboParent, y > 0 ? y - glide : y + glide, 20 * frameTime);
+    tween::after(comboParent, 14 * frameTime,
+                 [this] { background.emit(sparkles(comboParent.position(), 16, 260, kit::palette::gold)); });
+    sounds().playMergeTextSfx();
+}
+
+void ComboAnimController::showComboAnim2(Vec2 position, int comboValue) {
+    if (position.x < 0) {
+        position.x += edgeShift;
+    } else if (position.x + halfWidth > stage().canvasSize().x / 2) {
+        position.x -= edgeShift;
+    }
+    launch(position);
+    comboParent.setScale(1);
+    badgeText.setText("x" + std::to_string(std::clamp(comboValue, 1, highestBadge)));
+
+    scaleAt(comboLblImage, 0, 1, 10);
+    scaleAt(comboLblImage, 10, scaleDown, 5);
+    scaleAt(comboLblImage, 30, 1, 5);
+    scaleAt(comboLblImage, 35, 0, 5).then([this] { comboParent.setActive(false); });
+
+    scaleAt(comboValueImage, 5, 1, 8);
+    scaleAt(comboValueImage, 13, scaleDown, 8);
+    scaleAt(comboValueImage, 28, 1, 4);
+    scaleAt(comboValueImage, 32, 0, 4);
+}
+
+void ComboAnimController::showTextAnim(Vec2 position, int blockExp) {
+    launch(position);
+    comboValueText.setScale(1);
+    comboValueText.setColor(UIGlobals::getBlockColor(blockExp));
+    comboValueText.setText(std::string(newTexts[textCount]) + " !");
+    textCount = (textCount + 1) % newTexts.size();
+
+    scaleAt(comboParent, 4, 1, 8);
+    scaleAt(comboParent, 12, scaleDown, 8);
+    tween::after(comboParent, 33 * frameTime, [this] { comboParent.setActive(false); });
+}
+
+}  // namespace solvary

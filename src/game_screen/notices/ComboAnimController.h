@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+
+namespace solvary {
+
+class Label;
+class Particles;
+
+/// A banner that pops up and glides towards the middle of the screen. Positions are world positions.
+class ComboAnimController : public Node {
+public:
+    ComboAnimController();
+
+    /// "COMBO" and its count, as far as there are badges for counts.
+    void showComboAnim2(Vec2 position, int comboValue);
+    /// The next word in turn, in the colour of that block.
+    void showTextAnim(Vec2 position, int blockExp);
+
+private:
+    void launch(Vec2 position);
+
+    Particles& background;
+    Node& comboParent;
+    Node& comboLblImage;
+    Node& comboValueImage;
+    Label& badgeText;
+    Label& comboValueText;
+    std::size_t textCount = 0;
+};
+
+}  // namespace solvary

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+#include "platform/engine/Pool.h"
+
+namespace solvary {
+
+class BigInt;
+class Label;
+
+/// "+" and the points of a merge, flying off from a world position. It goes back to its pool by itself.
+/// `multi` stretches the time of the flight.
+class ScoreAnim : public Node {
+public:
+    explicit ScoreAnim(Pool<ScoreAnim>& pool);
+
+    /// Sinks as it fades in and out.
+    void runScoreAnim(const BigInt& score, Vec2 pos, float multi);
+    /// Pops up, then rises and drifts towards the middle.
+    void runScoreAnim2(const BigInt& score, Vec2 pos);
+    /// Pops up, then sinks.
+    void runScoreAnim3(const BigInt& score, Vec2 pos, float multi);
+
+private:
+    void prepare(const BigInt& score, Vec2 pos);
+    void popAndFly(Vec2 travel, float seconds);
+
+    Pool<ScoreAnim>& pool;
+    Label& addedScoreText;
+};
+
+}  // namespace solvary

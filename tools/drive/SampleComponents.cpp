@@ -1,0 +1,79 @@
+#include "drive/SampleComponents.h"
+
+#include <map>
+
+#include "board/GameCore.h"
+#include "foundation/format/BigInt.h"
+#include "game_screen/GameUIManager.h"
+#include "game_screen/effects/GoodJobAnim.h"
+#include "game_screen/effects/NewBlockCelebration.h"
+#include "game_screen/hints/HandMoveController.h"
+#include "game_screen/hud/DiamondRewardAnim.h"
+#include "game_screen/hud/PowerUpStrip.h"
+#include "game_screen/notices/ComboAnimController.h"
+#include "game_screen/notices/FreeNotiAnimation.h"
+#include "game_screen/notices/PowerUpPopupAnim.h"
+#include "game_screen/notices/ScoreTextAnimController.h"
+
+namespace solvary {
+namespace {
+
+Node& hammer(GameUIManager& ui) {
+    return ui.hud.powerUpStrip.button(PowerUpTypes::HAMMER);
+}
+
+void showHintHand(GameUIManager& ui) {
+    auto& hand = ui.add<HandMoveController>();
+    hand.startPosRef = ui.core.board;
+    hand.targetObject = hammer(ui);
+    hand.showHand();
+}
+
+void showScoreLabels(GameUIManager& ui) {
+    auto& labels = ui.add<ScoreTextAnimController>();
+    labels.sprite_getFreeScoreAnimObjs().runScoreAnim(9, {-300, 200}, 1);
+    labels.sprite_getFreeScoreAnimObjs().runScoreAnim2(24, {0, 200});
+    labels.sprite_getFreeScoreAnimObjs().runScoreAnim3(1'234'567, {300, 200}, 1);
+}
+
+void showBanners(GameUIManager& ui) {
+    ui.add<ComboAnimController>().showComboAnim2({0, 500}, 3);
+    ui.add<ComboAnimController>().showTextAnim({0, -200}, 5);
+}
+
+void showFreeBadge(GameUIManager& ui) {
+    auto& badge = hammer(ui).add<FreeNotiAnimation>();
+    badge.pin(anchor::top, {});
+    badge.runNotiAnim();
+}
+
+}  // namespace
+
+bool showSampleComponent(std::string_view name) {
+    using Ui = GameUIManager;
+    const std::map<std::string_view, void (*)(Ui&)> samples{
+        {"HandMoveController", showHintHand},
+        {"HandAnimManager2", [](Ui& ui) { ui.showPowerUpDemo(); }},
+        {"ScoreAnim", showScoreLabels},
+        {"ScoreTextAnimController",
+         [](Ui& ui) {
+             ui.add<ScoreTextAnimController>().showAddedScoreAnim(120, {120, 0});
+         }},
+        {"ComboAnimController", showBanners},
+        {"PowerUpPopupAnim", [](Ui& ui) { hammer(ui).add<PowerUpPopupAnim>(300).startAnim(); }},
+        {"FreeNotiAnimation", showFreeBadge},
+        {"DiamondRewardAnim", [](Ui& ui) { ui.diamondReward.startStarsUpAnim(3, {}); }},
+        {"GoodJobAnim",
+         [](Ui& ui) {
+             ui.goodJobAnim.playTextAnim({0, 200}, 8, ui.core.board.tile(24));
+         }},
+        {"NewBlockCelebration", [](Ui& ui) { ui.newBlockCelebration.play({}); }},
+    };
+    const auto sample = samples.find(name);
+    if (sample == samples.end()) return false;
+    if (!Ui::find()) throw std::runtime_error("that belongs to the game scene");
+    sample->second(Ui::instance());
+    return true;
+}
+
+}  // namespace solvary
