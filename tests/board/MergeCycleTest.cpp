@@ -73,7 +73,9 @@ TEST_F(MergeCycleTest, APieceDroppedIntoACascadeJoinsItAndTheOutcomesComeOnceInO
     EXPECT_EQ(score(), 3 * 6 * 1 + 3 * 2 * 2 + 3 * 7 * 3);
 
     core().newPieces.generateLoadGameBlocks(1, 2);
-    waitUntil([this] { return back(), topScreen() == "NewBlockUnlockScreen"; });
+    wait(3);
+    back();
+    waitForScreen("NewBlockUnlockScreen");
     ASSERT_TRUE(Bot(game(), Bot::Style::Careful).settle());
     wait(0.2);
     EXPECT_EQ(blocks(), (Blocks{{2, 3}, {24, 8}}));

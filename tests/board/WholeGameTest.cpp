@@ -39,7 +39,7 @@ protected:
 TEST_P(WholeGames, StayInAgreementFromTheFirstMoveThroughARestartToGameOver) {
     store("");
     enterOnBoard();
-    ASSERT_EQ(checkingBot(Bot::Style::Careful).play(80), 80);
+    ASSERT_EQ(checkingBot(Bot::Style::Careful).play(150), 150);
     EXPECT_GT(core().progression.window.winMin, 1);
 
     const auto left = std::tuple(blocks(), dock().front(), score(), core().progression.maxBlockExp);
@@ -74,7 +74,8 @@ TEST_P(WholeGames, SurviveAPlayerWhoNeverWaits) {
             const Blocks standing = blocks();
             tapTile(std::next(standing.begin(), whim.range(0, static_cast<int>(standing.size())))->first);
         }
-        waitUntil([this] { return !core().powerUps.isPowerUpActive() || (back(), false); });
+        if (canTap("onBtnBack")) tap("onBtnBack");
+        waitUntil([] { return !core().powerUps.isPowerUpActive(); });
     }
     EXPECT_GT(score(), 0);
 }
