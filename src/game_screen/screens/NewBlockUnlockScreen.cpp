@@ -46,6 +46,7 @@ void NewBlockUnlockScreen::onOpen() {
     eliminated.blocks->setBlocks({data.eliminatedBlockExp, after(data.eliminatedBlockExp), BlockRow::none});
 
     eliminated.panel->frame().setX(wingsX);
+    eliminated.panel->frame().setActive(false);
     for (Node* part : std::initializer_list<Node*>{&eliminated.panel->title(), eliminated.infoText, eliminated.okBtn})
         part->setScale(0);
 
@@ -71,6 +72,7 @@ void NewBlockUnlockScreen::animStartForDialog1() {
 void NewBlockUnlockScreen::OnBtnOk1Click() {
     playClick();
     added.panel->frame().setTouchable(false);
+    eliminated.panel->frame().setActive(true);
     tween::moveX(added.panel->frame(), -wingsX, 0.4f);
     tween::moveX(eliminated.panel->frame(), 0, 0.3f).delay(0.1f).then(opening.guarded([this] {
         animStartForDialog2();

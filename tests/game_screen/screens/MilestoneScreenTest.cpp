@@ -1,0 +1,138 @@
+#include "game_screen/screens/ScreenTest.h"
+#include "shell/Economy.h"
+
+namespace solvary {
+namespace {
+
+using namespace testing;
+
+class MilestoneScreen : public ScreenTest {
+protected:
+    void openFor(int exp, bool interstitial = false) {
+        push(ScreenType::NewMileStoneAchievedScreen,
+             NewMileStoneAchievedScreenData{exp, milestone, noteAnswer(), interstitial});
+    }
+
+    Json claimReport() {
+        for (const Report& report : reports("attribution"))
+            if (report.name == "BOR") return report.values;
+        return {};
+    }
+};
+
+TEST_F(MilestoneScreen, AVideoPaysTheMultiplierOnTheButtonAndSparesTheInterstitial) {
+    startAsRegular();
+    openFor(12, true);
+    EXPECT_THAT(texts(), IsSupersetOf({"WELL DONE", "NEW BLOCK UNLOCKED", "11", "12", "13", "+30"}));
+    // The needle travels on while the finger comes down.
+    waitUntil([this] { return shows("Claim  x5"); });
+    tap("btnVideoClick");
+    ASSERT_TRUE(shows("Claim  x4") || shows("Claim  x5"));
+    const int multiplier = shows("Claim  x5") ? 5 : 4;
+    waitForVideo();
+    EXPECT_FALSE(canTap("btnVideoClick"));
+    EXPECT_THAT(texts(), Contains(fmt::format("+{}", 30 * multiplier)));
+    EXPECT_EQ(globals().rewardMulti, multiplier);
+
+    wait(600);
+    tap("OnBtnBack");
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(claimReport()["val"], std::to_string(30 * multiplier));
+    EXPECT_EQ(claimReport()["val2"], std::to_string(multiplier));
+    EXPECT_EQ(interstitialsAt("NewBlockOpen"), 0);
+}
+
+TEST_F(MilestoneScreen, ASkippedVideoLeavesThePlainReward) {
+    startAsRegular();
+    run("service video skip");
+    openFor(12, true);
+    tap("btnVideoClick");
+    waitForVideo();
+    EXPECT_THAT(texts(), Contains("+30"));
+
+    wait(600);
+    back();
+    wait(1);
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_EQ(claimReport()["dis"], "claim");
+    EXPECT_EQ(interstitialsAt("NewBlockOpen"), 1);
+}
+
+TEST_F(MilestoneScreen, InfinityHasNoCrownNorSuccessorAndTheNextOpeningHasBoth) {
+    options.settings = R"({"links": {"webHost": "https://play.example"}})";
+    startAtHome();
+    run("service video none");
+    openFor(1000);
+    EXPECT_FALSE(canTap("btnVideoClick"));
+    EXPECT_FALSE(showsArt("icons/crown"));
+    EXPECT_FALSE(shows("Next"));
+    tap("onBtnShareClick");
+    EXPECT_FALSE(canTap("onBtnShareClick"));
+    EXPECT_THAT(reportNames("share"),
+                ElementsAre(StartsWith("https://play.example/lphmgdh9/native/infinity.html\nJust created infinity")));
+    back();
+
+    openFor(20);
+    EXPECT_TRUE(showsArt("icons/crown"));
+    EXPECT_THAT(texts(), IsSupersetOf({"21", "Next"}));
+}
+
+TEST_F(MilestoneScreen, SharingOnFacebookSignsInFirstAndAnIPadHasNoShareSheet) {
+    options.settings = R"({"links": {"webHost": "https://play.example"}})";
+    options.device.model = "iPad13,4";
+    startAtHome();
+    run("service facebook ada");
+    openFor(12);
+    EXPECT_FALSE(canTap("onBtnShareClick"));
+    tap("onBtnFBShareClick");
+    waitForScreen("InfoDialog");
+    tap("onBtnOk");
+    EXPECT_THAT(reportNames("share"), ElementsAre("http://play.example/lphmgdh9/fb/12.html"));
+}
+
+TEST_F(MilestoneScreen, TheRewardIsPaidOnceWhateverIsPressed) {
+    const auto hammerBack = [this] {
+        for (int press = 0; press < 30 && !topScreen().empty(); ++press) {
+            back();
+            wait(0.1);
+        }
+    };
+    const struct {
+        const char* name;
+        Action press;
+        bool multiplied;
+    } cases[] = {
+        {"back during the flight", [] {}, false},
+        {"a claim before the video opens", [this] { tap("btnVideoClick"); }, false},
+        {"the video button twice",
+         [this] {
+             tap("btnVideoClick");
+             tap("btnVideoClick");
+             waitForVideo();
+         },
+         true},
+    };
+    int exp = 7;
+    for (const auto& [name, press, multiplied] : cases) {
+        SCOPED_TRACE(name);
+        SavedGame position = gameWith({{0, exp}, {1, exp}}, exp);
+        position.maxBlockExp = exp;
+        position.winMin = exp - 4;
+        position.winMax = exp;
+        playFrom(position);
+        const int reward = Economy::instance().getMileStoneDef(++exp).value().reward;
+        drop(2);
+        waitForScreen("NewMileStoneAchievedScreen");
+        wait(2);
+        press();
+        hammerBack();
+        wait(10);
+        EXPECT_THAT(screens(), IsEmpty());
+        EXPECT_EQ(diamonds(), startDiamonds + reward * (multiplied ? globals().rewardMulti : 1));
+        quit();
+    }
+}
+
+}  // namespace
+
+}  // namespace solvary

@@ -1,0 +1,87 @@
+#include "game_screen/screens/ScreenTest.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+
+namespace solvary {
+namespace {
+
+using namespace testing;
+using SideDialogs = ScreenTest;
+
+TEST_F(SideDialogs, TheNextGoalIsNamedAndAVideoMultipliesTheReward) {
+    startAtHome();
+    const struct {
+        int reached, next;
+        const char* goal;
+    } cases[] = {{11, 12, "Next goal 4096 block!"}, {999, -1, "Next goal ∞ block!"}, {1000, -1, nullptr}};
+    for (const auto& [reached, next, goal] : cases) {
+        push(ScreenType::NextGoalScreen, NextGoalScreenData{reached, next, milestone, noteAnswer()});
+        EXPECT_EQ(shows(goal ? goal : "Next goal"), goal != nullptr);
+        if (reached == 999) {
+            tap("btnVideoClick");
+            waitForVideo();
+            EXPECT_THAT(texts(), Contains("+90"));
+        }
+        tap("OnBtnBack");
+        wait(2);
+    }
+    EXPECT_THAT(answers, ElementsAre(false, true, false));
+}
+
+TEST_F(SideDialogs, OnlyTheFirstFinishedShareIsRewarded) {
+    startAtHome();
+    const int before = diamonds();
+    open("GameShareDialog");
+    tap("onBtnShare");
+    back();
+    wait(2);
+    EXPECT_LT(prefs().getInt("RewardShareDone"), 100);
+    EXPECT_EQ(diamonds(), before);
+
+    for (const char* invitation : {"Share & Get", "Share with friends and family."}) {
+        forgetReports();
+        open("GameShareDialog");
+        EXPECT_TRUE(shows(invitation));
+        tap("onBtnShare");
+        tap("onBtnShare");
+        wait(3);
+        EXPECT_THAT(reportNames("share"), ElementsAre(StartsWith("Checkout my New High Score.\n")));
+        EXPECT_THAT(screens(), IsEmpty());
+        EXPECT_EQ(diamonds(), before + globals().gameEconmy.rewardShare.hints);
+    }
+}
+
+TEST_F(SideDialogs, DoublingNeedsTheDiamondsAndRefusingShowsAnInterstitial) {
+    startAsRegular();
+    const MiniMilestoneScreenData record{10, milestone, noteAnswer()};
+    globals().userProfile.stars = milestone.duCost;
+    push(ScreenType::MiniMilestoneScreen, record);
+    EXPECT_TRUE(shows("1024 Created again!\nDouble it?"));
+    tap("onBtnDouble");
+    EXPECT_EQ(interstitialsAt("NewBlockOpen"), 0);
+
+    --globals().userProfile.stars;
+    push(ScreenType::MiniMilestoneScreen, record);
+    tap("onBtnDouble");
+    waitForScreen("ShopManager");
+    back();
+    wait(1);
+    tap("OnBtnBack");
+    wait(1);
+    EXPECT_THAT(answers, ElementsAre(true, false));
+    EXPECT_EQ(interstitialsAt("NewBlockOpen"), 1);
+}
+
+TEST_F(SideDialogs, TheEliminationDialogSharesAPictureOfTheNewBlock) {
+    options.size = {270, 480};
+    startAtHome();
+    push(ScreenType::TileEliminationScreen, TileEliminationScreenData{2, 8});
+    tap("onBtnShareNewBlockImageClick");
+    const std::string path = reports("share").at(0).values["path"];
+    EXPECT_THAT(path, EndsWith("_8.jpg"));
+    EXPECT_TRUE(files::exists(path));
+}
+
+}  // namespace
+
+}  // namespace solvary
