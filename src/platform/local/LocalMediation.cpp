@@ -74,7 +74,7 @@ bool LocalMediation::isReady(AdFormat format, const std::string& adUnit) const {
 
 void LocalMediation::show(AdFormat format, const std::string& adUnit) {
     const bool wasLoaded = loaded.erase({format, adUnit}) > 0;
-    later(*this, [this, format, adUnit, wasLoaded] {
+    tween::after(*this, startDelay, [this, format, adUnit, wasLoaded] {
         if (!wasLoaded || advert || outcomes.at(format) == Outcome::Fails) {
             raise(format, adUnit, AdEvent::DisplayFailed);
         } else {

@@ -52,6 +52,8 @@ public:
                                          {AdFormat::Rewarded, Outcome::Plays}};
     ConsentGeography geography = ConsentGeography::Other;
     std::string networkName = "Placeholder";
+    /// Seconds from `show` until an advert appears or fails.
+    float startDelay = 0;
 
     // What it was told.
     std::optional<bool> hasUserConsent;

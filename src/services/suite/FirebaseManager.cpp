@@ -33,6 +33,10 @@ void FirebaseManager::Init() {
     }));
 }
 
+DocumentStore* FirebaseManager::firestore() {
+    return globals().isFirebaseInit ? DocumentStore::find() : nullptr;
+}
+
 void FirebaseManager::whenReady(Action action) {
     if (globals().isFirebaseInit) {
         action();
@@ -42,7 +46,6 @@ void FirebaseManager::whenReady(Action action) {
 }
 
 void FirebaseManager::onSuiteAvailable(std::string_view jobKey, Action job) {
-    documents = DocumentStore::find();
     if (!std::exchange(globals().isFirebaseInit, true)) {
         const double delay = globals().hasUserProfile() ? jobDelayWithProfile : jobDelayWithoutProfile;
         SchedulerManager::instance().addNewEvent(std::move(job), delay, false, jobKey);

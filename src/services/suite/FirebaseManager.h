@@ -21,7 +21,7 @@ public:
     void Init();
 
     /// The cloud document database; null until the suite is ready.
-    DocumentStore* firestore() const { return documents; }
+    static DocumentStore* firestore();
     /// Runs the action now, or as soon as the suite is ready.
     void whenReady(Action action);
 
@@ -38,7 +38,6 @@ private:
 
     AnalyticsGateway& analytics;
     CrashGateway& crashes;
-    DocumentStore* documents = nullptr;
     std::vector<Action> OnFirebaseInit;
 };
 

@@ -3,7 +3,6 @@
 #include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
 #include "foundation/state/Texts.h"
-#include "foundation/util/Utillites.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/services/AdMediation.h"

@@ -1,11 +1,11 @@
 #include "social/sync/Cloud.h"
 
-#include "foundation/state/Globals.h"
+#include "services/suite/FirebaseManager.h"
 
 namespace solvary {
 
 DocumentStore* cloudDatabase() {
-    return globals().isFirebaseInit ? DocumentStore::find() : nullptr;
+    return FirebaseManager::firestore();
 }
 
 }  // namespace solvary

@@ -1,0 +1,148 @@
+#include "foundation/state/Globals.h"
+#include "services/ServicesTest.h"
+#include "shell/ports/Adverts.h"
+#include "shell/screens/ScreensManager.h"
+#include "shell/screens/data/ServicesScreenData.h"
+
+namespace solvary {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class VideoAdTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        start();
+        prefs().setInt("music", 1);
+        startAtHome();
+        wait(3);
+    }
+
+    void askForVideo() {
+        solvary::screens().pushScreen(ScreenType::VideoAd,
+                                      VideoAdData{[this](bool paid) { answers.push_back(paid); }, "Shop"});
+    }
+
+    static bool& music() { return globals().gameSettings.music; }
+
+    std::vector<bool> answers;
+};
+
+TEST_F(VideoAdTest, OnlyAVideoWatchedToItsEndPaysAndNoScreenIsLeftBehind) {
+    for (const std::string mode : {"skip", "fail", "none", "closed", "reward"}) {
+        SCOPED_TRACE(mode);
+        run("service video " + (mode == "closed" ? "reward" : mode));
+        waitUntil([this] { return canTap("onBtnVideoAdClick"); });
+        run("tap onBtnVideoAdClick");
+        wait(4);
+        if (mode == "closed") tap("closeAdvert");
+        wait(8);
+
+        if (mode == "fail" || mode == "none") {
+            EXPECT_THAT(screens(), ElementsAre("InfoDialog"));
+            EXPECT_TRUE(shows("Video is unavailable at the moment."));
+        }
+        if (topScreen() == "InfoDialog") tap("onBtnOk");
+        wait(3);
+        EXPECT_THAT(screens(), IsEmpty());
+        EXPECT_EQ(state()["diamonds"], mode == "reward" ? 120 : 100);
+    }
+}
+
+TEST_F(VideoAdTest, HoweverItEndsTheMusicIsAsThePlayerHadIt) {
+    for (const bool wanted : {true, false}) {
+        prefs().setInt("music", wanted);
+        music() = wanted;
+        for (const std::string mode : {"reward", "skip", "fail"}) {
+            run("service video " + mode);
+            wait(3);
+            askForVideo();
+            wait(1);
+            if (mode != "fail") {
+                EXPECT_FALSE(music());
+            }
+            waitUntil([] { return !solvary::screens().isOpen(ScreenType::VideoAd); });
+            EXPECT_EQ(music(), wanted) << mode;
+        }
+        back();
+    }
+    EXPECT_THAT(answers, ElementsAre(true, false, false, true, false, false));
+}
+
+TEST_F(VideoAdTest, CancellingAtOnceNeitherStartsTheVideoNorStopsTheMusic) {
+    askForVideo();
+    wait(0.2);
+    back();
+    EXPECT_FALSE(game().waitUntil([this] { return !music() || !screens().empty(); }, 10));
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_THAT(sent("attribution", "RV_Shop"), IsEmpty());
+}
+
+TEST_F(VideoAdTest, AVideoThatStartsTooLateTakesTheErrorAwayAndAnswersNobody) {
+    mediation().startDelay = 9;
+    askForVideo();
+    wait(9);
+    EXPECT_THAT(screens(), ElementsAre("InfoDialog"));
+    EXPECT_TRUE(music());
+    wait(1);
+    EXPECT_THAT(screens(), IsEmpty());
+    wait(6);
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_EQ(globals().userSession.rvShow, 1);
+}
+
+class AdBreakTest : public ServicesTest {
+protected:
+    void SetUp() override { startAtHome(); }
+
+    /// Early days always bring a sum; late ones only every fourth day.
+    void openBreak(bool withSum) {
+        prefs().setInt("TableDays", withSum ? 1 : 221);
+        events.clear();
+        const auto note = [this](const char* event) { return [this, event] { events.emplace_back(event); }; };
+        solvary::screens().pushScreen(ScreenType::AdBreakScreen, AdBreakScreenData{note("advert"), note("over")});
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(AdBreakTest, ASumDelaysTheAdvertAndTheEnd) {
+    for (const auto& [withSum, advert, end] : {std::tuple{true, 3.1, 4.4}, {false, 1.0, 3.4}}) {
+        openBreak(withSum);
+        wait(advert - 0.1);
+        EXPECT_THAT(events, IsEmpty());
+        EXPECT_TRUE(shows("+1"));
+        ASSERT_EQ(shows("×"), withSum);
+        if (withSum) {
+            const auto shown = texts();
+            const auto times = std::ranges::find(shown, "×");
+            EXPECT_EQ(std::stoi(times[3]), 19 * std::stoi(times[1]));
+        }
+        wait(end - advert);
+        EXPECT_THAT(events, ElementsAre("advert"));
+        wait(0.2);
+        EXPECT_THAT(events, ElementsAre("advert", "over"));
+        EXPECT_THAT(screens(), IsEmpty());
+    }
+}
+
+TEST_F(AdBreakTest, TheAdvertsCloseEndsTheBreakOnceAndTheBackKeyForfeitsIt) {
+    wait(345);
+    openBreak(false);
+    wait(1.1);
+    Adverts::instance().showInterstitial("AdBreak");
+    tap("closeAdvert");
+    wait(0.2);
+    EXPECT_THAT(screens(), IsEmpty());
+    wait(5);
+    EXPECT_THAT(events, ElementsAre("advert", "over"));
+
+    openBreak(false);
+    back();
+    wait(5);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+}  // namespace
+}  // namespace solvary
