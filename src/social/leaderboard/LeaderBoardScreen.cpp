@@ -149,8 +149,12 @@ void LeaderBoardScreen::onBtnUserImageClick() {
 
 void LeaderBoardScreen::onMyImageClick() {
     playClick();
-    screens().pushScreen(ScreenType::Profile,
-                         ProfileData{globals().userProfile.userId, opening.guarded([this] { refreshOwnRows(); })});
+    const auto userId = globals().userProfile.userId;
+    const auto onProfilePop = opening.guarded([this, userId] {
+        const bool isSamePlayer = userId == globals().userProfile.userId;
+        isSamePlayer ? refreshOwnRows() : onOpen();
+    });
+    screens().pushScreen(ScreenType::Profile, ProfileData{userId, onProfilePop});
 }
 
 void LeaderBoardScreen::loadLeaderboard(int type, bool isFirst) {
