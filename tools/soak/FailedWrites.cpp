@@ -55,7 +55,8 @@ void move(Installation& installation, int moves = 1) {
 void failEachWriteOfASave(Installation& installation, int badWrites) {
     for (int goodWrites = 0;; ++goodWrites) {
         move(installation);
-        require(save() == storedBoard(installation), "a save after a failed one did not arrive");
+        const TileValues saved = save();
+        require(saved == storedBoard(installation), "a save after a failed one did not arrive");
         move(installation);
         const TileValues earlier = storedBoard(installation);
 

@@ -45,6 +45,8 @@ public:
         inChild([this] {
             startPlayerAt(accountBlock);
             signIn(installation);
+            // Opening the leaderboards writes the profile to the cloud at once.
+            for (const char* line : {"open LeaderBoard", "wait 1"}) installation.run(line);
         });
     }
 
