@@ -25,7 +25,7 @@ protected:
     /// From the profile screen, up to the dialog that tells how it went. `provider` is "facebook", "google" or "apple".
     void signIn(const std::string& provider, const std::string& account) {
         run("service " + provider + " " + account);
-        if (topScreen() != "Profile") open("Profile");
+        if (topScreen() != "Profile") tap("onBtnProfileClick");
         tap(provider == "facebook" ? "onBtnFbLoginClick"
             : provider == "google" ? "onBtnGoogleSignInClick"
                                    : "onBtnAppleLoginClick");

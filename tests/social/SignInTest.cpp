@@ -61,7 +61,7 @@ TEST_P(TwoDevices, APlayerContinuesTheSameGameWithTheSameDiamonds) {
         signIn(provider, "ada");
         EXPECT_TRUE(shows("Welcome\nada"));
         closeScreens();
-        open("LeaderBoard");
+        tap("onBtnLeaderboardClick");
         closeScreens();
         const Json left = state();
         ASSERT_THAT(left["board"], testing::Contains(9));
@@ -191,7 +191,7 @@ TEST_F(SignInTest, AnOpenBoardNeverSavesItselfIntoTheProfileThatReplacedItsOwn) 
     startOwnGame(14);
     signIn("google", "ada");
     closeScreens();
-    open("LeaderBoard");
+    tap("onBtnLeaderboardClick");
 
     moveToNewDevice();
     startOwnGame(8);
