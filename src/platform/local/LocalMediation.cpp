@@ -168,7 +168,7 @@ void LocalMediation::showDebugger() {
     std::string status = fmt::format("Network: {}\nAudio: {}\nBanner: {}", networkName, isMuted ? "muted" : "on",
                                      banner ? "loaded" : "none");
     for (const auto& [format, adUnit] : loaded) status += fmt::format("\n{}: {}", traitsOf(format).name, adUnit);
-    Sheet::open({.icon = "icons/wrench",
+    Sheet::open({.icon = "icons/video_badge",
                  .title = "Mediation debugger",
                  .message = status,
                  .choices = {{"sheetClose", "Close", {}}}});

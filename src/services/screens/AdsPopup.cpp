@@ -29,9 +29,19 @@ int shareReward() {
     return globals().gameEconmy.rewardShare.hints;
 }
 
-Sprite iconFor(const std::string& kind) {
-    if (kind == PopUpType::FB_LOGIN) return "icons/profile";
-    return kind == PopUpType::APP_REVIEW ? "icons/star" : "icons/share";
+/// The picture of a kind, and the words for a record that brings none.
+struct Look {
+    const char* icon;
+    const char* title;
+    const char* message;
+    const char* button;
+};
+
+Look lookOf(const std::string& kind) {
+    if (kind == PopUpType::FB_LOGIN)
+        return {"icons/profile", "SIGN IN", "Sign in to keep your progress safe.", "SIGN IN"};
+    if (kind == PopUpType::APP_REVIEW) return {"icons/star", "RATE US", "Are you enjoying Solvary?", "RATE"};
+    return {"icons/share", "SOLVARY", "Good games are better with friends.", "OK"};
 }
 
 }  // namespace
@@ -51,14 +61,15 @@ void AdsPopup::build() {
 void AdsPopup::onOpen() {
     const PopUp& popup = data.popupObj;
     const bool showsPrize = popup.PopUpType == PopUpType::SHARE && isShareRewardOpen();
-    panel->title().setText(popup.Title);
-    icon->setSprite(iconFor(popup.PopUpType));
+    const Look look = lookOf(popup.PopUpType);
+    panel->title().setText(popup.Title.empty() ? look.title : popup.Title);
+    icon->setSprite(look.icon);
     picture->setActive(!showsPrize);
     prize->setAmount(shareReward());
     prize->setActive(showsPrize);
-    message->setText(popup.Message);
-    message->setActive(!showsPrize && !popup.Message.empty());
-    btnOk->setText(popup.BtnOkText);
+    message->setText(popup.Message.empty() ? look.message : popup.Message);
+    message->setActive(!showsPrize);
+    btnOk->setText(popup.BtnOkText.empty() ? look.button : popup.BtnOkText);
     offerClaim(false);
     isOkPending = isRewardPending = false;
     checkAndSetWinterLayout(*panel);
