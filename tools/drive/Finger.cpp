@@ -87,7 +87,10 @@ void Finger::back() {
 }
 
 void Finger::tap(std::string_view name) {
-    tapAt(reach(name));
+    // Down and up within one frame, or a button that is still flying in would slip from under the finger.
+    stage().input().pointerDown(reach(name));
+    up();
+    frame();
 }
 
 Vec2 Finger::reach(std::string_view name) {
