@@ -41,7 +41,7 @@ public:
     Progression progression{*this};
     PieceValues values{progression.window};
     MergeCycle cycle{*this};
-    TileLocks locks{board};
+    TileLocks locks{*this};
     PowerUps powerUps;
     GameSaver saver{*this};
 

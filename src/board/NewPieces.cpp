@@ -1,5 +1,7 @@
 #include "board/NewPieces.h"
 
+#include <algorithm>
+
 #include "board/GameCore.h"
 #include "board/Placement.h"
 #include "board/ports/BoardEffects.h"
@@ -13,9 +15,10 @@ namespace solvary {
 namespace {
 
 /// The piece is held above the finger, which would hide it otherwise.
-constexpr Vec2 holdOffset = Vec2{-0.3f, 2.25f} * worldUnit;
+constexpr Vec2 fullHoldOffset = Vec2{-0.3f, 2.25f} * worldUnit;
+/// In tile pitches from a tile's middle: a block this far below it is over no tile.
+constexpr float clearOfTile = 0.7f;
 constexpr float liftOffDistance = 0.5f * worldUnit;
-constexpr float followDistance = 0.01f * worldUnit;
 
 constexpr float appearDelay = 0.15f;
 constexpr float appearSeconds = 0.2f;
@@ -133,9 +136,17 @@ void NewPieces::spendDraws(int discardedExp) {
 
 // --- The finger ---
 
+Vec2 NewPieces::holdOffset() const {
+    // Where the dock is close under the board the piece is held lower, so that a player who thinks again can
+    // always let go over the dock.
+    const float dockToBoard = core.board.tile(0).worldPosition().y - parent()->worldPosition().y;
+    const float room = dockToBoard - clearOfTile * core.board.distanceBwBlocks * core.getGameBoardScale();
+    return fullHoldOffset * std::min(room / fullHoldOffset.y, 1.f);
+}
+
 Vec2 NewPieces::fingerFor(Vec2 target) const {
     const Vec2 firstFromMiddle = first ? worldTransform().applyToVector(restOf(*first)) : Vec2{};
-    return target - firstFromMiddle - holdOffset;
+    return target - firstFromMiddle - holdOffset();
 }
 
 void NewPieces::onPointerDown(const Pointer&) {
@@ -151,13 +162,13 @@ void NewPieces::onDrag(const Pointer& pointer) {
     if (isFirstEvent) minDist = liftOffDistance;
     if (!core.gate.inputsEnabled()) return;
 
-    if (distance(parent()->worldPosition(), pointer.position) > minDist) {
-        const Vec2 target = pointer.position + holdOffset;
+    if (distance(parent()->worldPosition(), pointer.position) >= minDist) {
+        const Vec2 target = pointer.position + holdOffset();
         tween::cancel(*this);
         if (isFirstEvent) {
             tween::moveWorld(*this, target, liftOffSeconds).then([this] { showTargetPlace(); });
         } else {
-            minDist = followDistance;
+            minDist = 0;
             setWorldPosition(target);
         }
     }

@@ -57,6 +57,8 @@ private:
     Vec2 restOf(const Block& block) const;
     void spendDraws(int discardedExp);
 
+    /// From the finger to the middle of the piece.
+    Vec2 holdOffset() const;
     void onTaped();
     std::vector<Landing> landings() const;
     void drop();

@@ -1,8 +1,8 @@
 #include "board/TileLocks.h"
 
+#include "board/GameCore.h"
 #include "board/ports/BoardListener.h"
 #include "board/rules/LockRules.h"
-#include "board/views/HexBoard.h"
 #include "foundation/records/Codes.h"
 #include "foundation/records/RecordJson.h"
 #include "foundation/state/Globals.h"
@@ -30,8 +30,9 @@ LockSettings lockSettings() {
 
 }  // namespace
 
-TileLocks::TileLocks(HexBoard& board)
-    : board(board),
+TileLocks::TileLocks(GameCore& core)
+    : core(core),
+      board(core.board),
       rippleEffectController(board.effectsAboveBlocks().add<RippleEffectController>(1.5f * board.blockSize)) {}
 
 void TileLocks::placeLocks() {
@@ -87,6 +88,7 @@ void TileLocks::showRV(BoardTile& tile) {
 void TileLocks::unlock(BoardTile& tile) {
     onTileUnlocked(*tile.unpaidLock());
     tile.removeLock();
+    core.cycle.gameOver = false;
     rippleEffectController.startAnim(tile.position());
 }
 

@@ -8,13 +8,14 @@
 namespace solvary {
 
 class BoardTile;
+class GameCore;
 class HexBoard;
 class RippleEffectController;
 
 /// The locks of `Globals::lockTilesList`: choosing, showing, storing and opening them.
 class TileLocks : private Owner {
 public:
-    explicit TileLocks(HexBoard& board);
+    explicit TileLocks(GameCore& core);
 
     /// After a rise of the window: locks some free tiles when a batch is due.
     void placeLocks();
@@ -32,6 +33,7 @@ private:
     void unlock(BoardTile& tile);
     void onTileUnlocked(const LockTile& tileObj);
 
+    GameCore& core;
     HexBoard& board;
     RippleEffectController& rippleEffectController;
 };

@@ -72,6 +72,11 @@ TEST_F(DockTest, ARefusedPieceGoesBackToTheDock) {
     }
 
     holdOver(core().board.tile(24).worldPosition());
+    game().finger.move(core().blockGeneratorRect.worldPosition());
+    game().finger.up();
+    expectBack();
+
+    holdOver(core().board.tile(24).worldPosition());
     core().gate.disableInputs();
     game().finger.up();
     expectBack();

@@ -82,6 +82,16 @@ TEST_F(PowerUpsTest, AChosenBlockHoldsTheCascadeWhichGoesOnWhenThePlayerBacksOut
     EXPECT_EQ(diamonds(), startDiamonds);
 }
 
+TEST_F(PowerUpsTest, SwappingAWaitingBlockForItsEqualDoesNotLoseTheMerge) {
+    playFrom(gameWith({{22, 3}, {23, 3}, {0, 3}}, 3));
+    drop(24);
+    core().powerUps.onPowerUpSwapClick();
+    tapTile(24);
+    tapTile(0);
+    wait(3);
+    EXPECT_EQ(blocks(), (Blocks{{0, 3}, {24, 4}}));
+}
+
 TEST_F(PowerUpsTest, MissilesClearTenBlocksAndQuittingMeanwhileKeepsTheGame) {
     playFrom(fullGame());
     tap("onBtnPowerupClick");

@@ -74,8 +74,6 @@ TEST_P(WholeGames, SurviveAPlayerWhoNeverWaits) {
             const Blocks standing = blocks();
             tapTile(std::next(standing.begin(), whim.range(0, static_cast<int>(standing.size())))->first);
         }
-        if (canTap("onBtnBack")) tap("onBtnBack");
-        waitUntil([] { return !core().powerUps.isPowerUpActive(); });
     }
     EXPECT_GT(score(), 0);
 }

@@ -62,7 +62,7 @@ bool Bot::clearTheWay() {
     for (const char* button : {"onBtnSkipClick", "onStartScreenTap"}) {
         if (driver.run(std::string("tap ") + button)["ok"] == true) return true;
     }
-    if (covered) {
+    if (covered || core().powerUps.isPowerUpActive()) {
         driver.finger.back();
         driver.wait(screenSeconds);
     }

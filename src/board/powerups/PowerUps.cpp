@@ -62,6 +62,8 @@ void PowerUps::onTileTap(BoardTile& tile) {
 void PowerUps::onOverlayClosed(bool isPowerUpUsed, const std::vector<Block*>& changedBlocks) {
     const PowerUpType type = std::exchange(active, PowerUpType::None);
     core.board.refreshBoard();
+    // Also after a free exchange of equals: one of the two may have been waiting to merge where it stood.
+    for (Block* block : changedBlocks) core.cycle.EnqueueChangedBlock(*block);
     // A cascade may have been waiting for the overlay; without one this just ends the cycle.
     if (!isPowerUpUsed) return core.cycle.EvaluateAndMerge();
 
@@ -72,7 +74,6 @@ void PowerUps::onOverlayClosed(bool isPowerUpUsed, const std::vector<Block*>& ch
         case PowerUpType::Block2x: onPowerUpBlock2xClosed(*changedBlocks.front()); break;
         default: listener.onPowerUpDestroyAvailed(); break;
     }
-    for (Block* block : changedBlocks) core.cycle.EnqueueChangedBlock(*block);
     core.cycle.onEliminationCompletion();
 }
 
