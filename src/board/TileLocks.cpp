@@ -14,6 +14,7 @@
 #include "shell/ports/GameHud.h"
 #include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/ServicesScreenData.h"
+#include "shell/Diamonds.h"
 
 namespace solvary {
 namespace {
@@ -81,8 +82,7 @@ void TileLocks::showRV(BoardTile& tile) {
     const auto onVideoAdPop = [this, &tile](bool isGiveReward) {
         if (isGiveReward && tile.unpaidLock()) unlock(tile);
     };
-    screens().pushScreen(ScreenType::VideoAd,
-                         VideoAdData{.onPop = guarded(onVideoAdPop), .adPlacement = AdPlacements::GameScreen});
+    diamonds::showVideo(AdPlacements::GameScreen, guarded(onVideoAdPop));
 }
 
 void TileLocks::unlock(BoardTile& tile) {

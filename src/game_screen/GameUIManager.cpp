@@ -23,6 +23,7 @@
 #include "shell/ports/Quests.h"
 #include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/MetaScreenData.h"
+#include "shell/Diamonds.h"
 
 namespace solvary {
 namespace {
@@ -46,9 +47,7 @@ GameUIManager::GameUIManager(GameCore& core)
     fillParent();
     powerUps.updatePowerUpCosts(1);
 
-    for (const EvtType event : {EvtType::VideoAdLoaded, EvtType::VideoAdExpired}) {
-        EventBusManager::subscribe(event, *this, [this] { hud.videoAdBtn.onVideoAdloaded(); });
-    }
+    diamonds::onVideoChange(*this, [this] { hud.videoAdBtn.onVideoAdloaded(); });
     EventBusManager::subscribe(EvtType::GoesToBGEarly, *this, [this] { navigation.checkAndReloadScene(); });
 }
 

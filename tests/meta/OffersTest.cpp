@@ -106,6 +106,18 @@ TEST_F(OffersTest, TheShopPaysForVideoAfterVideoButNotForASkippedOne) {
     EXPECT_EQ(diamonds(), 140);
 }
 
+TEST_F(OffersTest, TheShopsLoaderDoesNotCoverTheNewsOfAFailedVideo) {
+    tap("onBtnShopIconClick");
+    waitForScreen("ShopManager");
+    tap("lvShopBtnClickHandler:0");
+    run("service video none");
+    run("service network off");
+    wait(12);
+    ASSERT_THAT(screens(), ElementsAre("ShopManager", "InfoDialog"));
+    tap("onBtnOk");
+    waitForScreen("Loader");
+}
+
 TEST_F(OffersTest, WithoutAVideoTheShopWaitsUntilOneComesOrThePlayerGivesUp) {
     run("service network off");
     tap("onBtnShopIconClick");

@@ -6,12 +6,11 @@
 #include "platform/Preferences.h"
 #include "shell/Economy.h"
 #include "shell/SoundController.h"
-#include "shell/dialogs/InfoDialog.h"
 #include "shell/ports/Adverts.h"
 #include "shell/ports/GameHud.h"
 #include "shell/screens/ScreensManager.h"
-#include "shell/screens/data/MetaScreenData.h"
 #include "shell/screens/data/ServicesScreenData.h"
+#include "shell/Diamonds.h"
 
 namespace solvary {
 namespace {
@@ -89,21 +88,16 @@ void PowerUpDestroyDialog::choose(int powerUpType) {
 
 void PowerUpDestroyDialog::onBtnShopOpen() {
     playClick();
-    screens().pushScreen(ScreenType::ShopManager, ShopData{.onPop = guarded([this] { onScreenPop(); })});
+    diamonds::openShop(guarded([this] { onScreenPop(); }));
 }
 
 void PowerUpDestroyDialog::onBtnVideoAdClick() {
     playClick();
-    screens().pushScreen(ScreenType::VideoAd,
-                         VideoAdData{.onPop = guarded([this](bool isGiveReward) { onVideoAdPop(isGiveReward); }),
-                                     .adPlacement = AdPlacements::OnGameOverPU});
+    diamonds::showVideo(AdPlacements::OnGameOverPU, guarded([this](bool rewarded) { onVideoAdPop(rewarded); }));
 }
 
 void PowerUpDestroyDialog::onVideoAdPop(bool isGiveReward) {
-    if (!isGiveReward) return;
-    const RewardDef reward = globals().gameEconmy.rewardRv;
-    Economy::instance().giveCurrency(reward.hints);
-    showInfo("REWARD", reward.msg, guarded([this] { onScreenPop(); }));
+    if (isGiveReward) diamonds::grantVideoReward(guarded([this] { onScreenPop(); }));
 }
 
 void PowerUpDestroyDialog::onBtnHelpClick() {

@@ -67,7 +67,7 @@ Image& card(Node& parent, Vec2 position, Vec2 size, Color ink) {
 }
 
 Node& halo(Node& parent, float side, Vec2 position, Color color) {
-    constexpr float secondsPerTurn = 20;
+    constexpr float secondsPerTurn = 10;
     Node& made = parent.addAt(position, {side, side});
     icon(made, "ui/glow", side).setColor(color.faded(0.55f));
     Image& rays = icon(made, "ui/rays", side);

@@ -7,7 +7,6 @@
 #include "game_screen/hud/VideoRewardButton.h"
 #include "platform/Clock.h"
 #include "platform/engine/Stage.h"
-#include "shell/Economy.h"
 #include "shell/PopupRules.h"
 #include "shell/SoundController.h"
 #include "shell/ports/Adverts.h"
@@ -18,6 +17,7 @@
 #include "shell/screens/data/MetaScreenData.h"
 #include "shell/screens/data/ServicesScreenData.h"
 #include "shell/screens/data/SocialScreenData.h"
+#include "shell/Diamonds.h"
 
 namespace solvary {
 namespace {
@@ -61,23 +61,17 @@ void Navigation::openShopFor(const char* event) {
 
 void Navigation::showShop() {
     bottomStripBtnClickConfig();
-    screens().pushScreen(ScreenType::ShopManager, ShopData{.onPop = whenClosed()});
+    diamonds::openShop(whenClosed());
 }
 
 void Navigation::onBtnVideoAdClick() {
     if (!acceptTap()) return;
-    screens().pushScreen(ScreenType::VideoAd, VideoAdData{
-                                                  .onPop = guarded([this](bool rewarded) { onVideoAdPop(rewarded); }),
-                                                  .adPlacement = AdPlacements::GameScreen,
-                                              });
+    diamonds::showVideo(AdPlacements::GameScreen, guarded([this](bool rewarded) { onVideoAdPop(rewarded); }));
 }
 
 void Navigation::onVideoAdPop(bool isGiveReward) {
     if (!isGiveReward) return onScreenPop();
-    const RewardDef reward = globals().gameEconmy.rewardRv;
-    Economy::instance().giveCurrency(reward.hints);
-    screens().pushScreen(ScreenType::InfoDialog,
-                         InfoData{.title = "REWARD", .infoText = reward.msg, .onPop = whenClosed()});
+    diamonds::grantVideoReward(whenClosed());
 }
 
 // --- Before and after a screen ---

@@ -1,8 +1,7 @@
 #include "game_screen/notices/FreeNotiAnimation.h"
 
 #include "foundation/kit/Kit.h"
-#include "foundation/util/Utillites.h"
-#include "shell/ports/Adverts.h"
+#include "shell/Diamonds.h"
 
 namespace solvary {
 namespace {
@@ -31,7 +30,7 @@ FreeNotiAnimation::FreeNotiAnimation() : freeRect(add()) {
 }
 
 bool FreeNotiAnimation::checkVideoAdAndShowFree() {
-    if (Adverts::instance().isRewardedVideoAvailable() && Utillites::isInternetAvailable()) return runNotiAnim();
+    if (diamonds::isVideoOnOffer()) return runNotiAnim();
     stopAnim();
     return false;
 }

@@ -1,15 +1,14 @@
 #include "game_screen/screens/GameOverScreen.h"
 
-#include <cmath>
 
 #include "foundation/format/AbbreviationUtility.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
-#include "game_screen/screens/parts/Entrance.h"
+#include "foundation/kit/Entrance.h"
 #include "game_screen/screens/parts/FreeRevive.h"
 #include "game_screen/screens/parts/Showcase.h"
 #include "game_screen/screens/parts/ViewSolutionManager.h"
-#include "meta/Diamonds.h"
+#include "shell/Diamonds.h"
 #include "platform/engine/Stage.h"
 #include "shell/AppManager.h"
 #include "shell/Economy.h"
@@ -22,14 +21,15 @@ namespace solvary {
 namespace {
 
 constexpr int scoreDigits = 6;
-constexpr float restY = 75;
+constexpr float offerY = 225, restY = 75;
+constexpr int startCount = 5;
 
 float skyY() {
     return stage().canvasSize().y;
 }
 
-Tween& drop(kit::Dialog& panel, float overshoot) {
-    return tween::moveY(panel.frame(), restY, 0.8f).ease(Ease::OutElastic, overshoot, 0.45f);
+Tween& drop(kit::Dialog& panel, float y, float overshoot) {
+    return tween::moveY(panel.frame(), y, 0.8f).ease(Ease::OutElastic, overshoot, 0.45f);
 }
 
 void beckon(Node& button, float delay) {
@@ -79,7 +79,7 @@ void GameOverScreen::startGameOverAnim() {
     Economy::instance().deleteSavedGame();
     Analytics::instance().GameOver(data.playTime, false);
 
-    drop(*gameOverDialog, 0.15f).delay(0.2f).then([] {
+    drop(*gameOverDialog, restY, 0.15f).delay(0.2f).then([] {
         Adverts::instance().showInterstitial(AdPlacements::OnGameOver);
     });
     showcase->lightUp(0.4f);
@@ -98,23 +98,32 @@ void GameOverScreen::OnBtnBack() {
 }
 
 void GameOverScreen::offerToContinue() {
-    constexpr float seconds = 5, dialSide = 300;
+    constexpr float dialSide = 300;
     countDownDialog = &kit::dialog(*this, "CONTINUE?", HANDLER(onBtnNextClick));
     findAll<kit::Dimmer>().back()->setActive(false);
     Image& dial = kit::icon(*countDownDialog, "ui/circle", dialSide);
     dial.setColor(kit::palette::ink);
     Image& ring = kit::icon(dial, "ui/circle_ring", dialSide);
     ring.setColor(kit::palette::gold);
-    Label& countText = kit::label(dial, "5", kit::type::display);
+    Label& countText = kit::label(dial, "", kit::type::display);
     beckon(kit::videoButton(*countDownDialog, "FREE", HANDLER(onBtnVideoClick)), 0.7f);
 
     countDownDialog->frame().setY(skyY());
-    drop(*countDownDialog, 0.35f);
-    tween::value(countDown, seconds, 0, seconds, [&ring, &countText](float left) {
-        ring.setFill(Image::Fill::Radial, left / seconds);
-        countText.setText(std::to_string(static_cast<int>(std::ceil(left))));
-    });
-    tween::after(countDown, seconds + 0.3f, [this] { withdrawOffer(); });
+    drop(*countDownDialog, offerY, 0.35f);
+    startRoutine(countDown, runCountDown(&ring, &countText));
+}
+
+Routine GameOverScreen::runCountDown(Image* ring, Label* countText) {
+    constexpr int ticksPerSecond = 10, ticks = startCount * ticksPerSecond;
+    constexpr double graceSeconds = 0.3;
+    for (int left = ticks; left > 0; --left) {
+        ring->setFill(Image::Fill::Radial, static_cast<float>(left) / ticks);
+        countText->setText(std::to_string((left + ticksPerSecond - 1) / ticksPerSecond));
+        co_await waitSeconds(1.0 / ticksPerSecond);
+    }
+    ring->setFillAmount(0);
+    co_await waitSeconds(graceSeconds);
+    withdrawOffer();
 }
 
 void GameOverScreen::onBtnVideoClick() {
@@ -124,8 +133,7 @@ void GameOverScreen::onBtnVideoClick() {
     const auto onPop = opening.guarded([this](bool giveReward) {
         if (!giveReward) return withdrawOffer();
         freeRevive::useUp();
-        raiseOnPop();
-        close();
+        finish();
     });
     diamonds::showVideo(AdPlacements::OnGameOver, onPop);
 }

@@ -3,6 +3,7 @@
 #include "foundation/kit/Kit.h"
 #include "shell/screens/Screen.h"
 #include "shell/screens/data/GameScreenData.h"
+#include "platform/engine/Routine.h"
 
 namespace solvary {
 
@@ -21,6 +22,7 @@ private:
     void onBtnPlay();
 
     void offerToContinue();
+    Routine runCountDown(Image* ring, Label* countText);
     void onBtnVideoClick();
     void onBtnNextClick();
     void withdrawOffer();

@@ -4,8 +4,8 @@
 #include "foundation/state/Globals.h"
 #include "foundation/state/Texts.h"
 #include "foundation/util/NativeShareOlder.h"
-#include "game_screen/screens/parts/DiamondCollection.h"
-#include "game_screen/screens/parts/Entrance.h"
+#include "shell/Diamonds.h"
+#include "foundation/kit/Entrance.h"
 #include "game_screen/screens/parts/Showcase.h"
 #include "platform/Preferences.h"
 #include "shell/Economy.h"
@@ -68,19 +68,17 @@ void GameShareDialog::onBtnShare() {
 }
 
 void GameShareDialog::onShared() {
-    if (!isReward) return pop();
-    prefs().setInt(rewardDoneKey, Status::YES);
+    if (!isReward) return finish();
     panel->frame().setActive(false);
-    showDiamondCollection(rewardCount, *infoText, opening.guarded([this] {
-        Economy::instance().giveCurrency(rewardCount);
-        if (GameHud* hud = GameHud::find()) hud->updateUserCoins();
-        pop();
-    }));
+    diamonds::showCollection(rewardCount, *infoText, opening.guarded([this] { onCoinsAnimEnd(); }));
+    // Paid together with the mark, so that quitting while the diamonds fly loses nothing.
+    prefs().setInt(rewardDoneKey, Status::YES);
+    Economy::instance().giveCurrency(rewardCount);
 }
 
-void GameShareDialog::pop() {
-    raiseOnPop();
-    close();
+void GameShareDialog::onCoinsAnimEnd() {
+    if (GameHud* hud = GameHud::find()) hud->updateUserCoins();
+    finish();
 }
 
 }  // namespace solvary

@@ -16,7 +16,7 @@ private:
     void offerReward();
     void onBtnShare();
     void onShared();
-    void pop();
+    void onCoinsAnimEnd();
 
     kit::Dialog* panel = nullptr;
     Showcase* showcase = nullptr;

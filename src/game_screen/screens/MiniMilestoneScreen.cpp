@@ -6,9 +6,9 @@
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
 #include "foundation/widgets/BlockDummy.h"
-#include "game_screen/screens/parts/Entrance.h"
+#include "foundation/kit/Entrance.h"
 #include "game_screen/screens/parts/Showcase.h"
-#include "meta/Diamonds.h"
+#include "shell/Diamonds.h"
 #include "shell/SoundController.h"
 #include "shell/ports/Adverts.h"
 #include "shell/ports/GameHud.h"
@@ -35,7 +35,6 @@ void MiniMilestoneScreen::onOpen() {
 }
 
 void MiniMilestoneScreen::onBtnDouble() {
-    playClick();
     if (globals().userProfile.stars >= data.milestoneObj.duCost) return pop(true);
     diamonds::openShop([] {
         if (GameHud* hud = GameHud::find()) hud->updateUserCoins();
@@ -49,8 +48,7 @@ void MiniMilestoneScreen::OnBtnBack() {
 
 void MiniMilestoneScreen::pop(bool isDouble) {
     if (!isDouble) Adverts::instance().showInterstitial(AdPlacements::NewBlockOpen);
-    raiseOnPop(isDouble);
-    close();
+    finish(isDouble);
 }
 
 }  // namespace solvary

@@ -4,7 +4,7 @@
 #include "foundation/state/Constants.h"
 #include "game_screen/effects/Praise.h"
 #include "game_screen/screens/parts/BlockRow.h"
-#include "game_screen/screens/parts/Entrance.h"
+#include "foundation/kit/Entrance.h"
 #include "platform/engine/Stage.h"
 #include "shell/SoundController.h"
 #include "shell/ports/Adverts.h"
@@ -16,7 +16,8 @@ using namespace entrance;
 
 /// The window's last rise, after which no block follows.
 constexpr int lastEliminatedExp = 987;
-constexpr float wingsX = Stage::baseSize.x;
+constexpr float wingsX = 2 * Stage::baseSize.x;
+constexpr float pageY = 90;
 
 }  // namespace
 
@@ -29,6 +30,7 @@ void NewBlockUnlockScreen::build() {
 
 NewBlockUnlockScreen::Page NewBlockUnlockScreen::buildPage(std::string info, Color light, Handler ok) {
     kit::Dialog& panel = kit::dialog(*this, "");
+    panel.frame().setY(pageY);
     return {.panel = &panel,
             .infoText = &kit::message(panel, std::move(info), kit::type::heading.colored(kit::palette::gold)),
             .blocks = &panel.add<BlockRow>(light),

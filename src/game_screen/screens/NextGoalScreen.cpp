@@ -8,20 +8,23 @@
 #include "foundation/state/Globals.h"
 #include "foundation/widgets/BlockDummy.h"
 #include "game_screen/screens/parts/BlockShareButtons.h"
-#include "game_screen/screens/parts/DiamondCollection.h"
-#include "game_screen/screens/parts/Entrance.h"
+#include "shell/Diamonds.h"
+#include "foundation/kit/Entrance.h"
 #include "game_screen/screens/parts/RewardBadge.h"
 #include "game_screen/screens/parts/Showcase.h"
-#include "meta/Diamonds.h"
+#include "shell/Diamonds.h"
 #include "shell/SoundController.h"
 #include "shell/ports/Adverts.h"
 
 namespace solvary {
 namespace {
 
+constexpr float reachedSide = 280, neighbourSide = 160, neighbourAlpha = 0.6f, blockPitch = 270;
+constexpr int infinityGoal = -1;
+
 std::string goalText(const NextGoalScreenData& data) {
     if (data.blockExp == Constants::infinityExp) return "";
-    if (data.nextBlockValue == -1) return "Next goal ∞ block!";
+    if (data.nextBlockValue == infinityGoal) return "Next goal ∞ block!";
     return "Next goal " + AbbreviationUtility::AbbreviateNumberInSideText(std::exp2(data.nextBlockValue)) + " block!";
 }
 
@@ -30,7 +33,12 @@ std::string goalText(const NextGoalScreenData& data) {
 void NextGoalScreen::build() {
     panel = &kit::dialog(*this, "");
     showcase = &panel->add<Showcase>(380);
-    block = &showcase->window().add<BlockDummy>(280);
+    for (const float place : {-1.f, 0.f, 1.f}) {
+        blocks.push_back(&showcase->window().add<BlockDummy>(place == 0 ? reachedSide : neighbourSide));
+        blocks.back()->setX(place * blockPitch);
+        blocks.back()->setAlpha(place == 0 ? 1 : neighbourAlpha);
+    }
+    block = blocks[1];
     nextGoalText = &kit::message(*panel, "", kit::type::heading);
     reward = &panel->add<RewardBadge>();
     buttons = ClaimButtons(*panel, HANDLER(btnVideoClick), HANDLER(OnBtnBack));
@@ -39,7 +47,7 @@ void NextGoalScreen::build() {
 
 void NextGoalScreen::onOpen() {
     panel->title().setText(data.milestoneObj.offerMsg);
-    block->Set(data.blockExp);
+    fillBlocks();
     share->setBlock(data.blockExp);
     nextGoalText->setText(goalText(data));
     reward->setAmount(data.milestoneObj.reward);
@@ -52,6 +60,33 @@ void NextGoalScreen::onOpen() {
         showcase->burst();
     });
     sounds().playConfettiSfx();
+}
+
+void NextGoalScreen::fillBlocks() {
+    block->Set(data.blockExp);
+    blocks.front()->Set(data.blockExp - 1);
+    blocks.front()->setActive(data.blockExp > 1);
+    blocks.back()->Set(data.nextBlockValue == infinityGoal ? Constants::infinityExp : data.nextBlockValue);
+    blocks.back()->setActive(data.blockExp != Constants::infinityExp);
+}
+
+void NextGoalScreen::initBlockAnim() {
+    constexpr float gatherOffset = 200;
+    const float gatherX = blocks.front()->position().x + gatherOffset;
+    blocksOrgXPosition.clear();
+    for (Node* each : blocks) {
+        blocksOrgXPosition.push_back(each->position().x);
+        each->setX(gatherX);
+        each->setScale(0);
+    }
+}
+
+void NextGoalScreen::startBlockAnim() {
+    constexpr float delay = 0.1f, seconds = 0.6f;
+    for (std::size_t i = 0; i < blocksOrgXPosition.size(); ++i) {
+        tween::scale(*blocks[i], 1, seconds).delay(delay);
+        tween::moveX(*blocks[i], blocksOrgXPosition[i], seconds).delay(delay);
+    }
 }
 
 void NextGoalScreen::btnVideoClick() {
@@ -73,10 +108,7 @@ void NextGoalScreen::OnBtnBack() {
 
 void NextGoalScreen::showCoinAnim() {
     panel->frame().setActive(false);
-    showDiamondCollection(reward->amount(), reward->label(), opening.guarded([this] {
-        raiseOnPop(isDouble);
-        close();
-    }));
+    diamonds::showCollection(reward->amount(), reward->label(), opening.guarded([this] { finish(isDouble); }));
 }
 
 }  // namespace solvary

@@ -16,15 +16,23 @@ class NextGoalScreen : public ScreenOf<NextGoalScreenData> {
 public:
     void OnBtnBack() override;
 
+    /// Gathers the row of blocks out of sight, and fans it out again.
+    void initBlockAnim();
+    void startBlockAnim();
+
 private:
     void build() override;
     void onOpen() override;
+    void fillBlocks();
     void btnVideoClick();
     void onVideoPop(bool giveReward);
     void showCoinAnim();
 
     kit::Dialog* panel = nullptr;
     Showcase* showcase = nullptr;
+    /// The block before, the one reached and the goal.
+    std::vector<BlockDummy*> blocks;
+    std::vector<float> blocksOrgXPosition;
     BlockDummy* block = nullptr;
     Label* nextGoalText = nullptr;
     RewardBadge* reward = nullptr;

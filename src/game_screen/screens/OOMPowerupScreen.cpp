@@ -5,7 +5,7 @@
 #include "game_screen/screens/parts/FreeRevive.h"
 #include "game_screen/screens/parts/Showcase.h"
 #include "game_screen/screens/parts/ViewSolutionManager.h"
-#include "meta/Diamonds.h"
+#include "shell/Diamonds.h"
 #include "shell/Economy.h"
 #include "shell/SoundController.h"
 #include "shell/dialogs/InfoDialog.h"
@@ -33,7 +33,7 @@ void OOMPowerupScreen::build() {
 
 void OOMPowerupScreen::onOpen() {
     sounds().playOMMSfx();
-    userDia->setAmount(globals().userProfile.stars);
+    diamonds::showBalance(userDia->label());
     cost = globals().gameEconmy.costPUOOM;
     btnPowerup->setPrice(cost);
 
@@ -83,13 +83,12 @@ void OOMPowerupScreen::showVideo(Action onReward) {
 }
 
 void OOMPowerupScreen::onScreenPop() {
-    userDia->setAmount(globals().userProfile.stars);
+    diamonds::showBalance(userDia->label());
     if (GameHud* hud = GameHud::find()) hud->initUserProgress();
 }
 
 void OOMPowerupScreen::pop(int type, int price) {
-    raiseOnPop(type, price);
-    close();
+    finish(type, price);
 }
 
 }  // namespace solvary

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/events/EventBusManager.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
-#include "foundation/util/Utillites.h"
 #include "foundation/widgets/BlockDummy.h"
-#include "meta/Diamonds.h"
+#include "shell/Diamonds.h"
 #include "shell/Economy.h"
 #include "shell/ports/Adverts.h"
 #include "shell/ports/GameHud.h"
@@ -21,6 +19,9 @@ constexpr Vec2 blockAt{0, 46};
 constexpr float selectedScale = 1.15f;
 constexpr float selectTime = 0.4f;
 constexpr float firstSelectionDelay = 0.2f;
+constexpr float firstGlowDelay = 0.5f;
+constexpr float glowSide = 320;
+constexpr float secondsPerTurn = 8;
 
 }  // namespace
 
@@ -33,9 +34,13 @@ void BlockSelectionScreen::build() {
     strip = &well(*dialog, {}, {space::dialog + space::m, slotSize.y + space::s})
                  .add<ScrollView>(ScrollView::Axis::Horizontal);
     strip->fillParent(Insets::all(space::xs));
-    spinner = &halo(strip->content(), 300);
-    icon(*spinner, "board/hex", blockSide * selectedScale + 22);  // Shows as an outline round the block.
+    spinner = &icon(strip->content(), "ui/glow", glowSide);
+    spinner->setColor(palette::gold.faded(0.55f));
+    icon(*spinner, "ui/rays", glowSide).setColor(palette::gold);
     spinner->setActive(false);
+    tween::rotateBy(*spinner, -360, secondsPerTurn).loop();
+    blockOutlineImage = &icon(strip->content(), "board/hex", blockSide * selectedScale + 22);
+    blockOutlineImage->setActive(false);
 
     Node& choices = row(*dialog);
     button(choices, "PLAY", HANDLER(onBtnPlay), palette::green, space::halfButton);
@@ -51,9 +56,7 @@ void BlockSelectionScreen::onOpen() {
     tween::after(opening, firstSelectionDelay, [this] { startSelectedBlockAnim(selectedIndex); });
 
     onVideoAdloaded();
-    for (const EvtType event : {EvtType::VideoAdLoaded, EvtType::VideoAdExpired}) {
-        EventBusManager::subscribe(event, opening, [this] { onVideoAdloaded(); });
-    }
+    diamonds::onVideoChange(opening, [this] { onVideoAdloaded(); });
 }
 
 void BlockSelectionScreen::fillStrip() {
@@ -83,8 +86,11 @@ void BlockSelectionScreen::startSelectedBlockAnim(int index) {
     }
     Node& selected = *blocks[index];
     tween::scale(selected, selectedScale, selectTime).ease(Ease::OutBack);
-    spinner->pin(anchor::left, selected.parent()->position() + blockAt);
-    spinner->setActive(true);
+    for (Node* mark : std::initializer_list<Node*>{spinner, blockOutlineImage})
+        mark->pin(anchor::left, selected.parent()->position() + blockAt);
+    if (blockOutlineImage->isActive()) return;
+    blockOutlineImage->setActive(true);
+    tween::after(opening, firstGlowDelay, [this] { spinner->setActive(true); });
 }
 
 void BlockSelectionScreen::updateScreenUi() {
@@ -94,7 +100,7 @@ void BlockSelectionScreen::updateScreenUi() {
 }
 
 void BlockSelectionScreen::onVideoAdloaded() {
-    videoAdBtn->setActive(Adverts::instance().isRewardedVideoAvailable() && Utillites::isInternetAvailable());
+    videoAdBtn->setActive(diamonds::isVideoOnOffer());
 }
 
 void BlockSelectionScreen::onBlockClick(int index) {

@@ -33,7 +33,8 @@ private:
     kit::Dialog* dialog = nullptr;
     Label* userDiamondsText = nullptr;
     ScrollView* strip = nullptr;
-    Node* spinner = nullptr;
+    Image* spinner = nullptr;
+    Node* blockOutlineImage = nullptr;
     kit::ExButton* videoAdBtn = nullptr;
     std::vector<Node*> blocks;
 

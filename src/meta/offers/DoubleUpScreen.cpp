@@ -1,15 +1,15 @@
 #include "meta/offers/DoubleUpScreen.h"
 
-#include "foundation/events/EventBusManager.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
 #include "foundation/widgets/DotsLoaderController.h"
-#include "meta/Diamonds.h"
+#include "shell/Diamonds.h"
 #include "meta/offers/DoubledBlock.h"
 #include "shell/SoundController.h"
 #include "shell/ports/Adverts.h"
 #include "shell/ports/Analytics.h"
 #include "shell/ports/GameHud.h"
+#include "foundation/kit/Entrance.h"
 
 namespace solvary {
 
@@ -43,25 +43,14 @@ void DoubleUpScreen::onOpen() {
     animStart();
 
     updateVideoBtnStatus();
-    for (const EvtType event : {EvtType::VideoAdLoaded, EvtType::VideoAdExpired}) {
-        EventBusManager::subscribe(event, opening, [this] { updateVideoBtnStatus(); });
-    }
+    diamonds::onVideoChange(opening, [this] { updateVideoBtnStatus(); });
 }
 
 void DoubleUpScreen::animStart() {
-    constexpr float growTime = 0.464f;
-    constexpr float alphaTime = 0.264f;
+    using namespace entrance;
     constexpr float declineDelay = 1.4f;
-    const auto fadeIn = [](Node& node, float delay) -> Tween& {
-        node.setAlpha(0);
-        return tween::alpha(node, 1, alphaTime).delay(delay);
-    };
-
-    setX(0);
-    dialog->popIn(growTime);
-    fadeIn(*dialog, 0.12f);
-    currentBlock->setScale(0);
-    tween::scale(*currentBlock, 1, growTime).delay(0.1f).ease(Ease::OutBack);
+    unfold(*this, *dialog, 0.12f);
+    growIn(*currentBlock, 0.1f, settleSeconds).ease(Ease::OutBack);
     if (data.isMaxDU) {
         x2Block->showFlipped(data.blockExp + 1, *arrow);
     } else {

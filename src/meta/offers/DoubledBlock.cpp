@@ -2,11 +2,14 @@
 
 #include "foundation/kit/Kit.h"
 #include "shell/SoundController.h"
+#include "foundation/kit/Entrance.h"
+#include "foundation/state/UIGlobals.h"
 
 namespace solvary {
 namespace {
 
-constexpr float growTime = 0.464f;
+using entrance::settleSeconds;
+
 constexpr float growDelay = 0.12f;
 constexpr float shineTravel = 300;
 constexpr float shineDelay = 0.25f;
@@ -19,7 +22,9 @@ DoubledBlock::DoubledBlock(float side) {
     spinner = &kit::halo(*this, side * 1.9f);
     spinner->setActive(false);
     block = &add<BlockDummy>(side);
-    block->setScale(0);
+    Gold = &block->addAt<Image>({}, size() * 1.1f, "board/hex", kit::palette::gold);
+    Gold->sendToBack();
+    Gold->setActive(false);
 
     // The block's sides are upright, so a rectangle can cut the shine off at them.
     Node& window = block->addAt({}, {side * 0.82f, side});
@@ -35,7 +40,7 @@ DoubledBlock::DoubledBlock(float side) {
 
 void DoubledBlock::showPlain(int exp) {
     block->Set(exp);
-    tween::scale(*block, 1, growTime).delay(growDelay).ease(Ease::OutBack).then([this] {
+    entrance::growIn(*block, growDelay, settleSeconds).ease(Ease::OutBack).then([this] {
         spinner->setActive(true);
         tween::rotate(*block, -20, 0.6f).ease(Ease::Punch);
         tween::after(*this, 0.15f, [] { sounds().playEventHaptic(); });
@@ -44,41 +49,52 @@ void DoubledBlock::showPlain(int exp) {
 }
 
 void DoubledBlock::showFlipped(int exp, Image& arrow) {
-    constexpr float largeScale = 1.6f;
-    constexpr float flipTime = 0.675f;
-    constexpr float faceDownTime = 0.375f;
-
-    block->Set(exp, true);
+    constexpr float largeScale = 1.6f, crownedScale = 1.2f, crownDelay = 0.25f;
     block->setScale(largeScale);
-    tween::value(*this, 0, 180, flipTime, [this](float degrees) {
-        const float width = std::abs(direction(degrees).x);
-        block->bgImage->setScale({width, 1});
-        block->symbol(block->ValueExp).setScale({width, 1});
+    tween::after(*this, growDelay + settleSeconds + crownDelay, [this] {
+        for (Node* part : {spinner, crownImage, Gold}) part->setActive(true);
+        tween::scale(*block, crownedScale, 1).ease(Ease::OutBounce);
     });
-    tween::after(*this, faceDownTime, [this, exp] { block->Set(exp); });
-    tween::after(*this, growDelay + growTime + shineDelay, [this] {
-        spinner->setActive(true);
-        crownImage->setActive(true);
-        tween::scale(*block, 1.2f, 1).ease(Ease::OutBounce);
-    });
-    animateArrow(arrow);
+    startRoutine(*this, changeSprites(exp));
+    startRoutine(*this, animateArrow(&arrow));
 }
 
-void DoubledBlock::animateArrow(Image& arrow) {
-    constexpr float fillTime = 0.05f;
-    constexpr float restTime = 1.75f;
+Routine DoubledBlock::changeSprites(int exp) {
+    constexpr float spriteTime = 0.075f;
+    constexpr std::size_t edgeOn = 4;
+    block->Set(exp, true);
+    const Sprite face = block->bgImage->sprite();
+    std::array<Sprite, 2 * edgeOn + 1> sprites;
+    sprites.front() = sprites.back() = face;
+    for (std::size_t i = 1; i <= edgeOn; ++i)
+        sprites[i] = sprites[2 * edgeOn - i] = Sprite("board/turn_" + std::to_string(i)).inked(UIGlobals::getBlockColor(exp));
 
-    const auto fill = [this, &arrow](float delay) -> Tween& {
-        return tween::value(*this, 0, 1, fillTime,
-                            [&arrow](float share) {
-                                arrow.setFillAmount(share);
-                                arrow.setColorAlpha(share);
-                            })
-            .delay(delay);
-    };
-    fill(0).then([this] { glint(1.5f, [this] { tween::scale(*star, 0, 0.5f); }); });
-    // It fills again after each rest until the first glint has faded, which takes two rests.
-    for (const float rests : {1.f, 2.f}) fill(rests * (restTime + fillTime));
+    Graphic& symbol = block->symbol(exp);
+    tween::value(symbol, 0, 180, spriteTime * sprites.size(),
+                 [&symbol](float degrees) { symbol.setScale({std::abs(direction(degrees).x), 1}); });
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        block->bgImage->setSprite(sprites[i]);
+        // The face is towards the player again.
+        if (i == edgeOn + 1) symbol.setColorAlpha(1);
+        co_await waitSeconds(spriteTime);
+    }
+}
+
+Routine DoubledBlock::animateArrow(Image* arrow) {
+    constexpr float fillTime = 0.05f, restTime = 1.75f, shineTime = 1.5f, starFadeTime = 0.5f;
+    while (!hasGlinted) {
+        arrow->setFillAmount(0);
+        tween::value(*this, 0, 1, fillTime, [arrow](float share) {
+            arrow->setFillAmount(share);
+            arrow->setColorAlpha(share);
+        });
+        co_await waitSeconds(fillTime);
+        glint(shineTime, [this] {
+            tween::scale(*star, 0, starFadeTime).then([this] { hasGlinted = true; });
+            shinner->setX(-shineTravel);
+        });
+        co_await waitSeconds(restTime);
+    }
 }
 
 void DoubledBlock::glint(float shineSeconds, Action then) {

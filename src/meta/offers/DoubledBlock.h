@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/widgets/BlockDummy.h"
+#include "platform/engine/Routine.h"
 
 namespace solvary {
 
@@ -15,14 +16,17 @@ public:
     void showFlipped(int exp, Image& arrow);
 
 private:
-    void animateArrow(Image& arrow);
+    Routine changeSprites(int exp);
+    Routine animateArrow(Image* arrow);
     void glint(float shineSeconds, Action then = {});
 
     Node* spinner;
     BlockDummy* block;
-    Image* crownImage;
+    Node* Gold;
+    Node* crownImage;
     Node* shinner;
     Node* star;
+    bool hasGlinted = false;
 };
 
 }  // namespace solvary

@@ -3,7 +3,7 @@
 #include "foundation/kit/Kit.h"
 #include "foundation/state/Globals.h"
 #include "foundation/state/Texts.h"
-#include "meta/Diamonds.h"
+#include "shell/Diamonds.h"
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/quests/DailyQuestUIComponent.h"
 #include "shell/Economy.h"

@@ -5,17 +5,14 @@
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
 #include "foundation/state/UIGlobals.h"
-#include "meta/Diamonds.h"
+#include "shell/Diamonds.h"
 #include "meta/rewards/DailyRewardTile.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "shell/Economy.h"
 #include "shell/PopupRules.h"
-#include "shell/home/HomeUIManager.h"
 #include "shell/ports/Analytics.h"
-#include "shell/ports/GameHud.h"
-#include "shell/screens/ScreensManager.h"
 
 namespace solvary {
 namespace {
@@ -163,20 +160,12 @@ void DailyRewardManager::setNextRewardDT() {
 }
 
 void DailyRewardManager::showCoinsAnim(int rewardCount) {
-    DiamondsColletionScreenData flight{.coinsAdded = rewardCount};
-    flight.onPop = opening.guarded([this] { tween::after(opening, closeDelay, [this] { finish(); }); });
-    const auto aimAt = [&](const Node& icon, Label& label) {
-        flight.topBannerCoinPos = icon.worldPosition();
-        flight.topBannerCoinSize = icon.size();
-        flight.coinText = label;
-    };
-    if (HomeUIManager* home = HomeUIManager::find()) {
-        aimAt(home->diaImage(), home->diaText());
-    } else if (GameHud* hud = GameHud::find()) {
-        aimAt(hud->coinImage(), hud->coinText());
-    }
-    screens().pushScreen(ScreenType::DiamondsColletionScreen, flight);
+    diamonds::showCollection(rewardCount, *totalDiamondsText, opening.guarded([this] { onCoinsAnimEnd(); }));
     setScale(0);
+}
+
+void DailyRewardManager::onCoinsAnimEnd() {
+    tween::after(opening, closeDelay, [this] { finish(); });
 }
 
 void DailyRewardManager::OnBtnBack() {

@@ -30,6 +30,7 @@ private:
     void grant(const char* how, int multiplier);
     void setNextRewardDT();
     void showCoinsAnim(int rewardCount);
+    void onCoinsAnimEnd();
 
     kit::Dialog* dialog = nullptr;
     Label* totalDiamondsText = nullptr;

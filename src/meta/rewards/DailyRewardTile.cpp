@@ -3,8 +3,23 @@
 #include <algorithm>
 
 #include "foundation/kit/Kit.h"
+#include "foundation/widgets/SpriteAnimController.h"
 
 namespace solvary {
+
+namespace {
+
+void addTwinkle(Node& prize) {
+    // The first picture is blank, for the pauses.
+    auto& twinkle = prize.add<SpriteAnimController>(std::vector<Sprite>{
+        "fx/twinkle_0", "fx/twinkle_1", "fx/twinkle_2", "fx/twinkle_3", "fx/twinkle_4", "fx/twinkle_5", "fx/twinkle_6", "fx/twinkle_7", "fx/twinkle_0"});
+    twinkle.setSize(prize.size() * 1.3f);
+    twinkle.frameTime = 0.07f;
+    twinkle.startUpDelay = twinkle.repeatDelay = 0.6f;
+    twinkle.startAnim();
+}
+
+}  // namespace
 
 DailyRewardTile::DailyRewardTile(Vec2 size, const DailyReward& reward, State state) {
     using namespace kit;
@@ -29,7 +44,7 @@ DailyRewardTile::DailyRewardTile(Vec2 size, const DailyReward& reward, State sta
         return;
     }
     label(face, std::to_string(reward.itemQty), type::heading).pin(anchor::bottom, {0, 54});
-    if (state == State::Current) pulse(prize, 1.12f);
+    if (state == State::Current) addTwinkle(prize);
 }
 
 }  // namespace solvary

@@ -4,9 +4,8 @@
 #include "foundation/kit/Kit.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
-#include "foundation/util/Utillites.h"
 #include "foundation/widgets/DiamondsShining.h"
-#include "meta/Diamonds.h"
+#include "shell/Diamonds.h"
 #include "meta/shop/ShopRow.h"
 #include "platform/Text.h"
 #include "shell/AppManager.h"
@@ -18,9 +17,7 @@
 namespace solvary {
 namespace {
 
-bool isVideoOnOffer() {
-    return Adverts::instance().isRewardedVideoAvailable() && Utillites::isInternetAvailable();
-}
+
 
 ListViewItemDesc freeVideoRow() {
     return {.leftText1 = text::grouped(globals().gameEconmy.rewardRv.hints),
@@ -71,7 +68,7 @@ void ShopManager::onOpen() {
 
 void ShopManager::loadShop() {
     globals().blockInterstitialAds = true;
-    const bool hasVideo = isVideoOnOffer();
+    const bool hasVideo = diamonds::isVideoOnOffer();
     populateLVShop(hasVideo);
     updateStars();
 
@@ -98,7 +95,7 @@ void ShopManager::updateStars() {
 void ShopManager::waitForVideo() {
     // No event tells of a network that has come back.
     constexpr float checkInterval = 1;
-    if (state == State::Waiting && isVideoOnOffer()) loadShop();
+    if (state == State::Waiting && diamonds::isVideoOnOffer()) loadShop();
     tween::after(opening, checkInterval, [this] { waitForVideo(); });
 }
 
@@ -110,14 +107,14 @@ void ShopManager::lvShopBtnClickHandler() {
 
 void ShopManager::onVideoAdPop(bool isGiveReward) {
     globals().blockInterstitialAds = true;
-    // The loader must neither cover the reward dialog nor be swept away with the screen that is closing.
-    const Action reload = opening.guarded([this] { tween::after(opening, 0, [this] { loadShop(); }); });
-    if (isGiveReward) {
-        diamonds::grantVideoReward(reload);
-        updateStars();
-    } else {
-        reload();
-    }
+    if (isGiveReward) diamonds::grantVideoReward({});
+    updateStars();
+    reloadWhenUncovered();
+}
+
+void ShopManager::reloadWhenUncovered() {
+    // The loader must not cover the dialog that tells of the reward, or of a video that failed.
+    tween::after(opening, 0, [this] { screens().openScreens().back() == this ? loadShop() : reloadWhenUncovered(); });
 }
 
 void ShopManager::OnBtnBack() {

@@ -25,6 +25,7 @@ private:
     void waitForVideo();
     void lvShopBtnClickHandler();
     void onVideoAdPop(bool isGiveReward);
+    void reloadWhenUncovered();
     void leave();
 
     Label* starText = nullptr;

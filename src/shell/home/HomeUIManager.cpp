@@ -27,6 +27,7 @@
 #include "shell/screens/data/MetaScreenData.h"
 #include "shell/screens/data/ServicesScreenData.h"
 #include "shell/screens/data/SocialScreenData.h"
+#include "shell/Diamonds.h"
 
 namespace solvary {
 namespace {
@@ -54,8 +55,7 @@ void HomeUIManager::onCreate() {
     buildShowcase();
     buildMenu();
     buildTopBar();
-    for (const EvtType event : {EvtType::VideoAdLoaded, EvtType::VideoAdExpired})
-        EventBusManager::subscribe(event, *this, [this] { onVideoAdloaded(); });
+    diamonds::onVideoChange(*this, [this] { onVideoAdloaded(); });
 }
 
 void HomeUIManager::buildTopBar() {
@@ -216,9 +216,7 @@ void HomeUIManager::onBtnVideoAdClick() {
 
 void HomeUIManager::onVideoAdPop(bool isGiveReward) {
     if (!isGiveReward) return onVideoAdloaded();
-    const RewardDef reward = globals().gameEconmy.rewardRv;
-    Economy::instance().giveCurrency(reward.hints);
-    showInfo("REWARD", reward.msg, refreshOnPop());
+    diamonds::grantVideoReward(refreshOnPop());
 }
 
 }  // namespace solvary

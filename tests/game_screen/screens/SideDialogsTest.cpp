@@ -51,6 +51,16 @@ TEST_F(SideDialogs, OnlyTheFirstFinishedShareIsRewarded) {
     }
 }
 
+TEST_F(SideDialogs, QuittingWhileTheShareRewardFliesLosesNothing) {
+    startAtHome();
+    const int expected = diamonds() + globals().gameEconmy.rewardShare.hints;
+    open("GameShareDialog");
+    tap("onBtnShare");
+    waitUntil([this] { return topScreen() == "DiamondsColletionScreen"; });
+    restart();
+    EXPECT_EQ(diamonds(), expected);
+}
+
 TEST_F(SideDialogs, DoublingNeedsTheDiamondsAndRefusingShowsAnInterstitial) {
     startAsRegular();
     const MiniMilestoneScreenData record{10, milestone, noteAnswer()};

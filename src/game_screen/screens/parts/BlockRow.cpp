@@ -1,6 +1,6 @@
 #include "game_screen/screens/parts/BlockRow.h"
 
-#include "game_screen/screens/parts/Entrance.h"
+#include "foundation/kit/Entrance.h"
 
 namespace solvary {
 namespace {

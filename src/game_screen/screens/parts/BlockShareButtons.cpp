@@ -3,7 +3,7 @@
 #include "foundation/format/AbbreviationUtility.h"
 #include "foundation/state/Constants.h"
 #include "foundation/util/NativeShareOlder.h"
-#include "game_screen/screens/parts/Entrance.h"
+#include "foundation/kit/Entrance.h"
 #include "platform/AppSettings.h"
 #include "platform/Device.h"
 #include "platform/Log.h"

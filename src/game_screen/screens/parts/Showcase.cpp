@@ -1,10 +1,8 @@
 #include "game_screen/screens/parts/Showcase.h"
 
-#include "foundation/state/Globals.h"
-#include "foundation/state/UIGlobals.h"
-#include "game_screen/screens/parts/Entrance.h"
-#include "platform/Device.h"
+#include "foundation/kit/Entrance.h"
 #include "platform/engine/Particles.h"
+#include "shell/SoundController.h"
 
 namespace solvary {
 
@@ -54,9 +52,7 @@ void Showcase::burst() {
 void Showcase::present(Node& prize) {
     lightUp();
     tween::rotate(prize, -20, 0.6f).ease(Ease::Punch);
-    tween::after(*this, 0.15f, [] {
-        if (globals().gameSettings.vibrate) device().vibrate(uiGlobals().hapticType);
-    });
+    tween::after(*this, 0.15f, [] { sounds().playEventHaptic(); });
 }
 
 }  // namespace solvary

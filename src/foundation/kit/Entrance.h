@@ -8,6 +8,7 @@ namespace solvary::entrance {
 /// The choreography is counted in frames of a 60 Hz display.
 constexpr float frame = 0.016667f;
 constexpr float fadeSeconds = 0.264f;
+constexpr float settleSeconds = 0.464f;
 
 /// Grows to full size, dips and recovers.
 void popIn(Node& node, float delay);
@@ -16,7 +17,9 @@ Tween& fadeIn(Node& node, float delay, float seconds = fadeSeconds);
 
 /// Puts the screen in place, and lets its dialog spring up from a little over half its size.
 Tween& springUp(Node& screen, float seconds = 0.3f);
-/// The dialog springs up, its contents fade in and the prize follows; `onArrival` runs when the prize is there.
+/// The dialog springs up while its contents grow and fade in.
+void unfold(Node& screen, kit::Dialog& panel, float fadeDelay);
+/// The same, and the prize follows; `onArrival` runs when the prize is there.
 void full(Node& screen, kit::Dialog& panel, Node& prize, Action onArrival);
 /// The dialog grows from nothing, its contents a moment behind it.
 void brief(Node& screen, kit::Dialog& panel);

@@ -1,11 +1,7 @@
-#include "game_screen/screens/parts/Entrance.h"
+#include "foundation/kit/Entrance.h"
 
 namespace solvary::entrance {
-namespace {
 
-constexpr float settleSeconds = 0.464f;
-
-}  // namespace
 
 void popIn(Node& node, float delay) {
     constexpr float dipScale = 0.8f;
@@ -29,11 +25,15 @@ Tween& springUp(Node& screen, float seconds) {
     return tween::scale(screen, 1, seconds).ease(Ease::OutBack);
 }
 
-void full(Node& screen, kit::Dialog& panel, Node& prize, Action onArrival) {
+void unfold(Node& screen, kit::Dialog& panel, float fadeDelay) {
     springUp(screen, settleSeconds).delay(0.056f);
     growIn(panel, 0, fadeSeconds);
-    fadeIn(panel, 0.06f);
-    fadeIn(panel.title(), 0.06f);
+    fadeIn(panel, fadeDelay);
+    fadeIn(panel.title(), fadeDelay);
+}
+
+void full(Node& screen, kit::Dialog& panel, Node& prize, Action onArrival) {
+    unfold(screen, panel, 0.06f);
     growIn(prize, 0.076f, settleSeconds).ease(Ease::OutBack).then(std::move(onArrival));
 }
 
