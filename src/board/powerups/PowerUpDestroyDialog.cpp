@@ -4,13 +4,13 @@
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
 #include "platform/Preferences.h"
+#include "shell/Diamonds.h"
 #include "shell/Economy.h"
 #include "shell/SoundController.h"
 #include "shell/ports/Adverts.h"
 #include "shell/ports/GameHud.h"
 #include "shell/screens/ScreensManager.h"
-#include "shell/screens/data/ServicesScreenData.h"
-#include "shell/Diamonds.h"
+#include "shell/screens/data/DialogData.h"
 
 namespace solvary {
 namespace {
