@@ -8,15 +8,16 @@ namespace solvary {
 namespace {
 
 constexpr float tailsArriveAfter = 0.17f;
-constexpr int sparksPerBlock = 4;
+constexpr int sparksPerBlock = 5;
+constexpr float sparkReach = 240;
 
 }  // namespace
 
-AnimationController::AnimationController(Node& mergeAnimsParent, Node& aboveBlocks, float blockSize)
+AnimationController::AnimationController(Node& mergeAnimsParent, float blockSize)
     : mergeAnimObjs([this, &mergeAnimsParent, blockSize]() -> MergeAnim& {
           return mergeAnimsParent.add<MergeAnim>(mergeAnimObjs, blockSize);
       }),
-      sparks(aboveBlocks.add<Particles>()) {}
+      sparks(mergeAnimsParent.add<Particles>()) {}
 
 void AnimationController::runMergeAnimation(Block& anchor, const std::vector<Block*>& mergingBlocks) {
     const int lastExp = mergingBlocks.at(0)->ValueExp;
@@ -25,8 +26,9 @@ void AnimationController::runMergeAnimation(Block& anchor, const std::vector<Blo
 
     const Color color = lerp(UIGlobals::getBlockColor(anchor.ValueExp), Color::white(), 0.4f);
     const int count = sparksPerBlock * (static_cast<int>(mergingBlocks.size()) + 1);
-    tween::after(sparks, tailsArriveAfter,
-                 [&sparks = sparks, burst = sparkles(anchor.position(), count, anchor.size().x, color)] { sparks.emit(burst); });
+    tween::after(
+        sparks, tailsArriveAfter,
+        [&sparks = sparks, burst = sparkles(anchor.position(), count, sparkReach, color)] { sparks.emit(burst); });
 }
 
 void AnimationController::runMergeAnimationNonAdjacent(Block& anchor, Block& mergingBlock, bool fast) {

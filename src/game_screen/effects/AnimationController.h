@@ -12,8 +12,8 @@ class Particles;
 /// The look of a merge: a tail from every block into the anchor, and the anchor's pop.
 class AnimationController {
 public:
-    /// Both layers have the board's coordinates.
-    AnimationController(Node& mergeAnimsParent, Node& aboveBlocks, float blockSize);
+    /// The layer has the board's coordinates, and lies under the blocks.
+    AnimationController(Node& mergeAnimsParent, float blockSize);
 
     /// The anchor already holds its new exponent. There is at least one merging block.
     void runMergeAnimation(Block& anchor, const std::vector<Block*>& mergingBlocks);

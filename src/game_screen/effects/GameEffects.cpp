@@ -7,7 +7,7 @@
 namespace solvary {
 
 GameEffects::GameEffects(GameCore& core)
-    : merges(core.board.effectsBelowBlocks(), core.board.effectsAboveBlocks(), core.board.blockSize),
+    : merges(core.board.effectsBelowBlocks(), core.board.blockSize),
       bursts(core.board.effectsAboveBlocks()),
       handAnimController(add<HandMoveController>()) {
     for (auto& glow : dockGlows) glow = &core.blockGeneratorRect.add<GlowObjAnim>(core.board.blockSize);

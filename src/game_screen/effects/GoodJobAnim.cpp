@@ -37,6 +37,7 @@ GoodJobAnim::GoodJobAnim()
     comboText.setGradient(Color::hex(0xFFF7C2), kit::palette::orange);
     green_goodJobText.setGradient(Color::hex(0xF4FFC9), Color::hex(0x4FDB4A));
     glow.setColor(kit::palette::dimmer);
+    sparkle.sendToBack();
     hideTexts();
 }
 
@@ -84,7 +85,7 @@ void GoodJobAnim::showPraise(const std::string& word, Vec2 position) {
         tween::alpha(praise, 0, 8 * frame).delay(16 * frame);
     });
     tween::after(praise, 15 * frame, [this] {
-        auto burst = sparkles(praise.position(), 24, 190, Color::hex(0xB6FF7A));
+        auto burst = sparkles(praise.position(), 30, 240, Color::hex(0xB6FF7A));
         burst.spread = {600, 60};
         sparkle.emit(burst);
     });

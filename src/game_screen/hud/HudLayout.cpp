@@ -13,9 +13,9 @@
 namespace solvary {
 namespace {
 
-constexpr float topHeight = 330;
-constexpr float menuRowY = -84;
-constexpr float scoreY = -240;
+constexpr float topHeight = 344;
+constexpr float menuRowY = -80;
+constexpr float scoreY = -252;
 constexpr Vec2 menuButtonSize{112, 118};
 constexpr float outerButtonX = 460;
 constexpr float innerButtonX = 330;

@@ -13,10 +13,12 @@ void PowerUpButton::setPrice(int diamonds) {
 }
 
 PowerUpStrip::PowerUpStrip(PowerUpSales& sales) {
+    // Darker than the menu, so that the pictures stand out.
+    constexpr Color ink = lerp(kit::palette::blue, kit::palette::ink, 0.42f);
     auto& row = kit::row(*this, 52);
     row.setY(18);
     const auto addButton = [&](int powerUp, Sprite icon, Handler handler) {
-        buttons[powerUp] = &row.add<PowerUpButton>(std::move(handler), std::move(icon), kit::palette::blue);
+        buttons[powerUp] = &row.add<PowerUpButton>(std::move(handler), std::move(icon), ink);
         buttons[powerUp]->setActive(false);
     };
     addButton(PowerUpTypes::HAMMER, "icons/hammer", HANDLER_OF(sales, onBtnPowerUpDestroy));

@@ -29,11 +29,11 @@ BigInt currentScore() {
 }
 
 ScoreDisplay::ScoreDisplay()
-    : scoreText(kit::label(*this, "0", kit::type::display.sized(112).counting(), {0, 40}, {900, 130})),
+    : scoreText(kit::label(*this, "0", kit::type::display.sized(112).counting(), {0, 40}, {900, 136})),
       bestRow(kit::row(*this, kit::space::xs)),
       crownText(kit::label(bestRow, "", kit::type::body.sized(44).colored(kit::palette::gold).counting())) {
     scoreText.setGradient(Color::white(), Color::hex(0xCFE6FF));
-    bestRow.setY(-46);
+    bestRow.setY(-48);
     kit::icon(bestRow, "icons/crown", 52, {0, 2}).sendToBack();
 }
 

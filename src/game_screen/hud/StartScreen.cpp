@@ -6,6 +6,7 @@
 namespace solvary {
 namespace {
 
+constexpr float blockSide = 290;
 constexpr float fadeInSeconds = 0.53f;
 constexpr float pulseSeconds = 0.3f;
 constexpr float leaveSeconds = 0.33f;
@@ -26,7 +27,9 @@ StartScreen::StartScreen()
 
     goal.setY(170);
     kit::halo(goal, 760);
-    StartScreenBlock = &goal.add<BlockDummy>(290);
+    // The block is translucent, and the rays must not shine through it.
+    kit::icon(goal, "board/hex", blockSide).setColor(kit::palette::card);
+    StartScreenBlock = &goal.add<BlockDummy>(blockSide);
     kit::label(goal, "NEXT GOAL", kit::type::title.colored(kit::palette::gold), {0, 250});
 }
 

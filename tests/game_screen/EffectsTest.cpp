@@ -1,0 +1,128 @@
+#include "GameSceneTest.h"
+#include "foundation/events/EventBusManager.h"
+#include "foundation/state/UIGlobals.h"
+#include "game_screen/effects/GoodJobAnim.h"
+#include "game_screen/effects/MergeAnim.h"
+#include "game_screen/effects/Praise.h"
+#include "game_screen/notices/ComboAnimController.h"
+#include "game_screen/notices/FreeNotiAnimation.h"
+#include "platform/Preferences.h"
+
+namespace solvary {
+namespace {
+
+using testing::Contains;
+
+class Effects : public GameSceneTest {
+protected:
+    Effects() { playFrom(gameWith({}, 1)); }
+
+    /// Merges 1s on these tiles into tile 24.
+    void mergeInto24(std::initializer_list<int> tiles) {
+        core().clearBoard();
+        for (const int tile : tiles) core().board.spawn(core().board.tile(tile), 1);
+        core().cycle.EnqueueChangedBlock(core().board.spawn(core().board.tile(24), 1));
+        core().cycle.EvaluateAndMerge();
+    }
+
+    static std::vector<MergeAnim*> tails() { return core().findAll<MergeAnim>(); }
+};
+
+TEST_F(Effects, EveryTailComesFromItsBlockAndThePoolGrowsOnlyAsFarAsNeeded) {
+    const std::initializer_list<int> ring{18, 19, 23, 25, 29, 30};
+    mergeInto24(ring);
+    std::vector<int> origins;
+    for (MergeAnim* tail : tails())
+        origins.push_back(core().board.getNearestBoardTile(tail->children()[0]->worldPosition())->id);
+    EXPECT_THAT(origins, testing::UnorderedElementsAreArray(ring));
+
+    wait(1);
+    mergeInto24({22, 23, 25});
+    wait(1);
+    EXPECT_EQ(tails().size(), 6u);
+    EXPECT_FALSE(showsImage("fx/tail"));
+    expectViewsAgree();
+}
+
+TEST_F(Effects, OnlyFrameDrivenTailsStopWhenTheBoardMovesOn) {
+    for (const bool frameDriven : {false, true}) {
+        uiGlobals().isSpriteMergeAnim = frameDriven;
+        mergeInto24({23, 25});
+        EventBusManager::publishEvent(EvtType::StopMergeAnim);
+        EXPECT_EQ(showsImage("fx/tail"), !frameDriven);
+        wait(1);
+    }
+}
+
+TEST_F(Effects, ACombosLabelComesFromTwoAndItsPraiseFromFour) {
+    for (const auto& [combo, tier] :
+         {std::pair{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 1}, {7, 2}, {8, 3}, {30, 3}}) {
+        SCOPED_TRACE(combo);
+        EXPECT_EQ(praiseTier(combo), tier);
+        forgetReports();
+        ui().goodJobAnim.playTextAnim({}, combo, core().board.tile(21));
+        wait(0.3);
+        EXPECT_EQ(shows("Combo x" + std::to_string(combo)), combo > 1);
+        wait(1);
+        EXPECT_EQ(shows(" !"), combo >= 4);
+        EXPECT_EQ(reportNames("sound").size(), combo >= 4 ? 1u : 0u);
+        wait(1.2);
+        EXPECT_FALSE(shows(" !") || shows("Combo"));
+    }
+}
+
+TEST_F(Effects, WhatNothingStartsStillPlaysAndClearsItselfAway) {
+    for (const auto& [component, text] : {std::pair{"ScoreAnim", "+1,234"},
+                                          {"ScoreTextAnimController", "+120"},
+                                          {"ComboAnimController", "COMBO"},
+                                          {"DiamondRewardAnim", "+1"}}) {
+        SCOPED_TRACE(component);
+        run(std::string("open ") + component);
+        waitForText(text, 1);
+        wait(3);
+        EXPECT_THAT(texts(), testing::Not(Contains(testing::StartsWith(text))));
+    }
+    EXPECT_EQ(diamonds(), startDiamonds + 1);
+
+    auto& banner = ui().add<ComboAnimController>();
+    for (const char* word : {"Amazing !", "Excellent !", "Good !", "Great !", "Unbelievable !", "Amazing !"}) {
+        banner.showTextAnim({}, 3);
+        waitForText(word, 1);
+    }
+}
+
+TEST_F(Effects, TheFreeBadgeSwingsOnlyWhileAVideoCanBePlayed) {
+    auto& badge = ui().add<FreeNotiAnimation>();
+    EXPECT_TRUE(badge.checkVideoAdAndShowFree());
+    wait(2.8);
+    EXPECT_NEAR(badge.children()[0]->rotation(), -15, 1);
+    run("service network off");
+    EXPECT_FALSE(badge.checkVideoAdAndShowFree());
+    EXPECT_FALSE(shows("FREE"));
+}
+
+TEST_F(Effects, TheHintHandShowsTwiceAndTheHammerDemoCountsOnlyWhenWatched) {
+    const auto handShows = [this] { return showsImage("icons/hand"); };
+    run("open HandMoveController");
+    wait(4.2);
+    EXPECT_TRUE(handShows());
+    wait(0.8);
+    EXPECT_FALSE(handShows());
+
+    // Seconds until a tap, and the count of demonstrations watched after it.
+    for (const auto& [seconds, count] : {std::pair{2, 0}, {5, 1}, {10, 2}}) {
+        run("open HandAnimManager2");
+        EXPECT_TRUE(handShows());
+        wait(seconds);
+        run("tap-dock");
+        EXPECT_FALSE(handShows());
+        EXPECT_EQ(prefs().getInt("HammerDemo"), count);
+        restart();
+        enterGame();
+    }
+    run("open HandAnimManager2");
+    EXPECT_FALSE(handShows());
+}
+
+}  // namespace
+}  // namespace solvary

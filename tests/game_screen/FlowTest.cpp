@@ -1,0 +1,223 @@
+#include "GameSceneTest.h"
+#include "foundation/events/EventBusManager.h"
+#include "foundation/state/UIGlobals.h"
+#include "platform/Clock.h"
+
+namespace solvary {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Flow : public GameSceneTest {
+protected:
+    static constexpr int reward = 5;
+
+    /// A 6 on tile 1 makes the first 7, and a 7 on tile 39 then makes the first 8.
+    void makeFirstMilestone() {
+        playFrom(gameWith({{0, 6}, {2, 6}, {38, 7}, {40, 7}}, 6));
+        drop(1);
+        waitUntil([] { return ui().milestones.isCelebrating(); });
+    }
+
+    void claimMilestone() {
+        waitForScreen("NewMileStoneAchievedScreen");
+        back();
+        waitUntil([this] { return std::ranges::count(screens(), "NewMileStoneAchievedScreen") == 0; });
+    }
+
+    /// Merges that many 1s in the bottom row of an otherwise empty board.
+    void mergeOnes(int count = 3) {
+        core().clearBoard();
+        for (int tile = 1; tile < count; ++tile) core().board.spawn(core().board.tile(tile), 1);
+        core().newPieces.tut_generateNewBlocks(1, noBlock);
+        wait(0.5);
+        drop(0);
+        wait(0.9);
+    }
+};
+
+TEST_F(Flow, ASecondMilestoneDuringTheCelebrationWaitsItsTurnAndEachIsPaidOnce) {
+    makeFirstMilestone();
+    core().newPieces.tut_generateNewBlocks(7, noBlock);
+    drop(39);
+    for (const char* button : {"onBtnPauseClick", "onBtnPowerUpDestroy", "onBtnShopDiaClick"}) tap(button);
+    waitForScreen("NewMileStoneAchievedScreen");
+    EXPECT_THAT(screens(), ElementsAre("NewMileStoneAchievedScreen"));
+    EXPECT_EQ(diamonds(), startDiamonds);
+
+    claimMilestone();
+    EXPECT_EQ(diamonds(), startDiamonds + reward);
+    claimMilestone();
+    EXPECT_EQ(diamonds(), startDiamonds + 2 * reward);
+    EXPECT_EQ(topScreen(), "NewBlockUnlockScreen");
+    back();
+    wait(2);
+    EXPECT_EQ(blocks(), (Blocks{{1, 7}, {39, 8}}));
+    EXPECT_EQ(state()["winMin"], 2);
+    EXPECT_TRUE(shows("1,010"));
+    EXPECT_FALSE(globals().blockInterstitialAds);
+}
+
+TEST_F(Flow, AMilestoneIsPaidOnQuittingAndNotCelebratedAgain) {
+    makeFirstMilestone();
+    waitForScreen("NewMileStoneAchievedScreen");
+    restart();
+    EXPECT_EQ(diamonds(), startDiamonds + reward);
+
+    playFrom(gameWith({{0, 6}, {2, 6}}, 6));
+    drop(1);
+    wait(3);
+    EXPECT_THAT(screens(), IsEmpty());
+    EXPECT_EQ(diamonds(), startDiamonds);
+}
+
+TEST_F(Flow, TheSecondHighestBlockCanBeDoubledForDiamonds) {
+    SavedGame position = gameWith({{0, 10}, {2, 10}, {43, 12}}, 10);
+    position.winMin = 6, position.winMax = 10, position.maxBlockExp = 12;
+    playFrom(position);
+    drop(1);
+    waitForScreen("DoubleUpScreen");
+    tap("onBtnDouble");
+    wait(3);
+    EXPECT_EQ(blocks().at(1), 12);
+    EXPECT_EQ(diamonds(), startDiamonds - globals().gameEconmy.costDoubleup / 2);
+    EXPECT_TRUE(shows(std::to_string(diamonds())));
+}
+
+TEST_F(Flow, GivingUpIsConfirmedAndTheFreeReviveCostsNothing) {
+    playFrom(fullGame());
+    waitForScreen("OOMPowerupScreen");
+    tap("onBtnReviveRVClick");
+    waitUntil([] { return blocks().size() == 34; });
+    EXPECT_EQ(diamonds(), startDiamonds);
+
+    quit();
+    playFrom(fullGame());
+    back();
+    tap("onBtn2Click");
+    wait(1);
+    EXPECT_THAT(screens(), ElementsAre("OOMPowerupScreen"));
+    back();
+    wait(1);
+    back();
+    wait(1);
+    EXPECT_THAT(screens(), ElementsAre("GameOverScreen"));
+}
+
+TEST_F(Flow, ABestBlockAboveTwentyBringsThePickerInPlaceOfTheOverlay) {
+    store("", 21);
+    enterGame();
+    ASSERT_THAT(screens(), ElementsAre("BlockSelectionScreen"));
+    tap("onBlockClick:3");
+    tap("onBtnPlay");
+    wait(1);
+    EXPECT_THAT(dock(), ElementsAre(12));
+    EXPECT_FALSE(canTap("onStartScreenTap"));
+    EXPECT_TRUE(shows("940"));
+}
+
+TEST_F(Flow, AnAdBreakFollowsAMergeInPlaceOfThePraiseAndPaysADiamond) {
+    playFrom(gameWith({}, 1));
+    waitUntil([] { return ui().clock.doShowAdbreak; }, 400);
+    background(1);
+    EXPECT_FALSE(ui().clock.doShowAdbreak) << "a return from the background withdraws the permission";
+    waitUntil([] { return ui().clock.doShowAdbreak; }, 400);
+
+    mergeOnes(4);
+    EXPECT_FALSE(shows("Combo"));
+    waitForScreen("AdBreakScreen");
+    waitForText("1,001", 15);
+    EXPECT_EQ(diamonds(), startDiamonds + 1);
+    mergeOnes(4);
+    EXPECT_TRUE(shows("Combo x2"));
+}
+
+TEST_F(Flow, TheNotificationPromptComesBeforeTheReviewWhichWaitsForTheNextBlock) {
+    playFrom(gameWith({}, 1));
+    wait(125);
+    globals().userProfile.exp = 12;
+    while (screens().empty()) mergeOnes();
+    ASSERT_EQ(topScreen(), "NotificationRewardScreen");
+    wait(1);
+    back();
+
+    for (int i = 0; i < 4; ++i) mergeOnes();
+    EXPECT_THAT(screens(), IsEmpty());
+    globals().userProfile.exp = 13;
+    for (int i = 0; i < 3; ++i) mergeOnes();
+    waitForScreen("ReviewUsScreen");
+}
+
+TEST_F(Flow, AnOldSceneIsReloadedUnnoticedAfterAnAdBreak) {
+    playFrom(gameWith({{7, 3}}, 1));
+    for (const auto& [minutes, reloads] : {std::pair{13, 0}, {15, 1}}) {
+        uiGlobals().sceneLoadTime = now() - TimeSpan::minutes(minutes);
+        EventBusManager::publishEvent(EvtType::GoesToBGEarly);
+        wait(1);
+        EXPECT_EQ(timesReported("SceneReload"), reloads);
+    }
+    EXPECT_FALSE(canTap("onStartScreenTap"));
+    EXPECT_EQ(blocks(), (Blocks{{7, 3}}));
+}
+
+TEST_F(Flow, AnotherPlayersProfileReloadsTheSceneWithoutBeingOverwritten) {
+    playFrom(gameWith({{7, 3}}, 1));
+    tap("onBtnPauseClick");
+    waitForScreen("PauseScreen");
+    globals().userProfile.userId = "somebody-else";
+    globals().userProfile.savedGame = toJson(gameWith({{30, 4}}, 2));
+    back();
+    wait(1);
+    EXPECT_EQ(blocks(), (Blocks{{30, 4}}));
+}
+
+TEST(SaveCadenceTest, SavesLocallyEvery51AndOnTheServerEvery201WithTheLocalSaveFirst) {
+    SaveCadence cadence;
+    std::vector<int> local, onServer;
+    for (int completion = 1; completion <= 3620; ++completion) {
+        const auto save = cadence.countCompletion();
+        if (save == SaveCadence::Save::Local) local.push_back(completion);
+        if (save == SaveCadence::Save::OnServer) onServer.push_back(completion);
+    }
+    EXPECT_THAT(local, testing::IsSupersetOf({51, 102, 153, 204, 3417}));
+    // Both fall due at 3417.
+    EXPECT_THAT(onServer, testing::IsSupersetOf({201, 402, 3216, 3418, 3619}));
+    EXPECT_EQ(local.size() + onServer.size(), 70u + 18u);
+}
+
+TEST(PopupQueueTest, RunsATaskAtTheFirstCompletionAfterItsTargetThatNoCoolDownForbids) {
+    using Counts = PopupTask::Counts;
+    const struct {
+        const char* name;
+        Counts counts;
+        int exp;
+        bool repeat;
+        double minTimeInterval;
+        std::vector<int> runsAt;
+    } cases[] = {
+        {"then waits for the cool-down", Counts::MergedBlocks, 12, true, 0, {3, 7, 11}},
+        {"once", Counts::MergedBlocks, 12, false, 0, {3}},
+        {"below its block", Counts::MergedBlocks, 11, true, 0, {}},
+        {"early in the scene", Counts::MergedBlocks, 12, true, 9.5, {10}},
+        {"by time", Counts::Seconds, 12, true, 0, {6, 12}},
+    };
+    for (const auto& c : cases) {
+        PopupQueue queue({.minMergeInterval = 12, .minTimeInterval = c.minTimeInterval});
+        const auto prompt = [&] { queue.onScreenShown(); };
+        queue.addTask({.key = "task",
+                       .counts = c.counts,
+                       .target = 5,
+                       .targetExp = 12,
+                       .repeat = c.repeat,
+                       .onComplete = prompt});
+        std::vector<int> runsAt;
+        for (int completion = 1; completion <= 12; ++completion) {
+            if (queue.onMergeCompletion(3, 1, c.exp)) runsAt.push_back(completion);
+        }
+        EXPECT_EQ(runsAt, c.runsAt) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace solvary

@@ -1,0 +1,131 @@
+#include "GameSceneTest.h"
+#include "foundation/kit/Style.h"
+#include "game_screen/hud/ScoreDisplay.h"
+#include "platform/engine/Button.h"
+
+namespace solvary {
+namespace {
+
+using testing::ElementsAre;
+
+class Hud : public GameSceneTest {
+protected:
+    Hud() { playFrom(gameWith({{7, 3}}, 1)); }
+
+    static std::string scoreText() { return ui().hud.score.findAll<Label>().front()->plainText(); }
+
+    /// Everything that the label shows over that time.
+    std::vector<std::string> scoresShown(double seconds) {
+        std::vector<std::string> shown{scoreText()};
+        game().afterFrame = [&] {
+            if (scoreText() != shown.back()) shown.push_back(scoreText());
+        };
+        wait(seconds);
+        game().afterFrame = nullptr;
+        return shown;
+    }
+};
+
+TEST_F(Hud, TheScoreCountsUpToEachGainAndShowsMoreDigitsWhenAGainIsHidden) {
+    ui().updateUserProgress(12);
+    EXPECT_THAT(scoresShown(1), ElementsAre("2", "4", "6", "8", "12"));
+    ui().updateUserProgress(5);
+    EXPECT_THAT(scoresShown(1), ElementsAre("17"));
+    ui().updateUserProgress(50);
+    ui().updateUserProgress(100);
+    EXPECT_EQ(score(), 167);
+    EXPECT_THAT(scoresShown(1), ElementsAre("27", "87", "107", "127", "167"));
+    EXPECT_TRUE(shows("Best 167"));
+
+    ui().updateUserProgress(1'000'000);
+    wait(1);
+    ui().updateUserProgress(1);
+    ui().updateUserProgress(1);
+    EXPECT_EQ(scoreText(), "1,000,169");
+}
+
+TEST_F(Hud, EveryButtonSavesOpensItsScreenAndHoldsTheAdvertsBackUntilItCloses) {
+    // Too few for the hammer.
+    globals().userProfile.stars = 10;
+    int tile = 20;
+    for (const auto& [button, screen] : {std::pair{"onBtnPauseClick", "PauseScreen"},
+                                         {"onBtnSettingsClick", "Settings"},
+                                         {"onBtnProfileClick", "Profile"},
+                                         {"onBtnLeaderboardClick", "LeaderBoard"},
+                                         {"onBtnShopIconClick", "ShopManager"},
+                                         {"onBtnShopDiaClick", "ShopManager"},
+                                         {"onBtnPowerUpDestroy", "ShopManager"}}) {
+        SCOPED_TRACE(button);
+        core().board.spawn(core().board.tile(++tile), 2);
+        tap(button);
+        wait(1);
+        ASSERT_EQ(screens().at(0), screen);
+        EXPECT_EQ(storedGame().blocksList.at(tile), 2);
+        EXPECT_TRUE(globals().blockInterstitialAds);
+        while (!screens().empty()) {
+            back();
+            wait(1);
+        }
+        EXPECT_FALSE(globals().blockInterstitialAds);
+    }
+    EXPECT_FALSE(core().powerUps.isPowerUpActive());
+    EXPECT_EQ(timesReported("GP_Shop_Dia_Click"), 1);
+    EXPECT_EQ(timesReported("GP_Shop_Click"), 1);
+}
+
+TEST_F(Hud, TheVideoButtonPaysOnlyForAWholeVideoAndLeavesWhenThereIsNone) {
+    for (const auto& [ending, earned] : {std::pair{"skip", 0}, {"reward", 20}}) {
+        run(std::string("service video ") + ending);
+        waitUntil([this] { return canTap("onBtnVideoAdClick"); });
+        tap("onBtnVideoAdClick");
+        wait(8);
+        EXPECT_EQ(diamonds(), startDiamonds + earned) << ending;
+    }
+    tap("onBtnOk");
+    EXPECT_TRUE(shows("1,020"));
+
+    run("service video none");
+    tap("onBtnVideoAdClick");
+    waitForScreen("InfoDialog");
+    tap("onBtnOk");
+    EXPECT_FALSE(canTap("onBtnVideoAdClick"));
+    EXPECT_TRUE(canTap("onBtnPauseClick"));
+}
+
+TEST_F(Hud, TimeInTheBackgroundIsNotPlayTime) {
+    background(600);
+    wait(6);
+    EXPECT_NEAR(ui().playTimeCounter, 5, 1.1);
+}
+
+TEST_F(Hud, NothingOverlapsAtAnyShapeOfWindow) {
+    globals().is2XPUActive = true;
+    ui().initialization(false);
+    for (const bool topBanner : {false, true}) {
+        globals().isTopBanner = topBanner;
+        for (const Vec2 window : {Vec2{1080, 1920}, {1080, 2400}, {1536, 2048}, {1080, 2100}}) {
+            SCOPED_TRACE(testing::Message() << window.x << " x " << window.y << ", top banner " << topBanner);
+            stage().setWindowSize(window);
+            wait(1);
+            std::vector<const Node*> parts{&core().board, &core().blockGeneratorRect};
+            for (const Label* label : ui().hud.score.findAll<Label>()) parts.push_back(label);
+            for (const Button* button : core().findAll<Button>()) {
+                if (button->isActiveInHierarchy()) parts.push_back(button);
+            }
+            ASSERT_EQ(parts.size(), 16u);
+
+            Rect free = stage().canvasRect();
+            free.min.y += kit::space::banner;
+            free.max.y -= topBanner ? 150 : 0;
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const Rect area = parts[i]->worldRect();
+                EXPECT_TRUE(free.contains(area.min) && free.contains(area.max)) << i;
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(area.overlaps(parts[j]->worldRect())) << i << ", " << j;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace solvary

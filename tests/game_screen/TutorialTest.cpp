@@ -1,0 +1,114 @@
+#include "GameSceneTest.h"
+#include "drive/Bot.h"
+#include "game_screen/tutorial/TutorialScript.h"
+
+namespace solvary {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+using TutorialTest = GameSceneTest;
+
+TEST_F(TutorialTest, AcceptsOnlyTheMoveThatItShows) {
+    beginTutorial();
+    waitUntil([this] { return showsImage("icons/hand"); });
+    EXPECT_FALSE(canTap("onBtnPowerUpDestroy"));
+    drop(24);
+    wait(1);
+    EXPECT_EQ(blocks(), (Blocks{{12, 2}, {14, 2}}));
+
+    drop(13);
+    waitForText("Tap to Rotate");
+    wait(1);
+    drop(13);
+    wait(1);
+    EXPECT_THAT(dock(), ElementsAre(3, 2));
+
+    run("tap-dock");
+    waitForText("Place the Number!");
+    run("tap-dock");
+    wait(1);
+    EXPECT_EQ(state()["slot"], 1);
+    drop(18);
+    waitForText("Awesome!");
+    wait(3);
+
+    EXPECT_FALSE(canTap("onStartScreenTap"));
+    EXPECT_FALSE(shows("Awesome!"));
+    EXPECT_EQ(blocks().size(), 5u);
+    EXPECT_TRUE(shows("Best"));
+    EXPECT_EQ(timesReported("tutorial_begin"), 1);
+    EXPECT_EQ(timesReported("tutorial_complete"), 1);
+    EXPECT_THAT(reportNames("attribution"), Contains("af_tutorial_completion"));
+
+    const Blocks firstGame = blocks();
+    restart();
+    enterGame();
+    EXPECT_EQ(blocks(), firstGame);
+}
+
+TEST_F(TutorialTest, StartsAgainWhenInterruptedUnlessMarkedComplete) {
+    beginTutorial();
+    drop(13);
+    waitForText("Tap to Rotate");
+    restart();
+    enterGame();
+    EXPECT_TRUE(shows("Let's start!"));
+    EXPECT_EQ(timesReported("tutorial_begin"), 0);
+
+    run("pref TutorialComplete int 1");
+    restart();
+    enterGame();
+    EXPECT_FALSE(core().isTutorialRunning());
+}
+
+class TutorialOnShape : public GameSceneTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialOnShape, CanBePassed) {
+    startAtHome();
+    globals().boardSize_Rows = GetParam();
+    globals().boardSize_Cols = 13;
+    enterGame();
+    const BoardShape& shape = core().board.shape;
+    ASSERT_EQ(shape.rows(), GetParam());
+
+    const auto target = [&](TutorialState state) { return *shape.tileAt(tutorialStep(state, shape).targets[0].cell); };
+    passTutorial(target(TutorialState::Step0), target(TutorialState::Step2));
+    EXPECT_EQ(score(), 48) << "all three rows must have merged";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TutorialOnShape, testing::Values(7, 9));
+
+/// The seconds between the first drop and the skip; below 0, nothing is dropped.
+class TutorialSkip : public GameSceneTest, public testing::WithParamInterface<double> {};
+
+TEST_P(TutorialSkip, LeavesAGameThatGoesOnAndNothingOfTheLessons) {
+    beginTutorial();
+    wait(0.5);
+    if (GetParam() >= 0) {
+        drop(13);
+        wait(GetParam());
+    }
+    tap("onBtnSkipClick");
+    wait(1);
+    const Blocks atSkip = blocks();
+    ASSERT_FALSE(game().waitUntil([this] { return showsImage("icons/hand") || shows("Rotate"); }, 6));
+
+    EXPECT_EQ(blocks(), atSkip);
+    EXPECT_FALSE(atSkip.empty());
+    EXPECT_TRUE(shows("Best"));
+    EXPECT_TRUE(canTap("onBtnPowerUpBomb"));
+    EXPECT_TRUE(std::ranges::none_of(core().board.boardTilesList(), &BoardTile::showsBorder));
+    EXPECT_EQ(timesReported("Tutorial_Skip"), 1);
+
+    restart();
+    enterGame();
+    EXPECT_EQ(blocks(), atSkip);
+    EXPECT_EQ(Bot(game(), Bot::Style::Careful).play(2), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TutorialSkip, testing::Values(-1, 0, 0.4, 1.2, 3));
+
+}  // namespace
+}  // namespace solvary
