@@ -54,13 +54,12 @@ void GameSaver::saveGame(bool saveOnServer, bool forceSave) {
     if (!forceSave && !(inProgress && core.gameCanSave)) return;
 
     SaveStep debugLineLevel = Begun;
-    std::string text;
     try {
         core.cycle.finishLanding();
         core.board.refreshBoard();
         const SavedGame game = record();
         debugLineLevel = Recorded;
-        text = toJson(game);
+        const std::string text = toJson(game);
         debugLineLevel = Serialised;
         if (auto* hud = GameHud::find()) Analytics::instance().savePlayTime(std::exchange(hud->playTimeCounter, 0));
         debugLineLevel = PlayTimeStored;
@@ -68,13 +67,14 @@ void GameSaver::saveGame(bool saveOnServer, bool forceSave) {
         if (const auto& collected = globals().userBlocksCollected) profile.blocks = listToJson(*collected);
         profile.savedGame = text;
         debugLineLevel = InProfile;
-        ProfileWriter::instance().updateUserProfile(profile, saveOnServer);
+        if (!ProfileWriter::instance().updateUserProfile(profile, saveOnServer)) {
+            return prefs().setString(SavedGame::rescueKey, text);
+        }
         debugLineLevel = ProfileStored;
         prefs().deleteKey(SavedGame::rescueKey);
         core.locks.saveLockedTiles();
         saveQuests();
     } catch (const std::exception& failure) {
-        if (debugLineLevel == InProfile) return prefs().setString(SavedGame::rescueKey, text);
         Analytics::instance().logEvent("GES_M", {{"BS", boardSize()}});
         reportFailure(fmt::format("saveGame level: {}", static_cast<int>(debugLineLevel)), failure);
     }
@@ -143,7 +143,7 @@ bool GameSaver::recover(const std::exception& failure, int reachedExp) {
     showToDeveloper(failure);
     UserProfile& profile = globals().userProfile;
     profile.savedGame.clear();
-    attempt([&] { ProfileWriter::instance().updateUserProfile(profile, true); });
+    ProfileWriter::instance().updateUserProfile(profile, true);
 
     const bool knowsItsBlock = reachedExp > 1 && isBlockExp(reachedExp);
     if (!knowsItsBlock && profile.maxScore != profile.score) {

@@ -126,7 +126,8 @@ void AppManager::runStartUpSteps() {
 
 void AppManager::setupUserProfile() {
     if (auto stored = database().GetUserProfile()) {
-        globals().userProfile = std::move(*stored);
+        const bool isOutdated = database().isProfileBehind() && stored->userId == globals().userProfile.userId;
+        if (!isOutdated) globals().userProfile = std::move(*stored);
     } else {
         createGuestProfile();
     }

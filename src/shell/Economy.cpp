@@ -194,20 +194,23 @@ int Economy::getNextMileStoneExp(int exp) const {
 }
 
 void Economy::MileStoneOffered(MilestoneDef msd, bool isAvailed) {
+    const bool doubledUp = msd.offers > 0 && isAvailed;
+    if (msd.offers == 0) {
+        changeBalance(1LL * msd.reward * (isAvailed ? globals().rewardMulti : 1));
+    } else if (doubledUp) {
+        changeBalance(-1LL * msd.duCost);
+        ++profile().du;
+    }
+    if (isAvailed) ++msd.availed;
+    ++msd.offers;
+
     // Together, so that a crash can neither lose the reward nor leave it to be claimed again.
-    database().transaction([&] {
-        if (msd.offers == 0) {
-            changeBalance(1LL * msd.reward * (isAvailed ? globals().rewardMulti : 1));
-        } else if (msd.offers > 0 && isAvailed) {
-            changeBalance(-1LL * msd.duCost);
-            ++profile().du;
-            database().UnlockNextMileStone(msd.blockExp);
-        }
-        if (isAvailed) ++msd.availed;
-        ++msd.offers;
+    const auto writes = [&] {
+        if (doubledUp) database().UnlockNextMileStone(msd.blockExp);
         database().SaveMileStone(msd);
-        saveProfile();
-    });
+        database().SaveUserProfile(profile());
+    };
+    if (tryToStore("MileStoneOffered", [&] { database().transaction(writes); })) saveProfile();
 }
 
 bool Economy::doShowSecondLastMAXExpDUOffer(MilestoneDef& milestoneDef) {
@@ -216,14 +219,14 @@ bool Economy::doShowSecondLastMAXExpDUOffer(MilestoneDef& milestoneDef) {
     if (profile().exp != milestoneDef.blockExp + 1) return false;
     if (milestoneDef.offers >= globals().secondLastEXPDuOfferLimit) return false;
     ++milestoneDef.offers;
-    database().SaveMileStone(milestoneDef);
+    tryToStore("SaveMileStone", [&] { database().SaveMileStone(milestoneDef); });
     return true;
 }
 
 void Economy::updateMilestoneForFBLogin(int exp) {
     if (auto row = database().GetMileStoneDefById(exp)) {
         ++row->offers;
-        database().SaveMileStone(*row);
+        tryToStore("SaveMileStone", [&] { database().SaveMileStone(*row); });
     }
 }
 

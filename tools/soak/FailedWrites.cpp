@@ -78,7 +78,9 @@ void playAndStartOnAFullDisk(Installation& installation, int moves) {
     {
         const FullDisk disk;
         move(installation, moves);
+        const std::string score = globals().userProfile.score;
         installation.run("background 100000");
+        require(globals().userProfile.score == score, "a pause undid what could not be saved");
         installation.check();
         installation.quit();
         try {

@@ -72,7 +72,19 @@ void DatabaseManager::transaction(const std::function<void()>& writes) {
         dbConn.transaction(writes);
     } catch (...) {
         std::tie(state.userProfile, state.bnr, state.ints, state.rv) = before;
+        profileBehind = true;
         throw;
+    }
+}
+
+bool tryToStore(std::string_view context, const std::function<void()>& writes) {
+    try {
+        writes();
+        return true;
+    } catch (const SqliteError& error) {
+        log::error("{}: {}", context, error.what());
+        reportFailure(context, error);
+        return false;
     }
 }
 
@@ -94,7 +106,9 @@ void DatabaseManager::SaveUserProfile(UserProfile profile) {
 }
 
 void DatabaseManager::UpdateUserProfile(const UserProfile& profile) {
+    profileBehind = true;
     Table<UserProfile>(dbConn).store(profile);
+    profileBehind = false;
     globals().userProfile = GetUserProfile().value();
 }
 

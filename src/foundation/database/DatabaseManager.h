@@ -24,6 +24,8 @@ public:
     void transaction(const std::function<void()>& writes);
 
     std::optional<UserProfile> GetUserProfile();
+    /// Since the profile was last stored a write has failed, so Globals::userProfile may be the newer one.
+    bool isProfileBehind() const { return profileBehind; }
     /// Adds the adverts shown since the last save, stores the profile, makes it Globals::userProfile and sets
     /// Globals::isMajorChangeInUserProfile when the cloud copy should follow.
     void SaveUserProfile(UserProfile profile);
@@ -61,7 +63,11 @@ private:
     void fillFeatureCache();
 
     Sqlite dbConn;
+    bool profileBehind = false;
 };
+
+/// For writes in the midst of play, which goes on without them on a full disk. A failure is reported and gives false.
+bool tryToStore(std::string_view context, const std::function<void()>& writes);
 
 inline DatabaseManager& database() {
     return DatabaseManager::instance();

@@ -115,7 +115,7 @@ void AnalyticsGateway::reportBestBlock(int previousBest, int newBest) {
 
 void AnalyticsGateway::GameOver(int playTime, bool isGameReset) {
     ProfileWriter::instance().updateUserProfile(globals().userProfile, true);
-    database().ResetMilestones();
+    tryToStore("ResetMilestones", [] { database().ResetMilestones(); });
     globals().userSession.playTime += playTime;
     ++globals().userSession.level;
 

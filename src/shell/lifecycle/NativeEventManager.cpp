@@ -25,7 +25,7 @@ void enterBackground() {
     globals().appBGDT = now();
     globals().IsAppInFG = false;
     if (!globals().blockInterstitialAds) Adverts::instance().hideBanner();
-    storeUnsavedChanges();
+    tryToStore("storeUnsavedChanges", storeUnsavedChanges);
 }
 
 void returnToForeground() {

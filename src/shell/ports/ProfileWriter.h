@@ -13,8 +13,9 @@ class ProfileWriter : public Singleton<ProfileWriter> {
 public:
     virtual ~ProfileWriter() = default;
 
-    /// Stores the profile on the device at once, and asks for the daily cloud write.
-    virtual void updateUserProfile(const UserProfile& userProfile, bool forceUpdate) = 0;
+    /// Stores the profile on the device at once, and asks for the daily cloud write. Never throws: false when the
+    /// device could not store it. It is the current profile even then, and goes along with the next save.
+    virtual bool updateUserProfile(const UserProfile& userProfile, bool forceUpdate) = 0;
     virtual void saveUserProfile(const UserProfile& userProfile, UserUpdateEndPoint endPoint) = 0;
 
     /// Also switches the debug log on for a developer.

@@ -54,15 +54,16 @@ bool holds(const std::vector<std::string>& list, const std::string& entry) {
 
 }  // namespace
 
-void ProfileSync::updateUserProfile(const UserProfile& userProfile, bool forceUpdate) {
-    try {
-        database().SaveUserProfile(userProfile);
+bool ProfileSync::updateUserProfile(const UserProfile& userProfile, bool forceUpdate) {
+    const auto store = [&] { database().SaveUserProfile(userProfile); };
+    if (tryToStore("updateUserProfile", store)) {
         noteUpdate(forceUpdate);
-    } catch (const std::exception& exception) {
-        reportFailure("updateUserProfile", exception);
-        database().SaveUserProfile(userProfile);
+    } else if (!tryToStore("updateUserProfile: second try", store)) {
+        globals().userProfile = userProfile;
+        return false;
     }
     saveUserProfile(userProfile, UserUpdateEndPoint::Daily);
+    return true;
 }
 
 void ProfileSync::noteUpdate(bool forceUpdate) {

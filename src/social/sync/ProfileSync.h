@@ -16,7 +16,7 @@ class ProfileSync : public ProfileWriter, private Owner {
 public:
     static ProfileSync& instance() { return static_cast<ProfileSync&>(ProfileWriter::instance()); }
 
-    void updateUserProfile(const UserProfile& userProfile, bool forceUpdate) override;
+    bool updateUserProfile(const UserProfile& userProfile, bool forceUpdate) override;
     void saveUserProfile(const UserProfile& userProfile, UserUpdateEndPoint endPoint) override;
     /// Writes the stored profile's document at once, whenever the last write was, and tells whether the cloud has it.
     void writeDocument(StatusCallBackDelegate onWritten = {});
