@@ -112,7 +112,7 @@ void NewPieces::liftInto(int winMin) {
     if (second && second->ValueExp < winMin) second->SetValue(winMin + 2, false);
 }
 
-void NewPieces::deleteAndGenerateNewBlocks() {
+void NewPieces::deleteAndGenerateNewBlocks(Action onReplaced) {
     const int discardedExp = first ? first->ValueExp : noBlock;
     const Vec2 bin = deleteBtn ? deleteBtn->worldPosition() : worldPosition();
     for (Block* block : giveUpBlocks()) {
@@ -120,9 +120,10 @@ void NewPieces::deleteAndGenerateNewBlocks() {
         tween::moveWorld(*block, bin, discardSeconds);
         tween::scale(*block, 0, discardSeconds).then([block] { block->DeInit(); });
     }
-    tween::after(timers, discardSeconds, [this, discardedExp] {
+    tween::after(timers, discardSeconds, [this, discardedExp, onReplaced] {
         spendDraws(discardedExp);
         generateNewBlocks();
+        onReplaced();
     });
 }
 

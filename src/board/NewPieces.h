@@ -34,7 +34,8 @@ public:
     /// Either exponent may be `noBlock`.
     void generateLoadGameBlocks(int exp1, int exp2);
     void tut_generateNewBlocks(int num1, int num2);
-    void deleteAndGenerateNewBlocks();
+    /// Throws the piece away, and calls back when the next one has come.
+    void deleteAndGenerateNewBlocks(Action onReplaced);
     /// Gives blocks that the window has left behind values inside it.
     void liftInto(int winMin);
     void clear();

@@ -14,7 +14,6 @@
 namespace solvary {
 namespace {
 
-constexpr float discardSeconds = 0.3f;
 constexpr float pauseAfterBomb = 0.2f;
 constexpr float missileSoundDelay = 1.15f;
 constexpr float missileHitDelay = 1.4f;
@@ -94,8 +93,7 @@ void PowerUps::resumeCycleAfter(float seconds) {
 
 void PowerUps::onPowerUpDeleteClick() {
     if (isPowerUpActive() || !core.newPieces.block1()) return;
-    core.newPieces.deleteAndGenerateNewBlocks();
-    tween::after(*this, discardSeconds, [] { BoardListener::instance().onPowerUpDeleteAvailed(); });
+    core.newPieces.deleteAndGenerateNewBlocks([] { BoardListener::instance().onPowerUpDeleteAvailed(); });
 }
 
 void PowerUps::onPowerUpOOMBClick() {
