@@ -18,12 +18,12 @@
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
 #include "platform/engine/Stage.h"
+#include "shell/Diamonds.h"
 #include "shell/Economy.h"
 #include "shell/ports/Analytics.h"
 #include "shell/ports/Quests.h"
 #include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/MetaScreenData.h"
-#include "shell/Diamonds.h"
 
 namespace solvary {
 namespace {
@@ -76,6 +76,7 @@ void GameUIManager::onPause(bool paused) {
 }
 
 void GameUIManager::onDestroy() {
+    if (core.gameCanSave) milestones.payUnclaimedReward();
     // The screens that held the adverts back go with the scene, without calling back.
     globals().blockInterstitialAds = false;
 }

@@ -83,7 +83,6 @@ public:
 
     void start() override;
     void onPause(bool paused) override;
-    void onQuit() override { milestones.payUnclaimedReward(); }
     void onDestroy() override;
 
 private:

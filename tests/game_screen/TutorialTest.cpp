@@ -1,5 +1,7 @@
 #include "GameSceneTest.h"
 #include "drive/Bot.h"
+#include "game_screen/hints/PointingHand.h"
+#include "game_screen/tutorial/TutorialHand.h"
 #include "game_screen/tutorial/TutorialScript.h"
 
 namespace solvary {
@@ -46,6 +48,25 @@ TEST_F(TutorialTest, AcceptsOnlyTheMoveThatItShows) {
     restart();
     enterGame();
     EXPECT_EQ(blocks(), firstGame);
+}
+
+TEST_F(TutorialTest, FollowingTheHandExactlyMakesTheMove) {
+    beginTutorial();
+    waitUntil([this] { return showsImage("icons/hand"); });
+    const Node& hand = *stage().scene().findAll<TutorialHand>().at(0)->findAll<PointingHand>().at(0);
+    std::vector<Vec2> path;
+    waitUntil([&] {
+        path.push_back(hand.worldPosition());
+        return !hand.isActiveInHierarchy();
+    });
+
+    stage().input().pointerDown(path.front());
+    for (const Vec2 point : path) {
+        stage().input().pointerMove(point);
+        game().frame();
+    }
+    stage().input().pointerUp();
+    waitForText("Tap to Rotate");
 }
 
 TEST_F(TutorialTest, StartsAgainWhenInterruptedUnlessMarkedComplete) {

@@ -40,6 +40,8 @@ void MilestoneFlow::OnMilestoneAchieved(bool showInterstitialOnPop, int currentE
 void MilestoneFlow::showMilestoneScreen(int exp, bool doShowInter) {
     constexpr auto type = ScreenType::NewMileStoneAchievedScreen;
     celebrating = false;
+    // A developer may have it open with sample data, which would keep this record out.
+    screens().popScreen(type);
     screens().pushScreen(type, NewMileStoneAchievedScreenData{
                                    .newBlockExp = exp,
                                    .milestoneObj = milestoneObj.value(),

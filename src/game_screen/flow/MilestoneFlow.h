@@ -26,7 +26,7 @@ public:
     void onSecondLastExpAchieved(int currentExp, const Cascade& cascade);
     void OnExpWindowUpdate(int eliminatedBlockExp, int newBlockExp, bool showInterstitialOnPop);
 
-    /// The game is closing before the player has claimed.
+    /// The scene or the game is closing before the player has claimed.
     void payUnclaimedReward() { pay(false); }
 
 private:

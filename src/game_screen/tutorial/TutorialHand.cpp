@@ -24,7 +24,6 @@ TutorialHand::TutorialHand(GameCore& core) : core(core), ripplesContainer(add())
     for (int i = 0; i < rippleCount; ++i) kit::icon(ripplesContainer, "ui/circle_ring", 420);
     for (auto& dummy : dummyBlocks) dummy = &carrier.add<BlockDummy>(core.board.blockSize);
     hand = &carrier.add<PointingHand>(210);
-    hand->setPosition(fingerOffset);
     park();
 }
 
@@ -56,6 +55,7 @@ Routine TutorialHand::animateHand(std::optional<Cell> target) {
             carrier.setPosition({});
             carrier.setAlpha(1);
             carrier.setActive(true);
+            hand->setPosition(fingerOffset);
             hand->setScale(1);
             target ? showCarry(*target) : showTap();
         }
@@ -72,7 +72,11 @@ void TutorialHand::showCarry(Cell target) {
         dummyBlocks[i]->bgImage->setColorAlpha(ghostAlpha);
         dummyBlocks[i]->setPosition(piece[i]->position());
     }
-    const Vec2 end = toLocal(core.board.tileAt(target)->worldPosition()) - piece[0]->position();
+    const Vec2 tile = core.board.tileAt(target)->worldPosition();
+    const Vec2 end = toLocal(tile) - piece[0]->position();
+    // The piece rides above the finger, so the hand stops short of the tile, exactly where the player must.
+    const Vec2 grip = toLocal(core.newPieces.fingerFor(tile)) - end;
+    tween::move(*hand, grip, 3 * singleCellTime).delay(singleCellTime).ease(Ease::InOutSine);
     tween::move(carrier, end, 3 * singleCellTime).delay(singleCellTime).ease(Ease::InOutSine).then([this] {
         tween::alpha(carrier, 0, singleCellTime).delay(singleCellTime).then([this] { park(); });
     });
