@@ -79,6 +79,9 @@ TEST_F(Fingers, TypeEditAndPasteWholeCharacters) {
 
     tap({-295, 0});
     input.key(Key::Delete);
+    field.setActive(false);
+    input.key(Key::Delete);
+    input.text("hidden");
     EXPECT_EQ(field.text(), "ñ1\uFFFD2z");
 }
 

@@ -24,16 +24,27 @@ TEST_F(Widgets, ADialogFitsItsContentTheScreenAndTheBanner) {
     EXPECT_GT(panel.frame().worldRect().min.y, stage.canvasRect().min.y + kit::space::banner);
 }
 
+TEST_F(Widgets, ARowClosesUpWhenAnItemLeaves) {
+    auto& row = kit::row(stage.scene(), 0);
+    Node& destroyed = row.addAt({}, {100, 10});
+    Node& moved = row.addAt({}, {20, 10});
+    row.addAt({}, {3, 10});
+    destroyed.destroy();
+    EXPECT_EQ(row.size().x, 23);
+    moved.setParent(stage.scene());
+    EXPECT_EQ(row.size().x, 3);
+}
+
 TEST_F(Widgets, AFrameAnimationRepeatsUntilStopped) {
     auto& animation = stage.scene().add<SpriteAnimController>(std::vector<Sprite>{"a", "b", "c"});
     animation.startUpDelay = animation.repeatDelay = 1;
     animation.startAnim([this] { calls.emplace_back("run"); });
     frames(63);
     EXPECT_EQ(animation.sprite(), Sprite("b"));
-    frames(70);
+    frames(64);  // Into the second run.
     animation.stopAnim();
     frames(200);
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls.size(), 1u);
     EXPECT_EQ(animation.sprite(), Sprite("a"));
 }
 

@@ -45,6 +45,25 @@ TEST_F(Home, ShowsThePlayersFiguresAndSurvivesAnUnreadableGame) {
     EXPECT_THAT(reportNames("analytics"), Contains("LGE_Home"));
 }
 
+TEST_F(Home, TheShopIsReportedAndOnlyAWatchedVideoPays) {
+    startAtHome();
+    tap("onBtnShopDiaClick");
+    waitForScreen("ShopManager");
+    EXPECT_THAT(reportNames("attribution"), Contains("Home_Shop_Click"));
+    back();
+
+    for (const auto& [ending, diamonds] : {std::pair{"skip", 100}, {"reward", 120}}) {
+        run(std::string("service video ") + ending);
+        waitUntil([this] { return canTap("onBtnVideoAdClick"); }, 60);
+        tap("onBtnVideoAdClick");
+        wait(8);
+        EXPECT_EQ(globals().userProfile.stars, diamonds) << ending;
+    }
+    EXPECT_TRUE(shows("+20 Diamonds Rewarded!"));
+    tap("onBtnOk");
+    EXPECT_THAT(texts(), Contains("120"));
+}
+
 TEST_F(Home, PauseSwitchesHoldAcrossARestartAndSharingHasACooldown) {
     startAtHome();
     open("PauseScreen");

@@ -1,4 +1,5 @@
 #include "foundation/state/Texts.h"
+#include "platform/engine/Stage.h"
 #include "shell/dialogs/InfoDialog.h"
 #include "shell/screens/ScreensManager.h"
 #include "support/GameTest.h"
@@ -91,6 +92,10 @@ TEST_F(ScreenStack, TheInputDialogRefusesUntilTheTextFits) {
         EXPECT_TRUE(shows(error)) << text;
     }
     type(" none ");
+    push(ScreenType::Loader, LoaderData{});
+    stage().input().key(Key::Enter);
+    EXPECT_THAT(calls, IsEmpty());
+    back();
     tap("onBtnOkClick");
     EXPECT_THAT(calls, ElementsAre(" none "));
     EXPECT_THAT(screens(), IsEmpty());

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "shell/AppManager.h"
+#include "shell/Economy.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -133,6 +134,26 @@ TEST_F(StartUpTest, AStoredProfileIsMendedAndItsTestGroupApplied) {
     EXPECT_EQ(profile().score, std::string(128, '0'));
     EXPECT_EQ(std::pair(globals().boardSize_Cols, globals().boardSize_Rows), std::pair(13, 9));
     EXPECT_FALSE(uiGlobals().isBlockNewUI);
+}
+
+TEST_F(StartUpTest, DamagedPreferencesAreMovedAsideAndCostNeitherTheGameNorTheInstallDate) {
+    startAtHome();
+    Economy::instance().generateSaveGame(12);
+    profile().installVersion = 240;
+    database().SaveUserProfile(profile());
+    const UserProfile before = profile();
+    wait(5);
+    quit();
+    const std::string path = folder / "data/preferences.sqlite";
+    files::write(path, "no database");
+
+    startAtHome();
+    EXPECT_EQ(files::read(path + ".damaged"), "no database");
+    EXPECT_EQ(profile().installDt, before.installDt);
+    EXPECT_TRUE(Economy::instance().isOldEconmyUser());
+    tap("OnBtnPlayClick");
+    wait(2);
+    EXPECT_EQ(state()["board"][0], 12);
 }
 
 TEST_F(StartUpTest, ANewSessionKeepsChangesThatWereNotStoredYet) {

@@ -54,10 +54,15 @@ void Dialog::setBandInk(Color ink) {
     band->setSprite(Sprite("ui/band").inked(ink));
 }
 
+void Dialog::keepSizeOnTallScreens() {
+    shrinksOnTallScreens = false;
+    fit();
+}
+
 void Dialog::fit() {
     frame_.setSize({width, bandHeight + size().y + 2 * padding});
     const float room = stage().canvasSize().y - space::banner - 2 * space::l;
-    const float scale = std::min(tallScreenScale(), room / frame_.size().y);
+    const float scale = std::min(shrinksOnTallScreens ? tallScreenScale() : 1, room / frame_.size().y);
     if (scale != std::exchange(fittedScale, scale)) frame_.setScale(scale);
 }
 

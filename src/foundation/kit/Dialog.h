@@ -27,6 +27,8 @@ public:
     ExButton& closeButton() { return *close_; }
     void setBandInk(Color ink);
     void setWinter(bool winter) { snow->setActive(winter); }
+    /// The panel is then scaled down only to clear the banner.
+    void keepSizeOnTallScreens();
     /// Grows the panel from nothing.
     void popIn(float seconds = 0.464f);
 
@@ -40,6 +42,7 @@ private:
     Label* title_;
     ExButton* close_;
     float fittedScale = 0;
+    bool shrinksOnTallScreens = true;
 };
 
 /// (16 / 9) / (height / width), and never above 1.

@@ -8,8 +8,6 @@ namespace solvary {
 /// The pictures of the game's look.
 class ThemeManager : public Singleton<ThemeManager> {
 public:
-    static constexpr int defaultThemeId = 701;
-
     ThemeManager();
 
     static Sprite getBGSprite() { return instance().background; }

@@ -19,7 +19,7 @@ void SpriteAnimController::stopAnim() {
 }
 
 void SpriteAnimController::runAfter(float delay) {
-    tween::after(playback, delay, [this] {
+    tween::after(*this, delay, [this] {
         if (!isAnimRunning && isActiveInHierarchy()) startRoutine(playback, showFrames());
     });
 }

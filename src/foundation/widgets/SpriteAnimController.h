@@ -14,7 +14,7 @@ public:
 
     /// Plays after `startUpDelay`; the callback runs at the end of every run.
     void startAnim(Action onComplete = {});
-    /// Also drops a start or a repeat that is still waiting.
+    /// Ends the run that is under way. A start or a repeat that is still waiting goes ahead, unless the node is hidden.
     void stopAnim();
 
     float frameTime = 0.033334f;

@@ -28,6 +28,14 @@ std::string pathOf(std::string_view name) {
     return assetPath(fmt::format("sounds/{}.wav", name));
 }
 
+/// A sound that still plays starts again on its own voice: copies on top of each other would add up and clip.
+int voiceFor(const Mix_Chunk* sound) {
+    for (int voice = 0; voice < voices; ++voice)
+        if (Mix_Playing(voice) != 0 && Mix_GetChunk(voice) == sound) return voice;
+    const int idle = Mix_GroupAvailable(everyVoice);
+    return idle >= 0 ? idle : Mix_GroupOldest(everyVoice);
+}
+
 struct OpenDevice {
     OpenDevice() = default;
     OpenDevice(const OpenDevice&) = delete;
@@ -71,8 +79,7 @@ MixerAudio::~MixerAudio() = default;
 void MixerAudio::play(std::string_view name, float volume) {
     Mix_Chunk* sound = mixer ? mixer->sound(name) : nullptr;
     if (!sound) return;
-    int voice = Mix_GroupAvailable(everyVoice);
-    if (voice < 0) voice = Mix_GroupOldest(everyVoice);
+    const int voice = voiceFor(sound);
     Mix_Volume(voice, level(volume));
     Mix_PlayChannel(voice, sound, 0);
 }

@@ -90,11 +90,11 @@ void Input::backKey() {
 }
 
 void Input::text(std::string_view utf8) {
-    if (focus) attempt([&] { focus->onText(utf8); });
+    if (focus && focus->isActiveInHierarchy()) attempt([&] { focus->onText(utf8); });
 }
 
 void Input::key(Key key) {
-    if (focus) attempt([&] { focus->onKey(key); });
+    if (focus && focus->isActiveInHierarchy()) attempt([&] { focus->onKey(key); });
 }
 
 }  // namespace solvary

@@ -56,6 +56,7 @@ void Node::destroy() {
     expireSubtree();
     Stage::instance().doomed.push_back(this);
     refreshEnabled();
+    parent_->onChildChange();
     invalidate();
 }
 
@@ -85,11 +86,14 @@ void Node::setParent(Node& newParent, bool keepWorldPosition) {
     if (expired()) return;
     if (newParent.expired()) return destroy();
     const Vec2 world = worldPosition();
+    Node& oldParent = *parent_;
     newParent.children_.push_back(detach());
     parent_ = &newParent;
     if (fills_) resize(newParent.size_ - margin_);
     if (keepWorldPosition) setWorldPosition(world);
     refreshEnabled();
+    oldParent.onChildChange();
+    newParent.onChildChange();
     invalidate();
 }
 

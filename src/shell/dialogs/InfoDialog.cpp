@@ -21,6 +21,7 @@ void InfoDialog::build() {
 }
 
 void InfoDialog::onOpen() {
+    panel->keepSizeOnTallScreens();
     panel->title().setText(data.title);
     infoText->setText(data.infoText);
     infoText->setAlignment(data.textAlignment);

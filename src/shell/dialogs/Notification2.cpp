@@ -7,6 +7,7 @@ namespace {
 
 constexpr float fadeInSeconds = 0.5f;
 constexpr float fadeOutSeconds = 0.8f;
+constexpr float passingOpacity = 0.8f;
 constexpr float widestText = 860;
 
 }  // namespace
@@ -14,7 +15,6 @@ constexpr float widestText = 860;
 Notification2::Notification2()
     : bgImage(&kit::sliced(*this, "ui/round", 56, {}, {})),
       msgText(&kit::label(*this, "", kit::type::body.wrapped().plain(), {}, {widestText, 0})) {
-    bgImage->setColor(kit::palette::dimmer.withAlpha(0.9f));
     auto& rim = kit::sliced(*bgImage, "ui/ring", 56, {}, {});
     rim.setColor(kit::palette::muted.faded(0.5f));
     rim.fillParent();
@@ -23,6 +23,7 @@ Notification2::Notification2()
 
 void Notification2::show(const std::string& notification) {
     msgText->setText(notification);
+    bgImage->setColor(kit::palette::dimmer.withAlpha(1));
     bgImage->setSize(msgText->preferredSize(widestText) + Vec2{2 * kit::space::l, 2 * kit::space::m});
     hide();
     setActive(true);
@@ -31,6 +32,7 @@ void Notification2::show(const std::string& notification) {
 
 void Notification2::show(const std::string& notification, float time) {
     show(notification);
+    bgImage->setColorAlpha(passingOpacity);
     tween::alpha(*this, 0, fadeOutSeconds).delay(fadeInSeconds + time).then([this] { hide(); });
 }
 

@@ -1,15 +1,17 @@
 #include "shell/home/HomeUIManager.h"
 
+#include <algorithm>
+
 #include "foundation/events/EventBusManager.h"
 #include "foundation/format/AbbreviationUtility.h"
 #include "foundation/ports/CrashLog.h"
 #include "foundation/records/Codes.h"
 #include "foundation/records/RecordJson.h"
 #include "foundation/records/SavedGame.h"
+#include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
 #include "foundation/state/UIGlobals.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
 #include "platform/engine/Stage.h"
 #include "shell/AppManager.h"
 #include "shell/Economy.h"
@@ -28,11 +30,10 @@
 #include "shell/screens/data/ServicesScreenData.h"
 #include "shell/screens/data/SocialScreenData.h"
 #include "shell/Diamonds.h"
+#include "shell/startup/LocalConfig.h"
 
 namespace solvary {
 namespace {
-
-constexpr int tutorialFinished = 10;
 
 kit::ExButton& menuEntry(Node& menu, Sprite icon, std::string name, Handler handler, Color ink = kit::palette::card) {
     auto& entry = kit::iconButton(menu, {}, std::move(handler), ink, {190, 196});
@@ -125,7 +126,7 @@ void HomeUIManager::setMaxBlockValue() {
     const std::string& savedGame = globals().userProfile.savedGame;
     if (savedGame.empty()) return log::debug("Saved key does not exist");
     try {
-        maxBlockValue = fromJson<SavedGame>(savedGame).maxBlockExp;
+        maxBlockValue = std::clamp(fromJson<SavedGame>(savedGame).maxBlockExp, 1, Constants::infinityExp);
     } catch (const JsonError& error) {
         Analytics::instance().logAnalyticsEvents("LGE_Home", true);
         log::error("Exception in loading Saved Game: {}", error.what());
@@ -146,7 +147,7 @@ void HomeUIManager::updateCurrentScreen() {
     if (userId == profile.userId) return;
 
     // Whoever signs in to another account has played before.
-    prefs().setInt("TutorialState", tutorialFinished);
+    local_config::skipTutorial();
     stage().reloadScene();
 }
 
@@ -197,7 +198,7 @@ void HomeUIManager::onBtnLeaderboardIconClick() {
 
 void HomeUIManager::onBtnShopIconClick() {
     open(ScreenType::ShopManager, ShopData{.onPop = refreshOnPop()});
-    Analytics::instance().logAnalyticsEvents("Home_Shop_Click", false);
+    Analytics::instance().logAnalyticsEvents("Home_Shop_Click", true);
 }
 
 void HomeUIManager::onBtnProfileClick() {

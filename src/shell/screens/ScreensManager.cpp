@@ -24,6 +24,15 @@ const ScreenFlags& flagsOf(const Screen& screen) {
     return *ScreenCatalog::instance().entry(screen.type());
 }
 
+bool leavesRoomForBanner(const std::vector<Screen*>& stack) {
+    return stack.empty() || !flagsOf(*stack.back()).isBannerAdOff;
+}
+
+const Screen* screenWithKeyboard() {
+    const Node* focus = stage().input().keyboardFocus();
+    return focus ? focus->findAncestor<Screen>() : nullptr;
+}
+
 bool isPastSplash() {
     return stage().sceneIndex() > 0;
 }
@@ -39,7 +48,7 @@ void ScreensManager::onCreate() {
 }
 
 void ScreensManager::start() {
-    if (isPastSplash()) updateAds(screenStack.empty() || !flagsOf(*screenStack.back()).isBannerAdOff);
+    if (isPastSplash()) updateAds(leavesRoomForBanner(screenStack));
 }
 
 bool ScreensManager::isOpen(ScreenType type) const {
@@ -66,6 +75,8 @@ Screen* ScreensManager::findOrMake(ScreenType type) {
 
 void ScreensManager::pushScreen(ScreenType type, const std::any& data) {
     if (isScreenLocked || blockingObj || isOpen(type)) return;
+    // Enter would otherwise still submit the text field of a covered screen.
+    if (screenWithKeyboard()) stage().input().setKeyboardFocus(nullptr);
     Screen* screen = findOrMake(type);
     if (!screen) return;
 
@@ -99,8 +110,7 @@ void ScreensManager::popScreen(ScreenType type) {
     }
     // A screen that is sliding out must not be pressed again, nor typed into.
     screen->setTouchable(false);
-    if (const Node* focus = stage().input().keyboardFocus(); focus && focus->findAncestor<Screen>() == screen)
-        stage().input().setKeyboardFocus(nullptr);
+    if (screenWithKeyboard() == screen) stage().input().setKeyboardFocus(nullptr);
 
     updateScreensPosition();
     if (flags.animationOff || flags.isSmallScreen)
@@ -111,7 +121,7 @@ void ScreensManager::popScreen(ScreenType type) {
 }
 
 void ScreensManager::updateScreensPosition() {
-    updateAds(screenStack.empty() || !flagsOf(*screenStack.back()).isBannerAdOff);
+    updateAds(leavesRoomForBanner(screenStack));
     bool inSight = true;
     for (auto screen = screenStack.rbegin(); screen != screenStack.rend(); ++screen) {
         if (inSight)

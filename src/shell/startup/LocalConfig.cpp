@@ -5,6 +5,7 @@
 
 #include "foundation/database/DatabaseManager.h"
 #include "foundation/format/AbbreviationUtility.h"
+#include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
 #include "foundation/state/UIGlobals.h"
 #include "platform/Clock.h"
@@ -23,6 +24,18 @@ void defaultDate(const char* key, TimeSpan ago) {
     if (!prefs().getDate(key)) prefs().setDate(key, now() - ago);
 }
 
+/// A profile that is older than the preferences means that they were lost. Its owner is no new player.
+void recoverFromProfile() {
+    const auto profile = database().GetUserProfile();
+    if (!profile) return;
+    if (!profile->savedGame.empty()) skipTutorial();
+
+    const auto installed = DateTime::parse(profile->installDt);
+    if (!installed || profile->installDt == Constants::DefaultDate) return;
+    prefs().setDate(installDtKey, *installed);
+    prefs().setInt(installVersionKey, profile->installVersion);
+}
+
 void setBoardSize(int cols, int rows) {
     globals().boardSize_Cols = cols;
     globals().boardSize_Rows = rows;
@@ -31,6 +44,7 @@ void setBoardSize(int cols, int rows) {
 }  // namespace
 
 void CreatePlayerPrefs() {
+    if (!prefs().hasKey(installDtKey)) recoverFromProfile();
     if (!prefs().hasKey("isAPNSRegistered")) prefs().setString("isAPNSRegistered", "no");
     for (const auto* key :
          {"RewardShareDone", "levelSinceLastInvite", "timeSinceLastInvite", "levelSinceLastLike", "timeSinceLastLike",
@@ -49,6 +63,11 @@ void CreatePlayerPrefs() {
     defaultDate(installDtKey, {});
     defaultDate("lastINTDt", {});
     prefs().save();
+}
+
+void skipTutorial() {
+    constexpr int tutorialFinished = 10;
+    prefs().setInt("TutorialState", tutorialFinished);
 }
 
 void applyInstallData() {

@@ -5,11 +5,10 @@
 #include "platform/engine/Stage.h"
 #include "shell/Economy.h"
 #include "shell/screens/ScreensManager.h"
+#include "shell/startup/LocalConfig.h"
 
 namespace solvary {
 namespace {
-
-constexpr int tutorialFinished = 10;
 
 class ReloadWhenUncovered : public Node {
 public:
@@ -26,7 +25,7 @@ void retireStaleScene() {
     // The locks belong to the old board, and the tutorial would end by starting a game over the new one.
     Economy::instance().clearLockTileData();
     prefs().deleteKey(SavedGame::rescueKey);
-    prefs().setInt("TutorialState", tutorialFinished);
+    local_config::skipTutorial();
     stage().scene().add<ReloadWhenUncovered>();
 }
 
