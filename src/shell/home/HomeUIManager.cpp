@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/engine/Stage.h"
 #include "shell/AppManager.h"
+#include "shell/Diamonds.h"
 #include "shell/Economy.h"
 #include "shell/PopupRules.h"
 #include "shell/SoundController.h"
@@ -29,7 +30,6 @@
 #include "shell/screens/data/MetaScreenData.h"
 #include "shell/screens/data/ServicesScreenData.h"
 #include "shell/screens/data/SocialScreenData.h"
-#include "shell/Diamonds.h"
 #include "shell/startup/LocalConfig.h"
 
 namespace solvary {
