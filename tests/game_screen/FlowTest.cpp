@@ -59,6 +59,17 @@ TEST_F(Flow, ASecondMilestoneDuringTheCelebrationWaitsItsTurnAndEachIsPaidOnce) 
     EXPECT_FALSE(globals().blockInterstitialAds);
 }
 
+TEST_F(Flow, QuittingBetweenTheVideoAndTheClaimKeepsTheMultiplier) {
+    makeFirstMilestone();
+    waitForScreen("NewMileStoneAchievedScreen");
+    tap("btnVideoClick");
+    waitUntil([this] { return topScreen() == "Loader"; });
+    waitForScreen("NewMileStoneAchievedScreen");
+    const int multiplier = globals().rewardMulti;
+    restart();
+    EXPECT_EQ(diamonds(), startDiamonds + multiplier * reward);
+}
+
 TEST_F(Flow, AMilestoneIsPaidOnQuittingAndNotCelebratedAgain) {
     makeFirstMilestone();
     waitForScreen("NewMileStoneAchievedScreen");
@@ -72,17 +83,22 @@ TEST_F(Flow, AMilestoneIsPaidOnQuittingAndNotCelebratedAgain) {
     EXPECT_EQ(diamonds(), startDiamonds);
 }
 
-TEST_F(Flow, TheSecondHighestBlockCanBeDoubledForDiamonds) {
-    SavedGame position = gameWith({{0, 10}, {2, 10}, {43, 12}}, 10);
-    position.winMin = 6, position.winMax = 10, position.maxBlockExp = 12;
-    playFrom(position);
-    drop(1);
-    waitForScreen("DoubleUpScreen");
-    tap("onBtnDouble");
-    wait(3);
-    EXPECT_EQ(blocks().at(1), 12);
-    EXPECT_EQ(diamonds(), startDiamonds - globals().gameEconmy.costDoubleup / 2);
-    EXPECT_TRUE(shows(std::to_string(diamonds())));
+TEST_F(Flow, TheSecondHighestBlockCanBeDoubledForDiamondsOrAVideo) {
+    for (const auto& [exp, button, balance] :
+         {std::tuple{10, "onBtnDouble", "940"}, {11, "onBtnVideoAdClick", "1,000"}}) {
+        SavedGame position = gameWith({{0, exp}, {2, exp}, {43, exp + 2}}, exp);
+        position.winMin = exp - 4, position.winMax = exp, position.maxBlockExp = exp + 2;
+        playFrom(position);
+        drop(1);
+        waitForScreen("DoubleUpScreen");
+        tap(button);
+        waitUntil([this] { return screens().empty(); });
+        wait(3);
+        EXPECT_TRUE(shows(balance)) << button;
+        quit();
+        startAtHome();
+        EXPECT_EQ(storedGame().blocksList.at(1), exp + 2) << button;
+    }
 }
 
 TEST_F(Flow, GivingUpIsConfirmedAndTheFreeReviveCostsNothing) {
@@ -103,6 +119,10 @@ TEST_F(Flow, GivingUpIsConfirmedAndTheFreeReviveCostsNothing) {
     back();
     wait(1);
     EXPECT_THAT(screens(), ElementsAre("GameOverScreen"));
+
+    background(1);
+    restart();
+    EXPECT_EQ(globals().userProfile.savedGame, "") << "a lost game does not come back";
 }
 
 TEST_F(Flow, ABestBlockAboveTwentyBringsThePickerInPlaceOfTheOverlay) {
@@ -115,6 +135,10 @@ TEST_F(Flow, ABestBlockAboveTwentyBringsThePickerInPlaceOfTheOverlay) {
     EXPECT_THAT(dock(), ElementsAre(12));
     EXPECT_FALSE(canTap("onStartScreenTap"));
     EXPECT_TRUE(shows("940"));
+
+    restart();
+    enterGame();
+    EXPECT_THAT(dock(), ElementsAre(12)) << "a head start that was paid for is kept";
 }
 
 TEST_F(Flow, AnAdBreakFollowsAMergeInPlaceOfThePraiseAndPaysADiamond) {

@@ -28,6 +28,7 @@ void MilestoneFlow::OnMilestoneAchieved(bool showInterstitialOnPop, int currentE
     if (!record || record->offers != 0) return ui.merges.CheckAndShowDialogsAndAnimation(cascade);
 
     milestoneObj = record;
+    isMultiplierEarned = false;
     celebrating = true;
     ui.core.cycle.hold();
     ui.bottomStripBtnClickConfig();
@@ -47,6 +48,7 @@ void MilestoneFlow::showMilestoneScreen(int exp, bool doShowInter) {
                                    .milestoneObj = milestoneObj.value(),
                                    .onPop = guarded([this](bool multiplied) { onNextGoalScreenPop(multiplied); }),
                                    .doShowInter = doShowInter,
+                                   .onMultiplierEarned = guarded([this] { isMultiplierEarned = true; }),
                                });
     // A locked stack refuses the screen. The player is paid all the same, and the game goes on.
     if (!screens().isOpen(type)) onNextGoalScreenPop(false);

@@ -27,7 +27,7 @@ public:
     void OnExpWindowUpdate(int eliminatedBlockExp, int newBlockExp, bool showInterstitialOnPop);
 
     /// The scene or the game is closing before the player has claimed.
-    void payUnclaimedReward() { pay(false); }
+    void payUnclaimedReward() { pay(isMultiplierEarned); }
 
 private:
     void showMilestoneScreen(int exp, bool doShowInter);
@@ -39,6 +39,7 @@ private:
     GameUIManager& ui;
     /// The milestone whose reward is owed.
     std::optional<MilestoneDef> milestoneObj;
+    bool isMultiplierEarned = false;
     bool celebrating = false;
 };
 

@@ -7,6 +7,7 @@
 #include "game_screen/hud/VideoRewardButton.h"
 #include "platform/Clock.h"
 #include "platform/engine/Stage.h"
+#include "shell/Diamonds.h"
 #include "shell/PopupRules.h"
 #include "shell/SoundController.h"
 #include "shell/ports/Adverts.h"
@@ -17,7 +18,6 @@
 #include "shell/screens/data/MetaScreenData.h"
 #include "shell/screens/data/ServicesScreenData.h"
 #include "shell/screens/data/SocialScreenData.h"
-#include "shell/Diamonds.h"
 
 namespace solvary {
 namespace {
@@ -115,7 +115,7 @@ void Navigation::showSceneStartPopup() {
         return showDailyReward();
     }
     const PopUp popUpObj = rules.getPopUp();
-    const bool cannotShare = device().info().model.find("iPad") != std::string::npos;
+    const bool cannotShare = device().info().isIPad();
     if (!popUpObj.doShow || (cannotShare && popUpObj.PopUpType == PopUpType::SHARE)) return;
     holdAdverts();
     screens().pushScreen(ScreenType::AdsPopup, AdsPopupData{.onPop = whenClosed(), .popupObj = popUpObj});

@@ -1,11 +1,11 @@
 #include "game_screen/screens/NewMileStoneAchievedScreen.h"
 
+#include "foundation/kit/Entrance.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
 #include "game_screen/screens/parts/BlockRow.h"
 #include "game_screen/screens/parts/BlockShareButtons.h"
-#include "foundation/kit/Entrance.h"
 #include "game_screen/screens/parts/MultiplierBar.h"
 #include "game_screen/screens/parts/RewardBadge.h"
 #include "shell/Diamonds.h"
@@ -95,6 +95,7 @@ void NewMileStoneAchievedScreen::onVideoPop(bool giveReward) {
         isDouble = true;
         globals().rewardMulti = rewardMultiRV;
         reward->multiply(rewardMultiRV);
+        if (data.onMultiplierEarned) data.onMultiplierEarned();
     }
     if (giveReward || !Adverts::instance().isRewardedVideoAvailable()) {
         buttons.offerVideo(false);

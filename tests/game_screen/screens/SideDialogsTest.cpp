@@ -1,3 +1,5 @@
+#include "foundation/widgets/BlockDummy.h"
+#include "game_screen/screens/NextGoalScreen.h"
 #include "game_screen/screens/ScreenTest.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -26,6 +28,20 @@ TEST_F(SideDialogs, TheNextGoalIsNamedAndAVideoMultipliesTheReward) {
         wait(2);
     }
     EXPECT_THAT(answers, ElementsAre(false, true, false));
+}
+
+TEST_F(SideDialogs, TheNextGoalsBlocksFanOutToWhereTheyStood) {
+    startAtHome();
+    open("NextGoalScreen");
+    auto& screen = *ScreensManager::instance().findAll<NextGoalScreen>().at(0);
+    const Node& goal = *screen.findAll<BlockDummy>().back();
+    const float home = goal.position().x;
+    screen.initBlockAnim();
+    EXPECT_LT(goal.position().x, home);
+    screen.startBlockAnim();
+    wait(1);
+    EXPECT_FLOAT_EQ(goal.position().x, home);
+    EXPECT_FLOAT_EQ(goal.scale().x, 1);
 }
 
 TEST_F(SideDialogs, OnlyTheFirstFinishedShareIsRewarded) {

@@ -1,9 +1,9 @@
 #include "game_screen/screens/parts/BlockShareButtons.h"
 
 #include "foundation/format/AbbreviationUtility.h"
+#include "foundation/kit/Entrance.h"
 #include "foundation/state/Constants.h"
 #include "foundation/util/NativeShareOlder.h"
-#include "foundation/kit/Entrance.h"
 #include "platform/AppSettings.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -39,7 +39,7 @@ BlockShareButtons::BlockShareButtons(std::string gameTitle)
       btnShare(&addAt<kit::ExButton>({}, buttonSize, HANDLER(onBtnShareClick), "Share", kit::palette::violet,
                                      "icons/share")) {
     pin(anchor::bottom, {0, -buttonSize.y / 2 - kit::space::s});
-    btnShare->setActive(device().info().model.find("iPad") == std::string::npos);
+    btnShare->setActive(!device().info().isIPad());
 }
 
 void BlockShareButtons::setBlock(int exp) {
