@@ -44,10 +44,12 @@ protected:
         const int before = diamonds();
         tap(button);
         wait(1);
-        const Blocks standing = blocks();
-        auto target = standing.begin();
+        // One tile for each value: swapping equal blocks changes nothing, and is free.
+        std::map<int, int> tileWith;
+        for (const auto& [tile, exp] : blocks()) tileWith[exp] = tile;
+        auto target = tileWith.begin();
         for (int i = 0; i < targets; ++i) {
-            tapTile(target++->first);
+            tapTile(target++->second);
             wait(0.5);
         }
         waitUntil([&] { return diamonds() != before; });
