@@ -2,6 +2,7 @@
 
 #include "platform/AppSettings.h"
 #include "platform/Files.h"
+#include "platform/Http.h"
 #include "platform/hosted/HostedDocuments.h"
 #include "platform/hosted/HostedRemoteConfig.h"
 #include "platform/local/EmbeddedDocuments.h"
@@ -15,7 +16,7 @@ CloudLocation::CloudLocation(std::string pathOrUrl) : location(std::move(pathOrU
 }
 
 std::optional<ParseClient> CloudLocation::server() const {
-    if (!location.starts_with("http://") && !location.starts_with("https://")) return std::nullopt;
+    if (!isWebAddress(location)) return std::nullopt;
     return ParseClient{location, setting("cloud.applicationId")};
 }
 

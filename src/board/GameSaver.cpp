@@ -80,9 +80,13 @@ void GameSaver::saveGame(bool saveOnServer, bool forceSave) {
     }
 }
 
+void GameSaver::keepUpWithScore() {
+    if (core.gameCanSave && !core.isTutorialRunning()) globals().userProfile.savedGame = toJson(record());
+}
+
 SavedGame GameSaver::record() const {
     const auto expOf = [](const Block* block) { return block ? block->ValueExp : noBlock; };
-    return {.blocksList = core.board.values(),
+    return {.blocksList = core.cycle.landedValues(),
             .winMin = core.progression.window.winMin,
             .winMax = core.progression.window.winMax,
             .maxBlockExp = core.progression.maxBlockExp,

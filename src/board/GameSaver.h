@@ -16,6 +16,9 @@ public:
     explicit GameSaver(GameCore& core) : core(core) {}
 
     void saveGame(bool saveOnServer, bool forceSave);
+    /// Puts the game into the profile without storing it. The score is kept there and anybody may store the profile,
+    /// so an older board beside it would let the same merges be scored again.
+    void keepUpWithScore();
     /// True when a game is on the board afterwards.
     bool loadGame();
 

@@ -77,6 +77,7 @@ void MergeCycle::MergeAll(Block& anchor, const std::vector<Block*>& others) {
     tween::after(*this, pacing.nextStep, [this] { OnMergeAnimationComp(); });
     sounds().playBlockMergeSfx();
     BoardListener::instance().updateUserProgress(score);
+    core.saver.keepUpWithScore();
 }
 
 bool MergeCycle::finalMerge(Block& anchor, const std::vector<Block*>& others) {
@@ -115,6 +116,14 @@ void MergeCycle::finishLanding() {
     merge->anchor->SetValue(merge->newExp, true);
     BoardEffects::instance().runMergeAnimation(*merge->anchor, merge->adjacentBlocks);
     for (Block* block : merge->adjacentBlocks) core.board.returnBlockToPool(*block);
+}
+
+TileValues MergeCycle::landedValues() const {
+    TileValues values = core.board.values();
+    if (!landing) return values;
+    values[core.board.tileOf(*landing->anchor)->id] = landing->newExp;
+    for (const Block* block : landing->adjacentBlocks) values[core.board.tileOf(*block)->id] = 0;
+    return values;
 }
 
 void MergeCycle::OnMergeAnimationComp() {

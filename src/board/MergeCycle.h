@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/rules/BoardShape.h"
 #include "platform/Owner.h"
 
 namespace solvary {
@@ -36,6 +37,8 @@ public:
     void release() { --holds; }
     /// Completes a merge whose far blocks are still sliding in, so that the board agrees with the score.
     void finishLanding();
+    /// The board as it will be once that merge has landed.
+    TileValues landedValues() const;
 
     bool isIdle() const { return !merging && holds == 0; }
 

@@ -114,6 +114,7 @@ void Progression::onDoubleUpOfferAvailed(Block& block) {
         });
     });
     BoardListener::instance().updateUserProgress(newExp);
+    core.saver.keepUpWithScore();
 }
 
 void Progression::onWinExpWinPop() {

@@ -2,7 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "platform/Text.h"
+
 namespace solvary {
+
+bool isWebAddress(std::string_view address) {
+    const std::string lowered = text::lower(address);
+    return lowered.starts_with("http://") || lowered.starts_with("https://");
+}
 
 std::string urlEncoded(std::string_view text) {
     std::string encoded;

@@ -43,6 +43,9 @@ public:
     virtual HttpResponse perform(const HttpRequest& request) = 0;
 };
 
+/// Whether it starts with "http://" or "https://", in either case.
+bool isWebAddress(std::string_view address);
+
 /// Percent-encodes all but letters, digits and "-._~".
 std::string urlEncoded(std::string_view text);
 

@@ -30,6 +30,17 @@ TEST_F(SavedGameTest, QuittingInTheMiddleOfAMergeKeepsABoardAndAScoreThatBelongT
     EXPECT_EQ(dock(), piece);
 }
 
+TEST_F(SavedGameTest, AProfileStoredBetweenTwoSavesHoldsTheBoardOfItsScore) {
+    playFrom(gameWith({{22, 3}, {23, 3}, {25, 4}, {19, 4}}, 3));
+    drop(24);
+    // The first merge is still sliding in when it scores; the second lands at once.
+    for (const Blocks& expected : {Blocks{{19, 4}, {24, 4}, {25, 4}}, Blocks{{24, 5}}}) {
+        waitUntil([before = score()] { return score() > before; });
+        Economy::instance().giveCurrency(1);
+        EXPECT_EQ(storedGame().blocksList, gameWith(expected, 0).blocksList);
+    }
+}
+
 TEST_F(SavedGameTest, AFullBoardWithAMergeStillToMakeIsNotGameOver) {
     SavedGame position = fullGame();
     position.blocksList[0] = position.blocksList[1] = position.blocksList[2] = 5;

@@ -66,6 +66,14 @@ TEST_F(BackendClientTest, SendsTheFormInOrderAndEscaped) {
     }
 }
 
+TEST_F(BackendClientTest, ALeaderboardRequestCarriesTheBestScore) {
+    backend::getOwnLeaderBoard("main", LeaderBoardTypes::COUNTRY, [](int, const BackendResult&) {});
+    wait(0.1);
+    EXPECT_EQ(received.at(0).get_param_value("apiSubType"), "GetOwnLeaderBoard");
+    EXPECT_EQ(Json::parse(received.at(0).get_param_value("data")),
+              (Json{{"lbId", "main"}, {"lbType", 70}, {"maxScore", padded(0)}}));
+}
+
 TEST_F(BackendClientTest, TheRequestCodeDecidesWhatBecomesOfTheReply) {
     EXPECT_EQ(answered(RequestCodes::GetOwnLeaderBoard, "[]"), 100);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(result));

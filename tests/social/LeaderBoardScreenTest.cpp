@@ -1,5 +1,7 @@
 #include "platform/engine/Stage.h"
+#include "shell/screens/ScreensManager.h"
 #include "social/SocialScreenTest.h"
+#include "social/leaderboard/LeaderBoardScreen.h"
 #include "social/list/ListViewManager.h"
 
 namespace solvary {
@@ -131,6 +133,56 @@ TEST_F(LeaderBoardScreenTest, AGuestIsAskedForANameWhichTheListThenShows) {
     type("Robin");
     tapAndWait("onBtnOkClick");
     EXPECT_THAT(names(), ElementsAre("Robin"));
+}
+
+TEST_F(LeaderBoardScreenTest, TheOwnRowFollowsASignInAndAnotherAccountReloadsTheBoard) {
+    for (int i = 0; i < 100; ++i) addPlayer("p" + std::to_string(i), 1000 + i);
+    const auto fromOwnRow = [&](const Action& change) {
+        tapAndWait("onBtnGlobalClick", 3);
+        tapAndWait("onMyImageClick");
+        change();
+        back();
+        wait(3);
+    };
+    openLeaderboard();
+    fromOwnRow([&] {
+        signIn("facebook", "ada");
+        back();
+    });
+    EXPECT_THAT(stage().scene().findAll<LeaderboardRow>().back()->data().leftImage1Url, StartsWith("/ada/"));
+
+    tapAndWait("onBtnByGroupClick", 3);
+    fromOwnRow([&] { tapAndWait("onBtnFbLogoutClick", 3); });
+    ASSERT_EQ(topScreen(), "NameAndAvatarSelectionScreen");
+    back();
+    EXPECT_THAT(names(), ElementsAre("ada", "YOU"));
+    closeScreens();
+    EXPECT_EQ(scene(), "Home");
+}
+
+TEST_F(LeaderBoardScreenTest, ASilentCloudEndsInAnErrorAndItsLateAnswerIsDropped) {
+    run("service cloud stall");
+    openLeaderboard();
+    wait(28);
+    tapAndWait("onBtnOk");
+    run("service cloud ok");
+    wait(1);
+    EXPECT_THAT(screens(), IsEmpty());
+}
+
+TEST_F(LeaderBoardScreenTest, TheFlyingCloseAnswersOnceAndTheScreenOpensAgain) {
+    int pops = 0;
+    ScreensManager::instance().pushScreen(
+        ScreenType::LeaderBoard, LeaderboardData{.runAnim = true, .startPos = {300, -600}, .onPop = [&] { ++pops; }});
+    wait(0.2);
+    back();
+    back();
+    EXPECT_EQ(pops, 0);
+    wait(1.5);
+    EXPECT_EQ(pops, 1);
+    EXPECT_THAT(screens(), IsEmpty());
+    openLeaderboard();
+    EXPECT_TRUE(canTap("onBtnGlobalClick"));
 }
 
 }  // namespace

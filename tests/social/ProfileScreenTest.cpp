@@ -98,5 +98,20 @@ TEST_F(ProfileScreenTest, AnotherPlayersProfileIsReadOnlyAndAMissingOneCloses) {
     EXPECT_THAT(screens(), IsEmpty());
 }
 
+TEST_F(ProfileScreenTest, OnIosAppleSignsInAndOnlyExplainsTheWayOut) {
+    options.device.os = OsKind::Ios;
+    openProfile();
+    signIn("apple", "cancel");
+    EXPECT_TRUE(shows("Connectivity Issue"));
+    back();
+    signIn("apple", "ada");
+    EXPECT_TRUE(shows("successfully signed in with Apple"));
+    back();
+    tapAndWait("onBtnAppleLogoutClick");
+    EXPECT_TRUE(shows("Stop using Apple ID"));
+    back();
+    EXPECT_THAT(texts(), IsSupersetOf({"ada", "Progress is Synced"}));
+}
+
 }  // namespace
 }  // namespace solvary

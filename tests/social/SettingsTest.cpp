@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "platform/local/LocalServices.h"
 #include "shell/Economy.h"
 #include "social/SocialScreenTest.h"
 
@@ -137,6 +138,41 @@ TEST_F(SettingsTest, DeletionBlocksTheGameOnlyOnceTheDocumentIsGoneForGood) {
     wait(30);
     EXPECT_TRUE(shows("deleted permanently"));
     EXPECT_TRUE(ownDocument().is_null());
+}
+
+TEST_F(SettingsTest, ASilentCloudTimesOutAndOnlyALateDeletionStillCounts) {
+    openSettings();
+    const auto timeOut = [&](const char* entry) {
+        run("service cloud stall");
+        confirm(entry);
+        wait(8);
+        EXPECT_EQ(topScreen(), "Loader");
+        wait(2);
+        EXPECT_TRUE(shows("Connectivity Issue"));
+        tapAndWait("onBtn1Click");
+        EXPECT_THAT(screens(), ElementsAre("Settings"));
+        run("service cloud ok");
+        wait(1);
+    };
+    timeOut("Hide_Your_Data");
+    EXPECT_EQ(profile().hideMe, -100);
+    EXPECT_EQ(ownDocument()["hideMe"], -100);
+
+    timeOut("Delete_Your_Data");
+    EXPECT_TRUE(shows("deleted permanently"));
+    EXPECT_TRUE(ownDocument().is_null());
+}
+
+TEST_F(SettingsTest, InTheConsentRegionTheAdvertServiceAsksForItself) {
+    startAtHome();
+    LocalServices::instance().mediation.geography = ConsentGeography::Gdpr;
+    openSettings(false);
+    EXPECT_THAT(buttons(), AllOf(Contains(EndsWith("_Your_Data")).Times(3), Not(Contains(EndsWith("Consent")))));
+    for (const double hesitation : {1, 10}) {
+        tapAndWait("onBtnPrivacyPolicySettingsClick", hesitation);
+        tapAndWait("sheetDeny");
+        EXPECT_THAT(screens(), ElementsAre("Settings"));
+    }
 }
 
 }  // namespace

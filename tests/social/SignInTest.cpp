@@ -2,6 +2,8 @@
 #include "platform/services/DocumentStore.h"
 #include "social/CloudGameTest.h"
 #include "social/signin/AccountLinking.h"
+#include "social/signin/AppleTestLogins.h"
+#include "social/signin/GoogleSignInManager.h"
 #include "support/Clouds.h"
 
 namespace solvary {
@@ -224,6 +226,64 @@ TEST_F(SignInTest, AnAppleAccountLastsUntilItIsRevoked) {
     wait(0.1);
     EXPECT_EQ(profile().loginType, "NA");
     EXPECT_EQ(profile().emailId, "");
+}
+
+TEST_F(SignInTest, LoggingOutInTheMiddleOfAGameStartsAGuestsOwnAndSigningInBringsItBack) {
+    startAtHome();
+    startOwnGame(14);
+    signIn("facebook", "ada");
+    closeScreens();
+    const Json left = state();
+
+    tap("onBtnProfileClick");
+    waitForScreen("Profile");
+    signOut("facebook");
+    closeScreens();
+    wait(3);
+    EXPECT_THAT(state()["board"], testing::Not(testing::Contains(14)));
+    EXPECT_EQ(state()["score"], "0");
+
+    tap("onStartScreenTap");
+    signIn("facebook", "ada");
+    closeScreens();
+    wait(3);
+    for (const char* field : {"userId", "board", "dock", "score"}) EXPECT_EQ(state()[field], left[field]) << field;
+}
+
+TEST_F(SignInTest, ASignInThatEndsAfterThePlayerLeftStillSwitchesTheScene) {
+    startAtHome();
+    putProfile(earlierProfile("far", 5));
+    for (const char* line : {"service google ada", "service cloud stall"}) run(line);
+    tap("onBtnProfileClick");
+    tap("onBtnGoogleSignInClick");
+    closeScreens();
+    run("service cloud ok");
+    waitForScreen("InfoDialog");
+    closeScreens();
+    EXPECT_THAT(texts(), testing::Contains("7"));
+}
+
+TEST_F(SignInTest, TheShortCutsLinkWithoutALookUp) {
+    options.settings = R"({"facebook": {"likePage": "https://example.org/like"}})";
+    startAtHome();
+    std::vector<int> answers;
+    const auto note = [&](int status) { answers.push_back(status); };
+    apple_test_logins::withoutServerAppleLogin({.user = "apple.ada", .fullName = "Ada"}, note);
+    EXPECT_EQ(profile().emailId + " " + profile().firstName, "apple.ada Ada");
+    apple_test_logins::test_checkIfUserAlreadyAppleUser(100, std::nullopt, note);
+    EXPECT_EQ(profile().emailId + " " + profile().loginType, "36963820 APPLE");
+    EXPECT_THAT(answers, testing::ElementsAre(100, 100));
+
+    run("service google ada");
+    GoogleSignInManager::instance().OnSignInSilently();
+    GoogleSignInManager::instance().OnGamesSignIn();
+    wait(1);
+    EXPECT_EQ(LocalServices::instance().google.prompt.account(), "ada");
+
+    run("service facebook ada");
+    AccountLinking::instance().likeOnFacebook();
+    wait(1);
+    EXPECT_THAT(reportNames("link"), testing::ElementsAre("https://example.org/like"));
 }
 
 class GiftTest : public SignInTest {

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "foundation/format/AbbreviationUtility.h"
-#include "foundation/state/Globals.h"
 #include "platform/Preferences.h"
 #include "shell/ports/ProfileWriter.h"
-#include "support/GameTest.h"
+#include "social/CloudGameTest.h"
 
 namespace solvary {
 
 /// For the screens that show the player among others.
-class SocialScreenTest : public GameTest {
+class SocialScreenTest : public CloudGameTest {
 protected:
-    static UserProfile& profile() { return globals().userProfile; }
-
     /// Also keeps the nickname prompt out of the way.
     void setBestScore(int score) {
-        profile().maxScore = AbbreviationUtility::ScoreBigIntToString(score);
+        profile().maxScore = padded(score);
         ProfileWriter::instance().updateUserProfile(profile(), false);
         prefs().setDate("NameChangerPopupDt", now());
     }
@@ -28,12 +24,10 @@ protected:
                       {"hideMe", -100},
                       {"appVersion", 253},
                       {"installDt", "2020-01-01 00:00:00"},
-                      {"maxScore", AbbreviationUtility::ScoreBigIntToString(score)}};
+                      {"maxScore", padded(score)}};
         document.update(fields);
-        run("doc put UserProfile " + id + " " + document.dump());
+        putProfile(document);
     }
-
-    Json ownDocument() { return run("doc get UserProfile " + profile().userId)["value"]; }
 
     void tapAndWait(const std::string& button, double seconds = 1.5) {
         tap(button);

@@ -1,5 +1,7 @@
 #include "platform/services/DocumentStore.h"
 
+#include <utility>
+
 #include "platform/Device.h"
 #include "platform/Log.h"
 
@@ -14,7 +16,7 @@ void DocumentStore::request(Operation operation, Callback<Answer> onAnswer) {
         if (!answer.ok()) log::warn("A cloud request failed: {}", answer.error);
         if (onAnswer) onAnswer(answer);
     });
-    worker.run([reachable, operation = std::move(operation), deliver = std::move(deliver)]() mutable {
+    Action job = [reachable, operation = std::move(operation), deliver = std::move(deliver)]() mutable {
         Answer answer;
         try {
             if (!reachable) throw std::runtime_error("the document database cannot be reached");
@@ -24,7 +26,14 @@ void DocumentStore::request(Operation operation, Callback<Answer> onAnswer) {
         }
         // Moved on, so that whatever the callback holds is released on the main thread.
         MainQueue::instance().post([deliver = std::move(deliver), answer = std::move(answer)] { deliver(answer); });
-    });
+    };
+    isStalled ? stalledJobs.push_back(std::move(job)) : worker.run(std::move(job));
+}
+
+void DocumentStore::setStalled(bool stalled) {
+    isStalled = stalled;
+    if (stalled) return;
+    for (Action& job : std::exchange(stalledJobs, {})) worker.run(std::move(job));
 }
 
 void DocumentStore::set(std::string collection, std::string id, Document document, Callback<Written> onAnswer) {

@@ -41,12 +41,16 @@ public:
     DocumentBackend& backend();
     /// For tools and tests: makes every request fail.
     bool failing = false;
+    /// For tools and tests: requests wait, in order, until the stall ends.
+    void setStalled(bool stalled);
 
 private:
     template <class Answer, class Operation>
     void request(Operation operation, Callback<Answer> onAnswer);
 
     std::unique_ptr<DocumentBackend> backend_;
+    bool isStalled = false;
+    std::vector<Action> stalledJobs;
     Owner answers;
     Worker worker;  // last, so that writes still under way at quit are finished first
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/state/Texts.h"
 #include "shell/dialogs/InfoDialog.h"
+#include "shell/screens/ScreensManager.h"
 
 namespace solvary {
 namespace {
@@ -44,6 +45,10 @@ void Loader::onOpen() {
 
 void Loader::showErrorScreen() {
     showInfo(Texts::errorTitle, Texts::noInternetMsg, opening.guarded([this] { OnBtnBack(); }));
+}
+
+void closeLoader() {
+    screens().popScreen(ScreenType::Loader);
 }
 
 }  // namespace solvary

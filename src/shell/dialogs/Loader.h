@@ -20,4 +20,7 @@ class Loader : public ScreenOf<LoaderData> {
     Label* text = nullptr;
 };
 
+/// Takes the loader away, if it is up, without running its `onPop`.
+void closeLoader();
+
 }  // namespace solvary

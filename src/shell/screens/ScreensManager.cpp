@@ -16,7 +16,6 @@
 namespace solvary {
 namespace {
 
-constexpr const char* blockingKey = "BlockingScreen";
 constexpr float settleSeconds = 0.3f;
 constexpr float toastSeconds = 0.6f;
 

@@ -14,6 +14,9 @@ namespace solvary {
 /// top one and gives it the back key.
 class ScreensManager : public Node, public Singleton<ScreensManager> {
 public:
+    /// The preference that is set, for good, once the player's data has been deleted.
+    static constexpr const char* blockingKey = "BlockingScreen";
+
     /// A screen that is already open keeps its record, and this one is dropped.
     void pushScreen(ScreenType type, const std::any& data);
     /// At any depth.

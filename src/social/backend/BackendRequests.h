@@ -6,6 +6,11 @@
 /// The requests that the game's own backend understands.
 namespace solvary::backend {
 
+/// The name of a record's first field, which can stand for a request's sub-type.
+std::string GetName(auto record) {
+    return std::string(record.fields().front().name);
+}
+
 /// Fetches and stores the rows that are newer than the stored ones.
 void getSqlsDefFromCloud();
 

@@ -7,6 +7,8 @@
 #include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
 #include "shell/dialogs/InfoDialog.h"
+#include "shell/dialogs/Loader.h"
+#include "shell/screens/ScreensManager.h"
 #include "social/gift/Gifts.h"
 
 namespace solvary {
@@ -31,10 +33,10 @@ void GiftManager::init() {
 }
 
 void GiftManager::onBtnGiftClick() {
-    giftBtn->setActive(false);
     const auto grants = Gifts::instance().take();
-    if (!grants) return;
+    if (!grants) return giveUp();
 
+    giftBtn->setActive(false);
     std::vector<Message> messages;
     if (grants->diamonds) {
         messages.push_back({"Diamonds", fmt::format("Congratulations! {} diamonds awarded", *grants->diamonds)});
@@ -43,6 +45,15 @@ void GiftManager::onBtnGiftClick() {
     if (grants->adFree) messages.push_back({"AdFree", "Congratulations! AdFree Activated"});
     if (onGranted) onGranted();
     showInTurn(std::move(messages));
+}
+
+void GiftManager::giveUp() {
+    constexpr float waitSeconds = 3;
+    screens().pushScreen(ScreenType::Loader, LoaderData{});
+    tween::after(*this, waitSeconds, [this] {
+        closeLoader();
+        giftBtn->setActive(false);
+    });
 }
 
 void GiftManager::showInTurn(std::vector<Message> messages) {

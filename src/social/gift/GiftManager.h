@@ -24,6 +24,8 @@ private:
     };
 
     void onBtnGiftClick();
+    /// The gift that the button stood for is no longer there.
+    void giveUp();
     /// Each when the one before has been closed.
     void showInTurn(std::vector<Message> messages);
 

@@ -34,26 +34,31 @@ Grants grantsOf(const UserDataRestoreDef& gift, const UserProfile& profile) {
 }  // namespace
 
 void Gifts::checkForGameRestore(StatusCallBackDelegate callBackMethod) {
-    DocumentStore* cloud = cloudDatabase();
-    if (!cloud) return callBackMethod(Constants::Failure);
+    if (!cloudDatabase()) return callBackMethod(Constants::Failure);
 
     const std::string userId = globals().userProfile.userId;
-    cloud->get(Collections::gifts, userId, guarded([=, this](const DocumentStore::Read& read) {
-                   if (!read.ok()) return callBackMethod(Constants::Failure);
+    GetUserGift(userId, [=, this](int status, const UserDataRestoreDef& gift) {
+        if (status != Constants::Success) return callBackMethod(status);
 
-                   const UserDataRestoreDef none;
-                   const auto gift = fromUntrustedJson<UserDataRestoreDef>(read.value.value_or("")).value_or(none);
-                   if (prefs().getString(takenGiftKey(userId)) == toJson(gift)) {
-                       SetUserGiftAvailed(userId);
-                       return callBackMethod(Constants::Failure);
-                   }
-                   prefs().deleteKey(takenGiftKey(userId));
-                   if (gift == none) return callBackMethod(Constants::Failure);
+        if (prefs().getString(takenGiftKey(userId)) == toJson(gift)) {
+            SetUserGiftAvailed(userId);
+            return callBackMethod(Constants::Failure);
+        }
+        prefs().deleteKey(takenGiftKey(userId));
+        if (gift == UserDataRestoreDef{}) return callBackMethod(Constants::Failure);
 
-                   giftAwarded = gift;
-                   recipient = userId;
-                   callBackMethod(Constants::Success);
-               }));
+        giftAwarded = gift;
+        recipient = userId;
+        callBackMethod(Constants::Success);
+    });
+}
+
+void Gifts::GetUserGift(const std::string& userId, CallBackDelegate<UserDataRestoreDef> onRecord) {
+    const auto onRead = guarded([onRecord](const DocumentStore::Read& read) {
+        const auto record = fromUntrustedJson<UserDataRestoreDef>(read.value.value_or(""));
+        onRecord(statusOf(read), record.value_or(UserDataRestoreDef{}));
+    });
+    cloudDatabase()->get(Collections::gifts, userId, onRead);
 }
 
 std::optional<Grants> Gifts::take() {

@@ -35,6 +35,8 @@ public:
 private:
     /// Gives all but the restore, and resets the record.
     std::optional<Grants> redeem();
+    /// A record that is missing or unreadable has nothing set.
+    void GetUserGift(const std::string& userId, CallBackDelegate<UserDataRestoreDef> onRecord);
     void SetUserGiftAvailed(const std::string& userId);
 
     std::optional<UserDataRestoreDef> giftAwarded;

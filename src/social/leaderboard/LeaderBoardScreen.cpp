@@ -13,6 +13,7 @@
 #include "shell/PopupRules.h"
 #include "shell/SoundController.h"
 #include "shell/dialogs/InfoDialog.h"
+#include "shell/dialogs/Loader.h"
 #include "shell/ports/ProfileWriter.h"
 #include "shell/screens/ScreensManager.h"
 #include "social/leaderboard/LeaderboardCache.h"
@@ -32,13 +33,19 @@ constexpr float loaderSeconds = 2;
 /// A player below the first screenful is scrolled to, with a few rivals above.
 constexpr int lastIndexInSight = 7;
 constexpr int rivalsShownAbove = 4;
+constexpr float snapDelay = 0.3f;
 
 Insets listInsets(float bottom) {
     return {kit::space::m, headerHeight, kit::space::m, bottom};
 }
 
-void closeLoader() {
-    screens().popScreen(ScreenType::Loader);
+int tabOf(int type) {
+    switch (type) {
+        case Kind::RELATIVE_GROUP: return Kind::GROUP;
+        case Kind::RELATIVE_GLOBAL: return Kind::GLOBAL;
+        case Kind::RELATIVE_COUNTRY: return Kind::COUNTRY;
+        default: return type;
+    }
 }
 
 void onListViewImageClick(const std::string& id) {
@@ -106,17 +113,14 @@ void LeaderBoardScreen::OnBtnBack() {
 
 void LeaderBoardScreen::pop() {
     constexpr float stepSeconds = 0.5f;
-    const auto finish = [this] {
-        raiseOnPop();
-        close();
-    };
     request.dropPending();
     if (!data.runAnim) return finish();
     if (!isTouchable()) return;
 
     setTouchable(false);
+    tween::cancel(*this);
     tween::scale(*this, Vec2{0.1f, 0.05f}, stepSeconds);
-    tween::moveWorld(*this, data.startPos, stepSeconds).delay(stepSeconds).then([this, finish] {
+    tween::moveWorld(*this, data.startPos, stepSeconds).delay(stepSeconds).then([this] {
         setScale(0);
         finish();
     });
@@ -161,7 +165,7 @@ void LeaderBoardScreen::loadLeaderboard(int type, bool isFirst) {
     request.dropPending();
     screens().pushScreen(
         ScreenType::Loader,
-        LoaderData{.onPop = opening.guarded([this] { onLoadAbandoned(); }),
+        LoaderData{.onPop = opening.guarded([this] { onLoaderPop(); }),
                    .txt = "PLEASE WAIT! \nLeaderboards are taking some time to load.",
                    .secondText = "Sorry for inconvenience.\nLeaderboards are taking some time to load.",
                    .showSecondText = true,
@@ -177,7 +181,7 @@ void LeaderBoardScreen::loadLeaderboard(int type, bool isFirst) {
     } else {
         tween::after(request, loaderSeconds, [onAnswer] { onAnswer(Constants::Failure, {}); });
     }
-    leaderboards::logEvents(type, data.fromHome ? "home" : "GP");
+    logEvents(type);
 }
 
 bool LeaderBoardScreen::checkAndLoadOfflineLB(int type, bool isFirst) {
@@ -195,14 +199,14 @@ bool LeaderBoardScreen::checkAndLoadOfflineLB(int type, bool isFirst) {
 void LeaderBoardScreen::getLeaderboardCallback(int type, int status, const std::vector<LeaderBoard>& rows) {
     closeLoader();
     if (status != Constants::Success) {
-        return showInfo(Texts::errorTitle, Texts::noInternetMsg, opening.guarded([this] { onLoadAbandoned(); }));
+        return showInfo(Texts::errorTitle, Texts::noInternetMsg, opening.guarded([this] { onLoaderPop(); }));
     }
     showLeaderboard(type, rows);
     // An empty board is not worth remembering for days.
     if (!rows.empty()) leaderboards::saveLB(rows, leaderboards::listKey(type));
 }
 
-void LeaderBoardScreen::onLoadAbandoned() {
+void LeaderBoardScreen::onLoaderPop() {
     request.dropPending();
     if (!isOneTimeLoaded) pop();
 }
@@ -210,14 +214,31 @@ void LeaderBoardScreen::onLoadAbandoned() {
 void LeaderBoardScreen::showLeaderboard(int type, const std::vector<LeaderBoard>& rows) {
     isOneTimeLoaded = true;
     currentLBList = rows;
-    if (type != Kind::WEEKLY && type != Kind::MONTHLY) {
-        displayLBType = type;
-        tabs->select(type);
-    }
+    setCurrentLBBtn(type);
+    loadLBUI();
+    checkAndShowNameChangeDialog();
+}
+
+void LeaderBoardScreen::loadOffLineLB(const std::vector<LeaderBoard>& rows) {
+    request.dropPending();
+    logEvents(Kind::RELATIVE_GROUP);
+    getLeaderboardCallback(Kind::RELATIVE_GROUP, Constants::Success, rows);
+}
+
+void LeaderBoardScreen::logEvents(int type) const {
+    leaderboards::logEvents(type, data.fromHome ? "home" : "GP");
+}
+
+void LeaderBoardScreen::setCurrentLBBtn(int type) {
+    if (type == Kind::WEEKLY || type == Kind::MONTHLY) return;
+    displayLBType = type;
+    tabs->select(tabOf(type));
+}
+
+void LeaderBoardScreen::loadLBUI() {
     hideOwnRank();
     populateLVLeaderboard();
     if (!ownIndex && displayLBType != Kind::FRIENDS) loadOwnRank();
-    checkAndShowNameChangeDialog();
 }
 
 void LeaderBoardScreen::populateLVLeaderboard() {
@@ -234,8 +255,10 @@ void LeaderBoardScreen::populateLVLeaderboard() {
     lvLeaderboard->itemsCompleted();
 
     if (!ownIndex) return;
-    if (*ownIndex > lastIndexInSight) lvLeaderboard->snapTo(*ownIndex - rivalsShownAbove);
-    lvLeaderboard->SetUpLBForUserStickyScore(*ownIndex, true);
+    tween::after(listShown, snapDelay, [this] {
+        if (*ownIndex > lastIndexInSight) lvLeaderboard->snapTo(*ownIndex - rivalsShownAbove);
+        lvLeaderboard->SetUpLBForUserStickyScore(*ownIndex, true);
+    });
 }
 
 void LeaderBoardScreen::loadOwnRank() {
@@ -259,6 +282,7 @@ void LeaderBoardScreen::populateUserLBData(const LeaderBoard& row) {
 }
 
 void LeaderBoardScreen::hideOwnRank() {
+    listShown.dropPending();
     ownIndex.reset();
     userOwnLB.reset();
     lvLeaderboard->fillParent(listInsets(0));

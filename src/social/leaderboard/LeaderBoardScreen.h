@@ -22,6 +22,10 @@ public:
     void onBtnWeeklyClick() { onTabClick(LeaderBoardTypes::WEEKLY); }
     void onBtnMonthlyClick() { onTabClick(LeaderBoardTypes::MONTHLY); }
 
+    /// Shows rows that the caller already has, as the relative league.
+    void loadOffLineLB(const std::vector<LeaderBoard>& rows);
+    void refreshListViewScroll() { lvLeaderboard->refreshListViewScroll(); }
+
 private:
     void build() override;
     void onOpen() override;
@@ -37,12 +41,15 @@ private:
     void onMyImageClick();
 
     void loadLeaderboard(int type, bool isFirst);
+    void logEvents(int type) const;
     bool checkAndLoadOfflineLB(int type, bool isFirst);
     void getLeaderboardCallback(int type, int status, const std::vector<LeaderBoard>& rows);
     /// The player has given up waiting, or has read the error.
-    void onLoadAbandoned();
+    void onLoaderPop();
 
     void showLeaderboard(int type, const std::vector<LeaderBoard>& rows);
+    void setCurrentLBBtn(int type);
+    void loadLBUI();
     void populateLVLeaderboard();
     void loadOwnRank();
     void populateUserLBData(const LeaderBoard& row);
@@ -63,6 +70,8 @@ private:
 
     /// Owns the answers that are awaited; asking anew or giving up drops them.
     Owner request;
+    /// Owns the steps that follow the showing of a list, until another replaces it.
+    Owner listShown;
     int displayLBType = LeaderBoardTypes::GROUP;
     std::vector<LeaderBoard> currentLBList;
     /// The player is either in the list or below it.

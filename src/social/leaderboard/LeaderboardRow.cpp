@@ -25,9 +25,16 @@ bool isOwn(const LeaderBoard& row) {
     return row.userId == globals().userProfile.userId;
 }
 
+/// Breaks a long number between its groups, counting from the right.
+std::string inLines(std::string grouped) {
+    constexpr std::size_t lineLength = std::string_view("000,000,000,000,000,").size();
+    for (std::size_t end = grouped.size() + 1; end > lineLength;) grouped.insert(end -= lineLength, 1, '\n');
+    return grouped;
+}
+
 std::string scoreText(const std::string& score, bool fullScore) {
     const auto value = BigInt::tryParse(score).value_or(0);
-    return fullScore ? value.toGroupedString() : AbbreviationUtility::AbbreviateScore(value, shortScoreDigits);
+    return fullScore ? inLines(value.toGroupedString()) : AbbreviationUtility::AbbreviateScore(value, shortScoreDigits);
 }
 
 }  // namespace
@@ -43,12 +50,25 @@ std::string LeaderboardRow::getPlayerName(const LeaderBoard& row) {
     return text::encode(name);
 }
 
+bool LeaderboardRow::doShowInLB(const std::string& score) {
+    return score.size() >= AbbreviationUtility::storedScoreLength;
+}
+
+std::string LeaderboardRow::getTextTag() {
+    constexpr int usualWidth = 18;
+    constexpr int widthBeforeScaling = 20;
+    const float scale = kit::tallScreenScale();
+    return "<mspace=" + std::to_string(scale < 1 ? static_cast<int>(scale * widthBeforeScaling) : usualWidth) + ">";
+}
+
 ListViewItemDesc LeaderboardRow::describe(const LeaderBoard& row, int rank, bool fullScore) {
+    const UserProfile& own = globals().userProfile;
     return {.rowIndex = std::to_string(rank),
-            .leftImage1Url = player_pictures::address(row.facebookId, row.userImgUrl),
+            .leftImage1Url = isOwn(row) ? player_pictures::address(own.facebookId, own.userImgUrl)
+                                        : player_pictures::address(row.facebookId, row.userImgUrl),
             .leftText1 = getPlayerName(row),
             .rightText1 = scoreText(row.score, fullScore),
-            .leftImage1Sprite = player_pictures::avatar(isOwn(row) ? globals().userProfile.avatar : row.avatar),
+            .leftImage1Sprite = player_pictures::avatar(isOwn(row) ? own.avatar : row.avatar),
             .leftImage2Sprite = player_pictures::flag(row.country),
             .backgroundSprite = Sprite("ui/card").inked(isOwn(row) ? ownInk : kit::palette::card),
             .leftImageMaskStatus = isOwn(row),
@@ -76,7 +96,7 @@ void LeaderboardRow::onCreate() {
     leftText1 =
         fromLeft(kit::label(*this, "", kit::type::body.plain().aligned(TextAnchor::MiddleLeft), {}, {340, 70}), 518);
     rightText1 = &kit::label(*this, "", kit::type::body.colored(kit::palette::gold).aligned(TextAnchor::MiddleRight),
-                             {}, {260, 70});
+                             {}, {260, 108});
     rightText1->pin(anchor::right, {-166, 3});
 }
 

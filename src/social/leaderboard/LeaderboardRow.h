@@ -14,6 +14,10 @@ public:
     static ListViewItemDesc describe(const LeaderBoard& row, int rank, bool fullScore);
     /// Guests are told apart by their last digits, and long names are cut.
     static std::string getPlayerName(const LeaderBoard& row);
+    /// Whether the score is in its stored, padded form.
+    static bool doShowInLB(const std::string& score);
+    /// The tag that gives digits one width, narrower on tall screens.
+    static std::string getTextTag();
 
     void onCreate() override;
     void setData(const ListViewItemDesc& desc) override;

@@ -32,7 +32,7 @@ void ListViewManager::addItem(ListViewItemDesc desc) {
 }
 
 void ListViewManager::itemsCompleted() {
-    setOffset(0);
+    refreshListViewScroll();
     stopRoutines(*this);
     startRoutine(*this, fillInBatches());
 }

@@ -38,6 +38,7 @@ public:
     ListviewItem& item(int index) const { return *itemList.at(index); }
     /// Scrolls that row to the top, as far as the list allows.
     void snapTo(int index);
+    void refreshListViewScroll() { setOffset(0); }
     /// While that row is scrolled out of sight, a copy of it sticks to the edge where it left.
     void SetUpLBForUserStickyScore(int index, bool showStickyScore);
     void clearStickyScore();

@@ -21,10 +21,6 @@ constexpr int portraitSide = 160;
 constexpr std::size_t mostBytesOfStandIn = 1000;
 constexpr std::size_t mostBytes = 2 << 20;
 
-bool isWebAddress(std::string_view address) {
-    return address.starts_with("http://") || address.starts_with("https://");
-}
-
 /// Whose social picture this is; empty for any other address. Only the network's own host can vouch for an id,
 /// or one player's address could fill another player's cache file.
 std::string socialIdOf(std::string_view address) {

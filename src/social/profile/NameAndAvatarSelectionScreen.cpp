@@ -56,8 +56,7 @@ void NameAndAvatarSelectionScreen::onBtnOkClick() {
     profile.avatar = std::to_string(avatarIndex);
     profile.firstName = *name;
     ProfileWriter::instance().updateUserProfile(profile, true);
-    raiseOnPop();
-    close();
+    finish();
 }
 
 }  // namespace solvary

@@ -6,10 +6,11 @@
 #include "foundation/state/Globals.h"
 #include "foundation/state/Texts.h"
 #include "foundation/state/UIGlobals.h"
-#include "platform/engine/Stage.h"
+#include "platform/Text.h"
 #include "platform/services/FacebookSdk.h"
 #include "shell/PopupRules.h"
 #include "shell/dialogs/InfoDialog.h"
+#include "shell/dialogs/Loader.h"
 #include "shell/screens/ScreensManager.h"
 #include "social/ports/DeveloperPanel.h"
 #include "social/sync/ProfileSync.h"
@@ -27,11 +28,13 @@ constexpr int scoreDigits = 6;
 void Profile::build() {
     auto& page = kit::page(*this, Texts::ProfileTexts::title, HANDLER(OnBtnBack));
     auto& column = kit::column(page, kit::space::s);
+    content = &column;
     auto& identity = kit::card(column, {}, {width, 430});
     buildIdentity(identity);
     buildStanding(column);
     syncSection = &column.add<SyncSection>([this] { onAccountFlowEnd(); });
     userIdCopyController = &column.addAt<UserIdCopyController>({}, {width, 130});
+    noti = &add<Notification2>();
 
     if (auto* developerPanel = DeveloperPanel::find()) {
         auto& buttonPlace = page.bar().addAt({}, kit::space::iconButton);
@@ -87,13 +90,14 @@ void Profile::onClose() {
     countryRank->clear();
 }
 
-void Profile::pop() {
-    raiseOnPop();
-    close();
+void Profile::initAnim() {
+    constexpr float seconds = 0.464f;
+    constexpr float delay = 0.056f;
+    content->setScale(0);
+    tween::scale(*content, 1, seconds).delay(delay).ease(Ease::OutBack);
 }
 
 void Profile::loadUserProfile(const std::string& userId) {
-    m_userId = userId;
     const bool isOwn = userId == globals().userProfile.userId;
     syncSection->setActive(isOwn);
     syncSection->updateSyncBtnUI();
@@ -109,16 +113,16 @@ void Profile::loadUserProfile(const std::string& userId) {
     globalRank->clear();
     countryRank->clear();
     populateProfile({});
-    screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = opening.guarded([this] { pop(); })});
+    screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = opening.guarded([this] { finish(); })});
     ProfileSync::instance().getPlayerProfile(
         userId,
         opening.guarded([this](int, const std::optional<UserProfile>& profile) { getPlayerProfileCallback(profile); }));
 }
 
 void Profile::getPlayerProfileCallback(const std::optional<UserProfile>& profile) {
-    screens().popScreen(ScreenType::Loader);
+    closeLoader();
     if (profile) return populateProfile(*profile);
-    showInfo(Texts::ProfileTexts::title, Texts::noInternetMsg, opening.guarded([this] { pop(); }));
+    showInfo(Texts::ProfileTexts::title, Texts::noInternetMsg, opening.guarded([this] { finish(); }));
 }
 
 void Profile::populateProfile(const UserProfile& profile) {
@@ -132,30 +136,41 @@ void Profile::populateProfile(const UserProfile& profile) {
 }
 
 void Profile::onAccountFlowEnd() {
-    const auto& userId = globals().userProfile.userId;
-    if (!isOpen()) {
-        // The player left before the flow ended, so whoever opened this screen has not seen the account change.
-        if (userId != m_userId) stage().reloadScene();
-        return;
-    }
-    loadUserProfile(userId);
-    giftManager->init();
     uiGlobals().isDeveloperUser = ProfileWriter::instance().isDeveloper();
+    if (!isOpen()) return;
+    loadUserProfile(globals().userProfile.userId);
+    giftManager->init();
     refreshDeveloperPanel();
 }
 
 void Profile::onBtnNameChangeClick() {
     playClick();
     const auto& profile = globals().userProfile;
-    const auto refresh = opening.guarded([this] { populateProfile(globals().userProfile); });
     if (facebook().isLoggedIn() || profile.loginType == LoginTypes::Google) {
+        const auto onSave = opening.guarded([this](const std::string& name) { onNameEndEditingInputField(name); });
         screens().pushScreen(ScreenType::NameChangeScreen,
-                             NameChangeScreenData{.onSave = [refresh](const std::string&) { refresh(); },
-                                                  .inputFieldText = profile.firstName});
+                             NameChangeScreenData{.onSave = onSave, .inputFieldText = profile.firstName});
     } else {
+        const auto refresh = opening.guarded([this] { populateProfile(globals().userProfile); });
         screens().pushScreen(ScreenType::NameAndAvatarSelectionScreen,
                              NameAndAvatarSelectionScreenData{.onPop = refresh, .inputFieldText = profile.firstName});
     }
+}
+
+void Profile::onNameEndEditingInputField(const std::string& name) {
+    constexpr std::size_t shortestName = 5;
+    constexpr float toastSeconds = 3;
+
+    auto& profile = globals().userProfile;
+    if (name != profile.firstName) {
+        if (text::decode(text::replaced(name, " ", "")).size() >= shortestName) {
+            profile.firstName = name;
+            ProfileWriter::instance().updateUserProfile(profile, true);
+        } else {
+            noti->show("Name should have at least 5 characters", toastSeconds);
+        }
+    }
+    nameText->setText(profile.firstName);
 }
 
 }  // namespace solvary

@@ -15,19 +15,27 @@ namespace solvary {
 
 /// Who the player is and how they stand, and the ways to take their progress to another device.
 class Profile : public ScreenOf<ProfileData> {
+public:
+    /// Grows the content from nothing.
+    void initAnim();
+
+private:
     void build() override;
     void buildIdentity(Node& card);
     void buildStanding(Node& column);
     void onOpen() override;
     void onClose() override;
-    void pop();
 
     void loadUserProfile(const std::string& userId);
     void getPlayerProfileCallback(const std::optional<UserProfile>& profile);
     void populateProfile(const UserProfile& profile);
     void onAccountFlowEnd();
     void onBtnNameChangeClick();
+    /// Shows the name, and stores it unless a dialog has done so.
+    void onNameEndEditingInputField(const std::string& name);
 
+    Node* content = nullptr;
+    Notification2* noti = nullptr;
     PlayerPicture* profileImage = nullptr;
     Image* flagImage = nullptr;
     Label* nameText = nullptr;
@@ -41,8 +49,6 @@ class Profile : public ScreenOf<ProfileData> {
     UserIdCopyController* userIdCopyController = nullptr;
     GiftManager* giftManager = nullptr;
     Action refreshDeveloperPanel = [] {};
-    /// Whose profile is shown.
-    std::string m_userId;
 };
 
 }  // namespace solvary

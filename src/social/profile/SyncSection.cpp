@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "shell/SoundController.h"
 #include "shell/dialogs/InfoDialog.h"
+#include "shell/dialogs/Loader.h"
 #include "shell/ports/ProfileWriter.h"
 #include "shell/screens/ScreensManager.h"
 #include "social/signin/AccountLinking.h"
@@ -134,7 +135,7 @@ void SyncSection::showResult(const std::string& title, const std::string& text, 
         EventBusManager::publishEvent(EvtType::MusicSettingChange);
         onFlowEnd();
     });
-    screens().popScreen(ScreenType::Loader);
+    closeLoader();
     screens().pushScreen(ScreenType::InfoDialog,
                          InfoData{.title = title, .infoText = text, .showUserId = showUserId, .onPop = onPop});
 }

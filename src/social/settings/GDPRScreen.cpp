@@ -16,7 +16,17 @@ void GDPRScreen::build() {
     kit::linkButton(pages, "Privacy Policy", HANDLER(onBtnPrivatePolicyClick));
     kit::linkButton(pages, "Terms of Service", HANDLER(onBtnTermsClick));
     kit::button(panel, "ACCEPT", HANDLER(onBtnAcceptClick));
+    dialog = &panel.frame();
     links = &add<OutsideLinks>();
+}
+
+void GDPRScreen::initAnim() {
+    constexpr float seconds = 0.6f;
+    constexpr float delay = 0.1f;
+    const Vec2 targetScale = dialog->scale();
+    dialog->setScale(0);
+    setX(0);
+    tween::scale(*dialog, targetScale, seconds).delay(delay).ease(Ease::OutElastic, 0.1f, 0.5f);
 }
 
 void GDPRScreen::onBtnPrivatePolicyClick() {

@@ -10,6 +10,8 @@ namespace solvary {
 class GDPRScreen : public ScreenOf<GDPRScreenData> {
 public:
     void OnBtnBack() override {}
+    /// Springs the dialog up from nothing.
+    void initAnim();
 
 private:
     void build() override;
@@ -18,6 +20,7 @@ private:
     void onBtnTermsClick();
     void onBtnAcceptClick();
 
+    Node* dialog = nullptr;
     OutsideLinks* links = nullptr;
 };
 

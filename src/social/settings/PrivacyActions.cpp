@@ -14,6 +14,7 @@
 #include "platform/services/AdMediation.h"
 #include "services/adverts/ApplovinManager.h"
 #include "shell/dialogs/InfoDialog.h"
+#include "shell/dialogs/Loader.h"
 #include "shell/ports/Analytics.h"
 #include "shell/screens/ScreensManager.h"
 #include "social/leaderboard/LeaderboardCache.h"
@@ -41,15 +42,22 @@ void ask(const char* title, const char* message, ButtonColor confirmColor, Actio
                                                       .buttonCallbacks = {std::move(onConfirm), {}}});
 }
 
-void closeLoader() {
-    screens().popScreen(ScreenType::Loader);
-}
-
 void storeFlag(int UserProfile::*flag, bool isSet) {
     auto& profile = globals().userProfile;
     const int status = isSet ? Status::YES : Status::NO;
     const bool changed = std::exchange(profile.*flag, status) != status;
     ProfileWriter::instance().updateUserProfile(profile, changed);
+}
+
+void updateHideMeStatus(bool hidden) {
+    storeFlag(&UserProfile::hideMe, hidden);
+    if (hidden) Analytics::instance().logAnalyticsEvents("Hide_Me", true);
+}
+
+void updateConsentStatus(bool consents) {
+    storeFlag(&UserProfile::adConsent, consents);
+    ApplovinManager::instance().updateApplovinConsent();
+    if (!consents) Analytics::instance().logAnalyticsEvents("Consent_OFF", true);
 }
 
 bool writeExport(const std::string& path) {
@@ -64,6 +72,8 @@ bool writeExport(const std::string& path) {
 }
 
 void blockGame() {
+    // A scene without screens is only passed through, and the next one blocks itself.
+    if (!ScreensManager::find()) return;
     screens().isScreenLocked = false;
     closeLoader();
     screens().showGameBlockScreen();
@@ -91,8 +101,7 @@ void PrivacyActions::onBtnHideAndShowData() {
 Routine PrivacyActions::setHidden(bool hidden) {
     constexpr double pollSeconds = 0.1;
 
-    storeFlag(&UserProfile::hideMe, hidden);
-    if (hidden) Analytics::instance().logAnalyticsEvents("Hide_Me", true);
+    updateHideMeStatus(hidden);
     const auto answer = std::make_shared<std::optional<int>>();
     ProfileSync::instance().writeDocument([answer](int status) { *answer = status; });
 
@@ -125,9 +134,7 @@ void PrivacyActions::setConsent(bool consents) {
         if (consents) return finish(Policy::consentTurnONTitle, Policy::consetONSuccessText);
         finish(Policy::consentTurnOFFTitle, Policy::consetOFFSuccessText);
     });
-    storeFlag(&UserProfile::adConsent, consents);
-    ApplovinManager::instance().updateApplovinConsent();
-    if (!consents) Analytics::instance().logAnalyticsEvents("Consent_OFF", true);
+    updateConsentStatus(consents);
 }
 
 void PrivacyActions::onBtnRequestData() {

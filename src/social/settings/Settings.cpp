@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/services/AdMediation.h"
 #include "services/adverts/ApplovinManager.h"
+#include "shell/Diamonds.h"
 #include "shell/pause/GameReset.h"
 #include "shell/pause/SoundSwitches.h"
 #include "shell/ports/ProfileWriter.h"
@@ -129,6 +130,10 @@ void Settings::askToReset() {
 void Settings::onBtnPrivacyPolicySettingsClick() {
     playClick();
     privacy.showConsentFlow();
+}
+
+void Settings::onVideoPop(bool giveReward) {
+    if (giveReward) diamonds::grantVideoReward({});
 }
 
 void Settings::CopyToClipBoard(const std::string& text) {

@@ -14,6 +14,7 @@ namespace solvary {
 class Settings : public ScreenOf<SettingsData> {
 public:
     void CopyToClipBoard(const std::string& text);
+    void onVideoPop(bool giveReward);
 
 private:
     void build() override;

@@ -31,9 +31,8 @@ UserProfile Account::stamped(UserProfile profile) const {
 }
 
 DocumentQuery Account::profilesQuery() const {
-    using enum DocumentQuery::Test;
-    return {.collection = Collections::profiles,
-            .filters = {{isFacebook() ? "facebookId" : "emailId", Equal, key}, {"loginType", Equal, loginType}}};
+    return CreateQueryRestore(Collections::profiles,
+                              {{isFacebook() ? "facebookId" : "emailId", key}, {"loginType", loginType}});
 }
 
 bool isSignedInWith(const UserProfile& profile, const char* loginType) {

@@ -101,9 +101,12 @@ void AccountLinking::linkAppleAccount(StatusCallBackDelegate statusCallBackMetho
     if (!begin(std::move(statusCallBackMethod))) return;
     AppleSigninManager::instance().SignInWithApple(
         flow.guarded([this](const std::optional<AppleCredential>& credential) {
-            if (!credential) return answer(Constants::Failure);
-            lookUp(Account::of(*credential));
+            credential ? onAppleLogin(*credential) : answer(Constants::Failure);
         }));
+}
+
+void AccountLinking::onAppleLogin(const AppleCredential& credential) {
+    lookUp(Account::of(credential));
 }
 
 void AccountLinking::onGoogleLogin(const GoogleUser& credential, StatusCallBackDelegate statusCallBackMethod) {

@@ -32,6 +32,7 @@ private:
 
     void AuthCallback();
     void UserCallBack(const FacebookSdk::Reply& reply);
+    void onAppleLogin(const AppleCredential& credential);
     void lookUp(const Account& account);
     void adopt(const Account& account, const std::optional<UserProfile>& found);
     void refuse(const std::string& loginType);

@@ -4,6 +4,7 @@
 #include "foundation/state/Globals.h"
 #include "foundation/state/Texts.h"
 #include "platform/Log.h"
+#include "shell/dialogs/Loader.h"
 #include "shell/ports/SocialSdk.h"
 #include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/DialogData.h"
@@ -18,16 +19,28 @@ constexpr float logoutNoticeDelay = 2;
 
 void FBScreen::build() {
     panel = &kit::dialog(*this, "", HANDLER(OnBtnBack));
-    kit::icon(*panel, "icons/profile", 200);
+    picture = &kit::icon(*panel, "icons/profile", 200);
     msgText = &kit::message(*panel);
-    kit::button(*panel, Texts::ButtonsTexts::fbLogin, HANDLER(onBtnLoginClick), kit::palette::blue);
+    btnLogin = &kit::button(*panel, Texts::ButtonsTexts::fbLogin, HANDLER(onBtnLoginClick), kit::palette::blue);
+}
+
+void FBScreen::setLayoutNormalLogin() {
+    picture->setActive(true);
+    msgText->setStyle(kit::type::body.wrapped().aligned(TextAnchor::LowerCenter));
+    btnLogin->bringToFront();
+}
+
+void FBScreen::setLayoutLDLogin() {
+    picture->setActive(false);
+    msgText->setStyle(kit::type::body.wrapped().aligned(TextAnchor::UpperLeft).with(&TextStyle::lineSpacing, 2.f));
+    msgText->bringToFront();
 }
 
 void FBScreen::onOpen() {
     panel->title().setText(data.title);
     msgText->setText(data.message);
-    // The leaderboard's invitation is a list of benefits.
-    msgText->setAlignment(data.fbAction == FBAction::LoginDialogLD ? TextAnchor::UpperLeft : TextAnchor::MiddleCenter);
+    data.fbAction == FBAction::LoginDialogLD ? setLayoutLDLogin() : setLayoutNormalLogin();
+    panel->onChildChange();
     panel->frame().setActive(true);
 
     if (data.fbAction == FBAction::Login) doFacebookLogin();
@@ -46,10 +59,12 @@ void FBScreen::onBtnLoginClick() {
 
 void FBScreen::doFacebookLogin() {
     showLoader();
-    SocialSdk& sdk = SocialSdk::instance();
-    if (sdk.isInitialized()) return onFBInitComplete();
+    SocialSdk::instance().isInitialized() ? onFBInitComplete() : initFacebook();
+}
+
+void FBScreen::initFacebook() {
     try {
-        sdk.init(opening.guarded([this] { onFBInitComplete(); }));
+        SocialSdk::instance().init(opening.guarded([this] { onFBInitComplete(); }));
     } catch (const std::exception& exception) {
         log::error("Exception in Facebook Init: {}", exception.what());
         linkFacebookUserCallback(Constants::Failure);
@@ -64,6 +79,10 @@ void FBScreen::onFBInitComplete() {
 
 void FBScreen::linkFacebookUserCallback(int status) {
     if (status != Constants::Success) return showOutcome(Texts::fbLoginFailTitle, Texts::fbLoginFailMsg, false);
+    welcomeFBUser();
+}
+
+void FBScreen::welcomeFBUser() {
     showOutcome(Texts::TitlesTexts::welcomeTitle,
                 fmt::format("{}\n{}\n", Texts::welcome, globals().userProfile.firstName), true);
 }
@@ -77,7 +96,7 @@ void FBScreen::doFacebookLogout() {
 
 void FBScreen::facebookLogoutCallback(int status) {
     if (status != Constants::Success) return showOutcome("FACEBOOK LOGOUT FAILED", Texts::noInternetMsg, false);
-    screens().popScreen(ScreenType::Loader);
+    closeLoader();
     pop();
 }
 
@@ -87,16 +106,11 @@ void FBScreen::showLoader() {
 }
 
 void FBScreen::showOutcome(std::string title, std::string text, bool isWelcome) {
-    screens().popScreen(ScreenType::Loader);
+    closeLoader();
     screens().pushScreen(ScreenType::InfoDialog, InfoData{.title = std::move(title),
                                                           .infoText = std::move(text),
                                                           .showUserId = isWelcome,
                                                           .onPop = opening.guarded([this] { pop(); })});
-}
-
-void FBScreen::pop() {
-    raiseOnPop(false);
-    close();
 }
 
 }  // namespace solvary

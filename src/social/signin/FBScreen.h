@@ -15,21 +15,28 @@ public:
 private:
     void build() override;
     void onOpen() override;
+    void setLayoutNormalLogin();
+    /// The button above a list of benefits.
+    void setLayoutLDLogin();
     void onBtnLoginClick();
 
     void doFacebookLogin();
+    void initFacebook();
     void onFBInitComplete();
     void linkFacebookUserCallback(int status);
+    void welcomeFBUser();
     void doFacebookLogout();
     void facebookLogoutCallback(int status);
 
     void showLoader();
     /// Replaces the loader by a message whose closing closes this screen.
     void showOutcome(std::string title, std::string text, bool isWelcome);
-    void pop();
+    void pop() { finish(false); }
 
     kit::Dialog* panel = nullptr;
+    Node* picture = nullptr;
     Label* msgText = nullptr;
+    Node* btnLogin = nullptr;
 };
 
 }  // namespace solvary

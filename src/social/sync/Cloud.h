@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "foundation/state/Constants.h"
 #include "platform/services/DocumentStore.h"
 
@@ -14,6 +16,9 @@ struct Collections {
 
 /// The cloud database; nullptr until the services are ready.
 DocumentStore* cloudDatabase();
+
+/// The documents of a collection in which each of those fields holds that text.
+DocumentQuery CreateQueryRestore(std::string collection, const std::map<std::string, std::string>& whereEqual = {});
 
 template <class Value>
 int statusOf(const DocumentAnswer<Value>& answer) {

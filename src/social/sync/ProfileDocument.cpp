@@ -7,6 +7,7 @@
 #include "foundation/format/AbbreviationUtility.h"
 #include "foundation/records/RecordJson.h"
 #include "foundation/state/Globals.h"
+#include "platform/Http.h"
 #include "platform/Text.h"
 
 namespace solvary::profile_document {
@@ -29,11 +30,6 @@ std::string soundName(const std::string& name) {
     std::u32string letters = text::decode(name);
     std::erase_if(letters, breaksLayout);
     return text::encode(letters.substr(0, longestName));
-}
-
-bool isWebAddress(const std::string& address) {
-    const std::string lowered = text::lower(address);
-    return lowered.starts_with("https://") || lowered.starts_with("http://");
 }
 
 }  // namespace

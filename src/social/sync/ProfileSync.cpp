@@ -15,6 +15,7 @@
 #include "platform/Preferences.h"
 #include "platform/Text.h"
 #include "shell/ports/Analytics.h"
+#include "shell/screens/ScreensManager.h"
 #include "social/sync/Cloud.h"
 #include "social/sync/ProfileDocument.h"
 
@@ -22,7 +23,6 @@ namespace solvary {
 namespace {
 
 constexpr const char* lastWriteKey = "lastUserProfileSyncDt";
-constexpr const char* dataRemovedKey = "BlockingScreen";
 constexpr TimeSpan dailyInterval = TimeSpan::hours(24);
 
 struct Feedback {
@@ -106,7 +106,7 @@ void ProfileSync::writeDocument(StatusCallBackDelegate onWritten) {
 
 DocumentStore* ProfileSync::writableCloud() const {
     // A write asked for behind a deletion would bring the document back.
-    const bool isRemoved = removalsUnderWay > 0 || prefs().getInt(dataRemovedKey) > 0;
+    const bool isRemoved = removalsUnderWay > 0 || prefs().getInt(ScreensManager::blockingKey) > 0;
     return isRemoved ? nullptr : cloudDatabase();
 }
 
@@ -118,7 +118,7 @@ void ProfileSync::removeMyData(StatusCallBackDelegate callBackMethod) {
     cloud->remove(Collections::profiles, globals().userProfile.userId,
                   guarded([this, callBackMethod](const DocumentStore::Written& removed) {
                       --removalsUnderWay;
-                      if (removed.ok()) prefs().setInt(dataRemovedKey, Status::YES);
+                      if (removed.ok()) prefs().setInt(ScreensManager::blockingKey, Status::YES);
                       callBackMethod(statusOf(removed));
                       Analytics::instance().logAnalyticsEvents("Remove Me", true);
                   }));
@@ -147,8 +147,8 @@ void ProfileSync::getPlayerProfile(const std::string& userId,
         log::error("getPlayerProfile: the cloud database is not ready");
         return callBackMethod(Constants::Failure, std::nullopt);
     }
-    const DocumentQuery query{
-        .collection = Collections::profiles, .filters = {{"userId", DocumentQuery::Test::Equal, userId}}, .limit = 1};
+    DocumentQuery query = CreateQueryRestore(Collections::profiles, {{"userId", userId}});
+    query.limit = 1;
     cloud->query(query, guarded([callBackMethod](const DocumentStore::Found& found) {
                      const auto profile = profile_document::furthest(found.value);
                      callBackMethod(profile ? Constants::Success : Constants::Failure, profile);

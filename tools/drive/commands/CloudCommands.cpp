@@ -20,7 +20,9 @@ void putDocument(Driver&, Arguments& arguments, Json&) {
 }
 
 void cloud(Driver&, Arguments& arguments, Json&) {
-    DocumentStore::instance().failing = arguments.choice({"ok", "fail"}) == "fail";
+    const auto mode = arguments.choice({"ok", "fail", "stall"});
+    DocumentStore::instance().failing = mode == "fail";
+    DocumentStore::instance().setStalled(mode == "stall");
 }
 
 template <auto provider>
