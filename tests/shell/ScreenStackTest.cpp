@@ -73,7 +73,8 @@ TEST_F(ScreenStack, TheLoaderExplainsItselfAndThenGivesUp) {
     EXPECT_THAT(calls, ElementsAre("gave up"));
 
     push(ScreenType::Loader, patient);
-    stack().popScreen(ScreenType::Loader);
+    wait(2);
+    tap("onBtnCancelClick");
     wait(31);
     EXPECT_THAT(screens(), IsEmpty());
 }

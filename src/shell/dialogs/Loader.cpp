@@ -25,6 +25,8 @@ void Loader::build() {
     dots = &plate.add<DotsLoaderController>(60.f, 4, 0.2f);
     text = &kit::message(*this, "", kit::type::body.outlined(kit::palette::ink));
     text->setY(-200);
+    btnCancel = &kit::linkButton(*this, Texts::ButtonsTexts::cancel, HANDLER(onBtnCancelClick));
+    btnCancel->setY(-370);
 }
 
 void Loader::onOpen() {
@@ -32,15 +34,26 @@ void Loader::onOpen() {
     bgImage->setClips(data.showBottomBar);
     text->setText(textOr(data.txt, "PLEASE WAIT!\nData is being fetched"));
     text->setActive(false);
+    btnCancel->setActive(false);
     dots->showLoader();
 
-    tween::after(opening, textDelay, [this] { text->setActive(true); });
+    tween::after(opening, textDelay, [this] { showText(); });
     if (data.showSecondText) {
         tween::after(opening, secondTextDelay, [this] {
             text->setText(textOr(data.secondText, "Sorry for inconvenience.\nData is being fetched"));
         });
     }
     if (data.showErrorScreen) tween::after(opening, errorDelay, [this] { showErrorScreen(); });
+}
+
+void Loader::showText() {
+    text->setActive(true);
+    // A window shows no back key, so a long wait offers one.
+    btnCancel->setActive(!screens().isScreenLocked);
+}
+
+void Loader::onBtnCancelClick() {
+    screens().onBackKey();
 }
 
 void Loader::showErrorScreen() {

@@ -7,17 +7,20 @@
 
 namespace solvary {
 
-/// Covers the screen while the game waits for an answer. The player can give up with the back key.
+/// Covers the screen while the game waits for an answer. The player can give up, unless the stack is locked.
 class Loader : public ScreenOf<LoaderData> {
     void build() override;
     void onOpen() override;
     void onClose() override { dots->hideLoader(); }
 
+    void showText();
     void showErrorScreen();
+    void onBtnCancelClick();
 
     Node* bgImage = nullptr;
     DotsLoaderController* dots = nullptr;
     Label* text = nullptr;
+    Node* btnCancel = nullptr;
 };
 
 /// Takes the loader away, if it is up, without running its `onPop`.
