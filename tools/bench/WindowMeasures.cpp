@@ -115,10 +115,11 @@ Results startAndMemory() {
 Results idling() {
     const TemporaryFolder data;
     WindowedGame game(data.path());
+    game.platform.audio.setOpen(true);
     screens().pushScreen(ScreenType::Settings, SettingsData{});
     game.runFor(4);
     Results results{idleFor("nothing changes (the settings)", game)};
-    game.platform.audio.setPaused(true);
+    game.platform.audio.setOpen(false);
     stage().setPaused(true);
     results.push_back(idleFor("minimised", game));
     return results;

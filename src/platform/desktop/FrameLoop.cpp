@@ -17,6 +17,9 @@ namespace {
 
 /// A little under a sixtieth of a second, so that a 60 Hz screen sets the pace where there is one.
 constexpr double shortestFrame = 0.016;
+/// Once nothing has happened for a while the loop turns less often; only timers are running then.
+constexpr double drowsyAfter = 2;
+constexpr double drowsyFrame = 0.05;
 /// After a stall the game goes on where it was instead of leaping ahead.
 constexpr double longestFrame = 0.1;
 /// While minimised: how long a restore or a signal may go unnoticed.
@@ -48,6 +51,8 @@ void FrameLoop::catchSignals() {
 }
 
 void FrameLoop::run() {
+    if (!turn()) return;
+    audio.setOpen(!stage.isPaused());
     while (turn()) {
     }
 }
@@ -64,7 +69,7 @@ bool FrameLoop::turn() {
     prefs().save();
     attempt([this] { showIfChanged(); });
 
-    const double spare = shortestFrame - (clock.uptime() - now);
+    const double spare = (now - lastActiveAt > drowsyAfter ? drowsyFrame : shortestFrame) - (clock.uptime() - now);
     if (spare > 0) SDL_Delay(static_cast<Uint32>(spare * 1000));
     return true;
 }
@@ -76,6 +81,7 @@ void FrameLoop::showIfChanged() {
     shown.swap(next);
     display.show(shown);
     ++shownCount;
+    lastActiveAt = lastFrameAt;
 }
 
 Vec2 FrameLoop::onCanvas(int x, int y) const {
@@ -83,6 +89,7 @@ Vec2 FrameLoop::onCanvas(int x, int y) const {
 }
 
 void FrameLoop::handle(const SDL_Event& event) {
+    lastActiveAt = lastFrameAt;
     Input& input = stage.input();
     switch (event.type) {
         case SDL_QUIT: closed = true; break;
@@ -124,7 +131,7 @@ void FrameLoop::handleKey(const SDL_KeyboardEvent& event) {
 }
 
 void FrameLoop::setPaused(bool paused) {
-    audio.setPaused(paused);
+    audio.setOpen(!paused);
     stage.setPaused(paused);
     prefs().save();
     mustShow = true;

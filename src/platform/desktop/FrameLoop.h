@@ -41,6 +41,7 @@ private:
     DrawList shown;
     DrawList next;
     double lastFrameAt = 0;
+    double lastActiveAt = 0;
     int shownCount = 0;
     bool mustShow = true;
     bool closed = false;

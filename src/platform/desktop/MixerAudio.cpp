@@ -19,6 +19,7 @@ constexpr int bufferFrames = 1024;
 constexpr int voices = 24;
 constexpr int everyVoice = -1;
 constexpr int forEver = -1;
+constexpr int musicFadeMs = 300;
 
 int level(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
@@ -53,7 +54,6 @@ struct MixerAudio::Mixer {
     OpenDevice device;
     std::map<std::string, sdl::Handle<Mix_Chunk, Mix_FreeChunk>, std::less<>> sounds;
     sdl::Handle<Mix_Music, Mix_FreeMusic> music;
-    std::string musicName;
 
     Mix_Chunk* sound(std::string_view name) {
         const auto [entry, isNew] = sounds.try_emplace(std::string(name));
@@ -65,15 +65,7 @@ struct MixerAudio::Mixer {
     }
 };
 
-MixerAudio::MixerAudio() : mixer(std::make_unique<Mixer>()) {
-    if (mixer->device.opened) {
-        Mix_AllocateChannels(voices);
-    } else {
-        log::warn("Playing without sound: {}", SDL_GetError());
-        mixer.reset();
-    }
-}
-
+MixerAudio::MixerAudio() = default;
 MixerAudio::~MixerAudio() = default;
 
 void MixerAudio::play(std::string_view name, float volume) {
@@ -85,29 +77,41 @@ void MixerAudio::play(std::string_view name, float volume) {
 }
 
 void MixerAudio::playMusic(std::string_view name, float volume) {
-    if (!mixer) return;
-    Mix_VolumeMusic(level(volume));
-    if (mixer->music && mixer->musicName == name) return;
-    mixer->musicName = name;
-    mixer->music.reset(Mix_LoadMUS(pathOf(name).c_str()));
-    if (!mixer->music || Mix_PlayMusic(mixer->music.get(), forEver) != 0) {
-        log::error("The music \"{}\" cannot be played: {}", name, SDL_GetError());
-    }
+    musicVolume = volume;
+    if (musicName != name) stopMusic();
+    musicName = name;
+    startMusic();
 }
 
 void MixerAudio::stopMusic() {
+    musicName.clear();
+    musicPosition = 0;
     if (mixer) mixer->music.reset();
 }
 
-void MixerAudio::setPaused(bool paused) {
-    if (!mixer) return;
-    if (paused) {
-        Mix_Pause(everyVoice);
-        Mix_PauseMusic();
-    } else {
-        Mix_Resume(everyVoice);
-        Mix_ResumeMusic();
+void MixerAudio::startMusic() {
+    if (!mixer || musicName.empty()) return;
+    Mix_VolumeMusic(level(musicVolume));
+    if (mixer->music) return;
+    mixer->music.reset(Mix_LoadMUS(pathOf(musicName).c_str()));
+    if (!mixer->music || Mix_FadeInMusicPos(mixer->music.get(), forEver, musicFadeMs, musicPosition) != 0) {
+        log::error("The music \"{}\" cannot be played: {}", musicName, SDL_GetError());
     }
+}
+
+void MixerAudio::setOpen(bool open) {
+    if (open == (mixer != nullptr)) return;
+    if (!open) {
+        if (mixer->music) musicPosition = std::max(0.0, Mix_GetMusicPosition(mixer->music.get()));
+        return mixer.reset();
+    }
+    mixer = std::make_unique<Mixer>();
+    if (!mixer->device.opened) {
+        log::warn("Playing without sound: {}", SDL_GetError());
+        return mixer.reset();
+    }
+    Mix_AllocateChannels(voices);
+    startMusic();
 }
 
 }  // namespace solvary

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/Audio.h"
 
@@ -16,12 +17,18 @@ public:
     void playMusic(std::string_view name, float volume) override;
     void stopMusic() override;
 
-    /// Holds all sound where it is while the application is paused.
-    void setPaused(bool paused);
+    /// It starts closed. Opening takes a while and an open device keeps a thread busy, so it is open only while the
+    /// game is in sight. Sounds played while it is closed are dropped; the music waits where it was.
+    void setOpen(bool open);
 
 private:
     struct Mixer;
+    void startMusic();
+
     std::unique_ptr<Mixer> mixer;
+    std::string musicName;
+    float musicVolume = 0;
+    double musicPosition = 0;
 };
 
 }  // namespace solvary

@@ -8,8 +8,8 @@ namespace {
 
 constexpr SDL_Color sideBarColor{0x06, 0x09, 0x1F, 0xFF};
 /// Textures may take as much memory as this many pictures of the whole canvas.
-constexpr float cachedCanvases = 6;
-constexpr std::size_t minCacheBytes = 12 << 20;
+constexpr float cachedCanvases = 4;
+constexpr std::size_t minCacheBytes = 8 << 20;
 
 /// Filtering premultiplied pixels leaves no fringes. The software renderer cannot blend them, but does not filter.
 SDL_BlendMode chooseBlendMode(SDL_Renderer& renderer) {
