@@ -188,6 +188,20 @@ TEST_F(SignInTest, WhatIsEarnedWhileTheLogoutWaitsReachesTheCloudToo) {
     EXPECT_EQ(document("UserProfile", userId)["stars"], 105);
 }
 
+TEST_F(SignInTest, AnAccountThatGivesWayToAnotherIsLeftInTheCloudFirst) {
+    startAtHome();
+    putProfile({{"userId", "bobs"}, {"facebookId", "bob"}, {"loginType", "FB"}});
+    signIn("google", "ada");
+    earn(50);
+    const std::string userId = profile().userId;
+
+    run("service facebook bob");
+    AccountLinking::instance().linkFacebookUser({});
+    wait(1);
+    EXPECT_EQ(profile().userId, "bobs");
+    EXPECT_EQ(document("UserProfile", userId)["stars"], 150);
+}
+
 TEST_F(SignInTest, AnOpenBoardNeverSavesItselfIntoTheProfileThatReplacedItsOwn) {
     startAtHome();
     startOwnGame(14);
@@ -308,12 +322,14 @@ protected:
 TEST_F(GiftTest, EachItemIsAnnouncedInTurnAndTheRestoredGameReplacesTheOpenOne) {
     startOwnGame(8);
     offer(R"({"coins": 50, "maxExp": 17, "gameRestore": 1, "isAddFree": 100})");
+    ASSERT_TRUE(shows("Placeholder advert"));
     tap("onBtnGiftClick");
     for (const char* message : {"Congratulations! 50 diamonds awarded", "Game restored", "AdFree Activated"}) {
         wait(1);
         EXPECT_TRUE(shows(message)) << message;
         back();
     }
+    EXPECT_FALSE(shows("Placeholder advert"));
     background(10);
     closeScreens();
     wait(3);

@@ -39,7 +39,9 @@ DateTime dateOrStampNow(std::string_view key) {
 }  // namespace
 
 void AdsManager::showBanner() {
-    if (seesAdverts()) mediation.banner.showBanner();
+    // A gift or a sign-in can end the adverts while a banner is up.
+    if (!seesAdverts()) return hideBanner();
+    mediation.banner.showBanner();
 }
 
 void AdsManager::hideBanner() {

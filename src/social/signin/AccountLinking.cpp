@@ -119,8 +119,18 @@ void AccountLinking::lookUp(const Account& account) {
 
     cloudDatabase()->query(account.profilesQuery(), flow.guarded([this, account](const DocumentStore::Found& found) {
         if (!found.ok()) return refuse(account.loginType);
-        adopt(account, profile_document::furthest(found.value));
+        checkIfUserAlreadyKnown(account, profile_document::furthest(found.value));
     }));
+}
+
+void AccountLinking::checkIfUserAlreadyKnown(const Account& account, const std::optional<UserProfile>& found) {
+    const UserProfile& current = globals().userProfile;
+    const bool leavesAnAccount = found && found->userId != current.userId && current.loginType != LoginTypes::Non;
+    if (!leavesAnAccount) return adopt(account, found);
+
+    // Sharing offers Facebook to players of other accounts too, whose documents may be a day old.
+    leaveInCloud(
+        [=, this](int status) { status == Constants::Success ? adopt(account, found) : refuse(account.loginType); });
 }
 
 void AccountLinking::refuse(const std::string& loginType) {
@@ -159,15 +169,19 @@ void AccountLinking::googleLogout(StatusCallBackDelegate statusCallBackMethod) {
 }
 
 void AccountLinking::logOut(const std::string& loginType) {
-    // The note that a gift was taken is about to be wiped with the preferences.
+    leaveInCloud(
+        [=, this](int status) { status == Constants::Success ? startOverAsGuest(loginType) : answer(status); });
+}
+
+void AccountLinking::leaveInCloud(const StatusCallBackDelegate& onStored) {
+    // The note that a gift was taken does not travel with the profile.
     Gifts::instance().retryPendingReset();
 
     database().SaveUserProfile(globals().userProfile);
-    ProfileSync::instance().writeDocument(flow.guarded([this, loginType, written = globals().userProfile](int status) {
-        if (status != Constants::Success) return answer(Constants::Failure);
+    ProfileSync::instance().writeDocument(flow.guarded([this, onStored, written = globals().userProfile](int status) {
         // Whatever happened to the profile during the wait has to reach the cloud too.
-        if (globals().userProfile != written) return logOut(loginType);
-        startOverAsGuest(loginType);
+        if (status == Constants::Success && globals().userProfile != written) return leaveInCloud(onStored);
+        onStored(status);
     }));
 }
 

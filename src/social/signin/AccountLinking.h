@@ -34,10 +34,13 @@ private:
     void UserCallBack(const FacebookSdk::Reply& reply);
     void onAppleLogin(const AppleCredential& credential);
     void lookUp(const Account& account);
+    void checkIfUserAlreadyKnown(const Account& account, const std::optional<UserProfile>& found);
     void adopt(const Account& account, const std::optional<UserProfile>& found);
     void refuse(const std::string& loginType);
 
     void logOut(const std::string& loginType);
+    /// Answers once the cloud holds the profile exactly as it is, or cannot.
+    void leaveInCloud(const StatusCallBackDelegate& onStored);
     void startOverAsGuest(const std::string& loginType);
 
     StatusCallBackDelegate statusCallBack;
