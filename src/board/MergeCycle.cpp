@@ -149,20 +149,24 @@ void MergeCycle::hold() {
     ++holds;
 }
 
-bool MergeCycle::isGameOver() const {
-    // A game that was saved just after a drop comes back full, with its merge still to be made.
+bool MergeCycle::isMergeDue() const {
     const auto mergesNext = [this](const Block* block) { return !othersInGroupOf(*block).empty(); };
-    return core.board.isFull() && std::ranges::none_of(changedBlocksQueue, mergesNext);
+    return std::ranges::any_of(changedBlocksQueue, mergesNext);
+}
+
+bool MergeCycle::isGameOver() const {
+    return core.board.isFull() && !isMergeDue();
 }
 
 void MergeCycle::onMergeCycleCompletion() {
     if (!isIdle()) return;
     core.gate.enableInputs();
+    finishedCombo = std::max(finishedCombo, std::exchange(comboCount, 0));
     // No screen may open over a power-up; its close ends the cycle again.
     if (core.powerUps.isPowerUpActive()) return;
 
     const int merges = std::exchange(mergeCount, 0);
-    const int combo = std::exchange(comboCount, 0);
+    const int combo = std::exchange(finishedCombo, 0);
     if (core.isTutorialRunning()) {
         changedBlocksQueue.clear();
         Tutorial::instance().onMerge();
@@ -170,6 +174,7 @@ void MergeCycle::onMergeCycleCompletion() {
     }
     core.progression.updateCrownOnBlocks();
     core.isBoardInit = true;
+    if (!isMergeDue()) core.newPieces.shrinkToFit();
     serveOutcome(merges, combo);
 }
 

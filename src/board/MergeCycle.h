@@ -52,6 +52,8 @@ private:
     Block* dequeueBlock();
     /// Empty when the group is too small to merge.
     std::vector<Block*> othersInGroupOf(const Block& anchor) const;
+    /// A game that was saved just after a drop comes back with its merge still to be made.
+    bool isMergeDue() const;
     bool isGameOver() const;
     void MergeAll(Block& anchor, const std::vector<Block*>& others);
     /// True when some blocks had to slide.
@@ -65,6 +67,8 @@ private:
     std::optional<PendingMerge> landing;
     Block* lastBlock = nullptr;
     int comboCount = 0;
+    /// The combo of a cascade that has ended, kept until its outcome is served.
+    int finishedCombo = 0;
     int mergeCount = 0;
     int newMergedExp = 0;
     int holds = 0;

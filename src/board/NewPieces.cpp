@@ -6,8 +6,6 @@
 #include "board/Placement.h"
 #include "board/ports/BoardEffects.h"
 #include "board/ports/Tutorial.h"
-#include "board/rules/DockRules.h"
-#include "foundation/state/UIGlobals.h"
 #include "shell/SoundController.h"
 #include "shell/screens/ScreensManager.h"
 
@@ -18,6 +16,8 @@ namespace {
 constexpr Vec2 fullHoldOffset = Vec2{-0.3f, 2.25f} * worldUnit;
 /// In tile pitches from a tile's middle: a block this far below it is over no tile.
 constexpr float clearOfTile = 0.7f;
+/// In tile pitches.
+constexpr Vec2 touchArea{2.6f, 2.1f};
 constexpr float liftOffDistance = 0.5f * worldUnit;
 
 constexpr float appearDelay = 0.15f;
@@ -34,8 +34,13 @@ constexpr int mostDiscardPasses = 5;
 }  // namespace
 
 NewPieces::NewPieces(GameCore& core) : core(core), randomSingleNum(chance().fork()) {
-    setSize(Vec2{2.6f, 2.1f} * core.board.distanceBwBlocks);
+    setSize(touchArea * core.board.distanceBwBlocks);
     setTouch(Touch::Drag);
+    updateBlockGenerationPos(core.board.distanceBwBlocks, core.board.blockSize);
+}
+
+void NewPieces::updateBlockGenerationPos(float xDist, float blockSize) {
+    for (int each = 0; each < slotCount; ++each) originPoints[each] = slotPosition(each, xDist, blockSize);
 }
 
 std::vector<Block*> NewPieces::blocks() const {
@@ -104,12 +109,19 @@ Block& NewPieces::createBlock(int exp) {
 
 Vec2 NewPieces::restOf(const Block& block) const {
     if (!second) return {};
-    return slotPosition(&block == first ? slot : oppositeSlot(slot), core.board.distanceBwBlocks, core.board.blockSize);
+    return originPoints[&block == first ? slot : oppositeSlot(slot)];
 }
 
 void NewPieces::liftInto(int winMin) {
     if (first && first->ValueExp < winMin) first->SetValue(winMin + 1, false);
     if (second && second->ValueExp < winMin) second->SetValue(winMin + 2, false);
+}
+
+void NewPieces::shrinkToFit() {
+    // On a full board the piece waits for the room that a power-up will make.
+    if (!second || core.board.isFull() || core.board.isTwoBlockSpaceAvailable()) return;
+    offer(first->ValueExp, noBlock);
+    BoardEffects::instance().glowBehind(0, *first);
 }
 
 void NewPieces::deleteAndGenerateNewBlocks(Action onReplaced) {
@@ -189,18 +201,23 @@ void NewPieces::onTaped() {
 
     core.gate.disableInputs();
     slot = nextSlot(slot);
-    for (Block* block : blocks()) block->StartMoving(restOf(*block));
+    for (Block* block : blocks()) rotateBlock(*block);
     tween::after(timers, turnSeconds, [this] { core.gate.enableInputs(); });
 }
 
+void NewPieces::rotateBlock(Block& block) {
+    block.StartMoving(restOf(block));
+}
+
 std::vector<Landing> NewPieces::landings() const {
-    return first ? canPlaceBlocks(core.board, *first, second, slot) : std::vector<Landing>{};
+    if (!first) return {};
+    return second ? canPlaceBlocks(core.board, *first, *second, slot) : canPlaceBlock(core.board, *first);
 }
 
 void NewPieces::showTargetPlace() {
     if (core.isTutorialRunning()) return;
     core.board.hideAllTileBorders();
-    for (const auto& [block, tile] : landings()) tile->ShowHideBorder(true, UIGlobals::getBlockColor(block->ValueExp));
+    for (const Landing& landing : landings()) core.board.showTileBorder(*landing.block);
 }
 
 void NewPieces::drop() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "board/Placement.h"
+#include "board/rules/DockRules.h"
 #include "board/rules/SavedGameRules.h"
 #include "platform/Random.h"
 #include "platform/engine/Node.h"
@@ -38,6 +41,9 @@ public:
     void deleteAndGenerateNewBlocks(Action onReplaced);
     /// Gives blocks that the window has left behind values inside it.
     void liftInto(int winMin);
+    /// A swap or new locks can leave free tiles but no two that touch. A double piece then keeps only its first
+    /// block, as if it had been drawn for this board.
+    void shrinkToFit();
     void clear();
 
     /// Where a finger must be for the first block to hover over that world position.
@@ -55,12 +61,15 @@ private:
     void offer(int exp1, int exp2);
     void offerDrawnPiece();
     Block& createBlock(int exp);
+    void updateBlockGenerationPos(float xDist, float blockSize);
     Vec2 restOf(const Block& block) const;
     void spendDraws(int discardedExp);
 
     /// From the finger to the middle of the piece.
     Vec2 holdOffset() const;
     void onTaped();
+    /// Sends the block to where it rests in the piece as that is turned now.
+    void rotateBlock(Block& block);
     std::vector<Landing> landings() const;
     void drop();
     void cancelAnim();
@@ -72,6 +81,8 @@ private:
     Owner timers;
     Block* first = nullptr;
     Block* second = nullptr;
+    /// Where the blocks of a double piece sit, by slot.
+    std::array<Vec2, slotCount> originPoints;
     int slot = 0;
     Random randomSingleNum;
     /// The last piece was made single by chance, which never happens twice in a row.

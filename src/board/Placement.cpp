@@ -17,17 +17,17 @@ BoardTile* openTileUnder(const HexBoard& board, const Block& block) {
 
 }  // namespace
 
-std::vector<Landing> canPlaceBlocks(const HexBoard& board, Block& block1, Block* block2, int block1PosIndex) {
-    BoardTile* first = openTileUnder(board, block1);
-    if (!first) return {};
-    std::vector<Landing> landings{{&block1, first}};
-    if (block2) {
-        BoardTile* second = openTileUnder(board, *block2);
-        if (!second || !isValidPos(block1PosIndex, first->cell, second->cell)) return {};
-        landings.push_back({block2, second});
-    }
-    if (!Tutorial::instance().validatePos(block1, first->cell.row, first->cell.col)) return {};
-    return landings;
+std::vector<Landing> canPlaceBlock(const HexBoard& board, Block& block) {
+    BoardTile* tile = openTileUnder(board, block);
+    if (!tile || !Tutorial::instance().validatePos(block, tile->cell.row, tile->cell.col)) return {};
+    return {{&block, tile}};
+}
+
+std::vector<Landing> canPlaceBlocks(const HexBoard& board, Block& block1, Block& block2, int block1PosIndex) {
+    const auto first = canPlaceBlock(board, block1);
+    BoardTile* second = openTileUnder(board, block2);
+    if (first.empty() || !second || !isValidPos(block1PosIndex, first.front().tile->cell, second->cell)) return {};
+    return {first.front(), {&block2, second}};
 }
 
 void placedBlock(HexBoard& board, const Landing& landing) {

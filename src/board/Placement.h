@@ -14,8 +14,9 @@ struct Landing {
     BoardTile* tile;
 };
 
-/// Where the piece would land if it were released now; empty when it cannot. `block2` is null for a single block.
-std::vector<Landing> canPlaceBlocks(const HexBoard& board, Block& block1, Block* block2, int block1PosIndex);
+/// Where a single or a double piece would land if it were released now; empty when it cannot.
+std::vector<Landing> canPlaceBlock(const HexBoard& board, Block& block);
+std::vector<Landing> canPlaceBlocks(const HexBoard& board, Block& block1, Block& block2, int block1PosIndex);
 
 /// Puts the block on its tile and lets it settle there.
 void placedBlock(HexBoard& board, const Landing& landing);

@@ -64,8 +64,8 @@ bool Progression::servePendingOutcome(int mergeCount, int comboCount, Block* las
             listener.OnMilestoneAchieved(!expWinUpdateDialogPending, block->ValueExp, nextGoalAfter(block->ValueExp),
                                          mergeCount, comboCount, *block);
         }
-    } else if (std::exchange(expWinUpdateDialogPending, false)) {
-        listener.OnExpWindowUpdate(window.eliminatedExp(), window.winMax, true);
+    } else if (expWinUpdateDialogPending) {
+        showWinUpdateDialogIfPending(true);
     } else if (std::exchange(secondLastExpDuPending, false)) {
         if (block) listener.onSecondLastExpAchieved(block->ValueExp, mergeCount, comboCount, *lastBlock);
     } else {
@@ -74,11 +74,22 @@ bool Progression::servePendingOutcome(int mergeCount, int comboCount, Block* las
     return true;
 }
 
+void Progression::showWinUpdateDialogIfPending(bool showInt) {
+    if (!std::exchange(expWinUpdateDialogPending, false)) return;
+    BoardListener::instance().OnExpWindowUpdate(window.eliminatedExp(), window.winMax, showInt);
+}
+
 void Progression::updateCrownOnBlocks() {
     for (Block* block : core.board.blocks()) {
         block->setPosition(core.board.tileOf(*block)->position());
-        block->setCrown(wearsCrown(block->ValueExp, maxBlockExp));
+        checkAndShowStarsOnMaxBlock(*block);
     }
+}
+
+void Progression::checkAndShowStarsOnMaxBlock(Block& block) const {
+    if (wearsCrown(block.ValueExp, maxBlockExp)) return block.setupStarsOnMergeComp();
+    block.stopStarsAnimOnBlocks();
+    block.setCrown(false);
 }
 
 void Progression::onMilestoneDialogPop(bool isDoubleUpAvailed) {
@@ -94,7 +105,7 @@ void Progression::onMilestoneDialogPop(bool isDoubleUpAvailed) {
 void Progression::onDoubleUpOfferAvailed(Block& block) {
     core.gate.disableInputs();
     core.cycle.hold();
-    const int newExp = std::min(block.ValueExp + 1, Constants::infinityExp);
+    const int newExp = doubledExponent(block.ValueExp);
     checkNUpdateExpWindow(newExp, true);
     if (newExp >= maxBlockExp) updateMaxBlockExp(newExp);
     // The player has paid, so a save must find the new value at once; only the face waits for the animation.

@@ -38,6 +38,8 @@ public:
 private:
     /// Null once it has left the board.
     Block* milestoneOnBoard() const;
+    void showWinUpdateDialogIfPending(bool showInt);
+    void checkAndShowStarsOnMaxBlock(Block& block) const;
     void onDoubleUpOfferAvailed(Block& block);
 
     GameCore& core;

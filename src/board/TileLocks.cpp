@@ -9,12 +9,12 @@
 #include "foundation/widgets/RippleEffectController.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "shell/Diamonds.h"
 #include "shell/Economy.h"
 #include "shell/ports/Analytics.h"
 #include "shell/ports/GameHud.h"
 #include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/ServicesScreenData.h"
-#include "shell/Diamonds.h"
 
 namespace solvary {
 namespace {
@@ -62,7 +62,7 @@ void TileLocks::setTilesLockedUI() {
         } else if (BoardTile& tile = board.tile(lock.tileIndex); board.blockOn(tile)) {
             continue;
         } else {
-            tile.showLock(lock);
+            tile.updateLockedUI(lock);
         }
         kept.push_back(lock);
     }

@@ -50,7 +50,7 @@ public:
     /// Starts the display and the clocks of a game in progress.
     void initialization(bool isStartScreenShow);
     void onTutorialFinished() { initialization(false); }
-    void savePlayerProgress(bool onServer);
+    void savePlayerProgress(bool onServer) override;
     /// Shows how to use the hammer, until the player has watched that twice.
     void showPowerUpDemo();
 

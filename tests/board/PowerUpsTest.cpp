@@ -82,6 +82,37 @@ TEST_F(PowerUpsTest, AChosenBlockHoldsTheCascadeWhichGoesOnWhenThePlayerBacksOut
     EXPECT_EQ(diamonds(), startDiamonds);
 }
 
+TEST_F(PowerUpsTest, ACascadeThatEndsUnderAnOverlayLendsItsComboToNoLaterMerge) {
+    playFrom(gameWith({{22, 3}, {23, 3}, {0, 2}, {1, 2}, {43, 2}}, 3));
+    drop(24);
+    core().powerUps.onPowerUpSwapClick();
+    wait(2);
+    tapTile(43);
+    tapTile(2);
+    wait(3);
+    EXPECT_EQ(blocks(), (Blocks{{2, 3}, {24, 4}}));
+    EXPECT_EQ(score(), 9 + 6);
+}
+
+TEST_F(PowerUpsTest, ADoublePieceBecomesSingleWhenASwapLeavesItNoRoom) {
+    SavedGame position = fullGame();
+    position.blocksList[0] = position.blocksList[1] = 0;
+    position.blocksList[43] = 7;
+    position.newBlockExp2 = 4;
+    playFrom(position);
+    run("tap-dock");
+    EXPECT_THAT(dock(), ElementsAre(5, 4));
+
+    core().powerUps.onPowerUpSwapClick();
+    wait(0.5);
+    tapTile(43);
+    tapTile(1);
+    wait(2);
+    EXPECT_THAT(dock(), ElementsAre(5));
+    drop(43);
+    EXPECT_EQ(blocks()[43], 5);
+}
+
 TEST_F(PowerUpsTest, SwappingAWaitingBlockForItsEqualDoesNotLoseTheMerge) {
     playFrom(gameWith({{22, 3}, {23, 3}, {0, 3}}, 3));
     drop(24);

@@ -141,6 +141,7 @@ TEST(SavedGames, WithImpossibleValuesAreNotPlayable) {
         [](auto& g) { g.winMin = 0, g.winMax = 4; },
         [](auto& g) { g.winMin = 997, g.winMax = 1001; },
         [](auto& g) { g.maxBlockExp = 0; },
+        [](auto& g) { g.maxBlockExp = 993; },
         [](auto& g) { g.newBlockExp1 = 0; },
         [](auto& g) { g.newBlockExp2 = 1001; },
     };

@@ -41,6 +41,19 @@ TEST_F(SavedGameTest, AProfileStoredBetweenTwoSavesHoldsTheBoardOfItsScore) {
     }
 }
 
+TEST_F(SavedGameTest, ACascadeThatEndsBehindThePauseScreenIsNotScoredAgainAfterAVisitHome) {
+    playFrom(gameWith({{22, 3}, {23, 3}, {25, 4}, {26, 4}}, 3));
+    drop(24);
+    tap("onBtnPauseClick");
+    wait(2);
+    tap("OnBtnHomeClick");
+    wait(8);
+    enterGame();
+    wait(2);
+    EXPECT_EQ(blocks(), (Blocks{{24, 5}}));
+    EXPECT_EQ(score(), 9 + 24);
+}
+
 TEST_F(SavedGameTest, AFullBoardWithAMergeStillToMakeIsNotGameOver) {
     SavedGame position = fullGame();
     position.blocksList[0] = position.blocksList[1] = position.blocksList[2] = 5;

@@ -63,6 +63,15 @@ TEST_F(TileLocksTest, ARisenWindowBringsAVideoLockThatOnlyAWatchedVideoOpens) {
     EXPECT_EQ(run("pref expOnLastUnlcokedTile")["value"], 15);
 }
 
+TEST_F(TileLocksTest, ADoublePieceBecomesSingleWhenALockLeavesItNoRoom) {
+    SavedGame position = fullGame();
+    position.blocksList[7] = position.blocksList[8] = 0;
+    position.newBlockExp2 = 4;
+    playWithLocks(position, {{LockTileType::rv, 0, 7}});
+    EXPECT_THAT(dock(), ElementsAre(5));
+    EXPECT_EQ(topScreen(), "");
+}
+
 TEST_F(TileLocksTest, ALockOnTheLastFreeTileEndsTheGame) {
     SavedGame position = fullGame();
     position.blocksList[7] = 0;

@@ -20,6 +20,7 @@ TEST_F(RecordsTest, JsonKeepsTheOrderAndSpellingOfTheFields) {
     const std::string list = R"({"tiles":[{"type":10,"cost":0,"tileIndex":4},{"type":20,"cost":30,"tileIndex":7}]})";
     EXPECT_EQ(listToJson(tiles, LockTileSave::key), list);
     EXPECT_EQ(listFromJson<LockTile>(list, LockTileSave::key), tiles);
+    EXPECT_TRUE(listFromJson<LockTile>(R"({"tiles":null})", LockTileSave::key).empty());
 }
 
 TEST_F(RecordsTest, MalformedJsonIsRefused) {

@@ -1,9 +1,7 @@
 #include "board/powerups/PowerUpBlock2x.h"
 
-#include <algorithm>
-
 #include "board/powerups/Bursts.h"
-#include "board/rules/ExponentWindow.h"
+#include "board/rules/MergeRules.h"
 #include "board/views/HexBoard.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/records/Codes.h"
@@ -20,10 +18,7 @@ constexpr float refusalSeconds = 1.4f;
 constexpr float particleSeconds = 0.5f;
 constexpr float swellSeconds = 0.2f;
 constexpr float settleSeconds = 0.15f;
-
-int doubled(const Block& block) {
-    return std::min(block.ValueExp + 1, Constants::infinityExp);
-}
+constexpr float swellScale = 1.5f;
 
 }  // namespace
 
@@ -42,7 +37,7 @@ void PowerUpBlock2x::onBlockClick(Block& block) {
     beginWork();
     sounds().playBlock2xSfx();
     bursts::shards(board, block.position(), UIGlobals::getBlockColor(block.ValueExp));
-    bursts::stars(board, block.position(), UIGlobals::getBlockColor(doubled(block)));
+    bursts::stars(board, block.position(), UIGlobals::getBlockColor(doubledExponent(block.ValueExp)));
     tween::cancel(block);
     block.setScale(0);
     block.bringToFront();
@@ -50,9 +45,9 @@ void PowerUpBlock2x::onBlockClick(Block& block) {
 }
 
 void PowerUpBlock2x::reveal(Block& block) {
-    block.SetValue(doubled(block), false);
+    block.SetValue(doubledExponent(block.ValueExp), false);
     block.setScale(1);
-    tween::scale(block, 1.5f, swellSeconds);
+    tween::scale(block, swellScale, swellSeconds);
     tween::scale(block, 1, settleSeconds).delay(swellSeconds);
     fadeScreenOut();
     tween::after(*this, swellSeconds + settleSeconds, [this, &block] { deactivatePowerUpScreen(true, {&block}); });

@@ -14,6 +14,16 @@ constexpr Vec2 grip{0.18f, 0.13f};
 /// Where its face is at the end of a blow, from the picture's centre.
 constexpr Vec2 impact{0.36f, -0.68f};
 
+/// The three turns of a blow. They add up to nothing.
+struct Turn {
+    float degrees;
+    float seconds;
+};
+constexpr Turn windUp{10, 0.15f};
+constexpr Turn blow{-55, 0.2f};
+constexpr Turn recoil{45, 0.3f};
+
+constexpr float swellScale = 1.4f;
 constexpr float idlePause = 1;
 constexpr float flashSeconds = 0.1f;
 constexpr float flightSeconds = 0.75f;
@@ -43,10 +53,10 @@ void PowerUpDestroy::strikeIdly() {
 }
 
 void PowerUpDestroy::strike(float delay, Action onHit, Action onComp) {
-    tween::rotateBy(*hammer, 10, 0.15f).delay(delay).then([=, this] {
-        tween::rotateBy(*hammer, -55, 0.2f).ease(Ease::InQuart).then([=, this] {
+    tween::rotateBy(*hammer, windUp.degrees, windUp.seconds).delay(delay).then([=, this] {
+        tween::rotateBy(*hammer, blow.degrees, blow.seconds).ease(Ease::InQuart).then([=, this] {
             onHit();
-            tween::rotateBy(*hammer, 45, 0.3f).then(onComp);
+            tween::rotateBy(*hammer, recoil.degrees, recoil.seconds).then(onComp);
         });
     });
 }
@@ -74,7 +84,7 @@ void PowerUpDestroy::smash(Block& block) {
     board.takeOff(block);
     block.bringToFront();
     fadeScreenOut();
-    tween::scale(block, 1.4f, swellSeconds);
+    tween::scale(block, swellScale, swellSeconds);
     tween::after(*this, swellSeconds, [this, &block] {
         bursts::shards(board, block.position(), UIGlobals::getBlockColor(block.ValueExp));
         block.applyPowerupDestroy();

@@ -39,12 +39,15 @@ void PowerUpOverlay::onCreate() {
     icon = &add();
     fillParent();
     layOut();
+    fadeScreenIn();
+    activatePowerUpScreen();
+}
 
+void PowerUpOverlay::fadeScreenIn() {
     backdrop->setAlpha(0);
     tween::alpha(*backdrop, 1, fadeInSeconds);
     icon->setScale(0);
     tween::scale(*icon, 1, iconGrowSeconds);
-    activatePowerUpScreen();
 }
 
 void PowerUpOverlay::layOut() {
@@ -90,6 +93,8 @@ void PowerUpOverlay::fadeScreenOut() {
     tween::cancel(*backdrop);
     tween::alpha(*backdrop, 0, fadeOutSeconds);
     tween::alpha(*icon, 0, fadeOutSeconds);
+    // The captions go first, or the score would show through them.
+    tween::alpha(*header, 0, fadeOutSeconds / 3);
 }
 
 void PowerUpOverlay::deactivatePowerUpScreen(bool isPowerUpUsed, const std::vector<Block*>& changedBlocks) {

@@ -51,6 +51,7 @@ protected:
 
 private:
     void onBtnBack();
+    void fadeScreenIn();
     void layOut();
     void onResize() final { layOut(); }
 

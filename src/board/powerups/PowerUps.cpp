@@ -66,13 +66,26 @@ void PowerUps::onOverlayClosed(bool isPowerUpUsed, const std::vector<Block*>& ch
     // A cascade may have been waiting for the overlay; without one this just ends the cycle.
     if (!isPowerUpUsed) return core.cycle.EvaluateAndMerge();
 
-    auto& listener = BoardListener::instance();
     switch (type) {
-        case PowerUpType::Bomb: listener.onPowerUpBombAvailed(); return resumeCycleAfter(pauseAfterBomb);
-        case PowerUpType::Swap: listener.onPowerUpSwapAvailed(); break;
-        case PowerUpType::Block2x: onPowerUpBlock2xClosed(*changedBlocks.front()); break;
-        default: listener.onPowerUpDestroyAvailed(); break;
+        case PowerUpType::Bomb: return onPowerUpBombClosed();
+        case PowerUpType::Swap: return onPowerUpSwapClosed();
+        case PowerUpType::Block2x: return onPowerUpBlock2xClosed(*changedBlocks.front());
+        default: return onPowerUpDestroyClosed();
     }
+}
+
+void PowerUps::onPowerUpDestroyClosed() {
+    BoardListener::instance().onPowerUpDestroyAvailed();
+    core.cycle.onEliminationCompletion();
+}
+
+void PowerUps::onPowerUpBombClosed() {
+    BoardListener::instance().onPowerUpBombAvailed();
+    resumeCycleAfter(pauseAfterBomb);
+}
+
+void PowerUps::onPowerUpSwapClosed() {
+    BoardListener::instance().onPowerUpSwapAvailed();
     core.cycle.onEliminationCompletion();
 }
 
@@ -81,6 +94,7 @@ void PowerUps::onPowerUpBlock2xClosed(Block& doubleUpBlock) {
     BoardListener::instance().onPowerUp2xAvailed();
     const int exp = doubleUpBlock.ValueExp;
     if (exp >= core.progression.maxBlockExp) core.progression.updateMaxBlockExp(exp);
+    core.cycle.onEliminationCompletion();
 }
 
 void PowerUps::resumeCycleAfter(float seconds) {
@@ -121,7 +135,11 @@ void PowerUps::burstBlockOn(const BoardTile& tile) {
     Block* block = core.board.blockOn(tile);
     if (!block) return;
     core.board.takeOff(*block);
-    BoardEffects::instance().sprite_runBlockDestroyAnim(*block, [](Block& burst) { burst.DeInit(); });
+    BoardEffects::instance().sprite_runBlockDestroyAnim(*block, onSingleBlockEliminated);
+}
+
+void PowerUps::onSingleBlockEliminated(Block& block) {
+    block.DeInit();
 }
 
 void PowerUps::onPowerUpOOMBClosed() {

@@ -12,7 +12,16 @@ class GameCore;
 class Node;
 class PowerUpOverlay;
 
-enum class PowerUpType { None = 0, Destroy = 1, Swap = 2, Bomb = 4, Block2x = 5, OOM_BPU = 7 };
+enum class PowerUpType {
+    None = 0,
+    Destroy = 1,
+    Swap = 2,
+    ReShuffle = 3,
+    Bomb = 4,
+    Block2x = 5,
+    Delete = 6,
+    OOM_BPU = 7
+};
 
 /// Runs one power-up at a time, has it charged once it was used, and lets the merge cycle go on.
 class PowerUps : private Owner {
@@ -37,9 +46,15 @@ public:
 private:
     bool begin(PowerUpType type);
     void onOverlayClosed(bool isPowerUpUsed, const std::vector<Block*>& changedBlocks);
+    // What follows a power-up that was used.
+    void onPowerUpDestroyClosed();
+    void onPowerUpBombClosed();
+    void onPowerUpSwapClosed();
     void onPowerUpBlock2xClosed(Block& doubleUpBlock);
+
     void applyOOMBPowerup();
     void burstBlockOn(const BoardTile& tile);
+    static void onSingleBlockEliminated(Block& block);
     void onPowerUpOOMBClosed();
     /// Lets the debris clear before the board is evaluated.
     void resumeCycleAfter(float seconds);

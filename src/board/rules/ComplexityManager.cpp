@@ -5,20 +5,26 @@
 namespace solvary {
 
 int ComplexityManager::getWeightedRandomIdx() {
-    int rest = random.range(0, totalWeight());
+    int rest = random.range(0, totalWeight);
     int index = 0;
     while (rest >= blockProbabsDynamic[index]) rest -= blockProbabsDynamic[index++];
     updateSelectedIdxWeight(index);
     return index;
 }
 
-int ComplexityManager::totalWeight() const {
-    return std::accumulate(blockProbabsDynamic.begin(), blockProbabsDynamic.end(), 0);
+void ComplexityManager::updatePiecesProbabs() {
+    restoreOriginalProbabs();
+    updateTotalWeight();
+}
+
+void ComplexityManager::updateTotalWeight() {
+    totalWeight = std::accumulate(blockProbabsDynamic.begin(), blockProbabsDynamic.end(), 0);
 }
 
 void ComplexityManager::updateSelectedIdxWeight(int selectedIdx) {
     restoreOriginalProbabs();
     blockProbabsDynamic[selectedIdx] /= 2;
+    updateTotalWeight();
 }
 
 }  // namespace solvary

@@ -10,23 +10,24 @@ namespace solvary {
 /// counts half for the next draw only.
 class ComplexityManager {
 public:
-    explicit ComplexityManager(Random generator) : random(generator) {}
+    explicit ComplexityManager(Random generator) : random(generator) { updateTotalWeight(); }
 
     static constexpr int getWinSize() { return static_cast<int>(blockProbabs.size()); }
 
     int getWeightedRandomIdx();
     /// Forgets the last draw.
-    void updatePiecesProbabs() { restoreOriginalProbabs(); }
+    void updatePiecesProbabs();
 
 private:
     using Weights = std::array<int, 5>;
     static constexpr Weights blockProbabs{100, 95, 90, 85, 80};
 
-    int totalWeight() const;
+    void updateTotalWeight();
     void updateSelectedIdxWeight(int selectedIdx);
     void restoreOriginalProbabs() { blockProbabsDynamic = blockProbabs; }
 
     Weights blockProbabsDynamic = blockProbabs;
+    int totalWeight = 0;
     Random random;
 };
 

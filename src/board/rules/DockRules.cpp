@@ -4,6 +4,13 @@
 #include <array>
 
 namespace solvary {
+namespace {
+
+bool checkNeighbourEmptyCells(const BoardShape& shape, const std::vector<bool>& openTiles, int tile) {
+    return std::ranges::any_of(shape.neighboursOf(tile), [&](int neighbour) { return openTiles[neighbour]; });
+}
+
+}  // namespace
 
 Vec2 slotPosition(int slot, float distanceBwBlocks, float blockSize) {
     const float overlap = blockSize - distanceBwBlocks;
@@ -22,9 +29,8 @@ bool isValidPos(int slot, Cell first, Cell second) {
 }
 
 bool isTwoBlockSpaceAvailable(const BoardShape& shape, const std::vector<bool>& openTiles) {
-    const auto isOpen = [&](int tile) { return openTiles[tile]; };
     for (int tile = 0; tile < shape.tileCount(); ++tile) {
-        if (isOpen(tile) && std::ranges::any_of(shape.neighboursOf(tile), isOpen)) return true;
+        if (openTiles[tile] && checkNeighbourEmptyCells(shape, openTiles, tile)) return true;
     }
     return false;
 }

@@ -37,6 +37,10 @@ int mergedExponent(int exp, int groupSize) {
     return std::min(exp + (groupSize >= doubleStepGroup ? 2 : 1), Constants::infinityExp);
 }
 
+int doubledExponent(int exp) {
+    return std::min(exp + 1, Constants::infinityExp);
+}
+
 int getMergeScore(int exp, int groupSize, int comboCount) {
     return groupSize * exp * comboCount;
 }

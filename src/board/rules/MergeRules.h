@@ -14,6 +14,8 @@ std::vector<int> getSameExpAdjacentBlocks(const BoardShape& shape, const TileVal
 /// What a merge of `groupSize` blocks, the anchor included, adds to the combo counter.
 int comboGain(int groupSize);
 int mergedExponent(int exp, int groupSize);
+/// What a double-up or the x2 power-up makes of a block.
+int doubledExponent(int exp);
 int getMergeScore(int exp, int groupSize, int comboCount);
 
 enum class MergeRank { Ordinary, SecondHighest, Milestone };

@@ -45,7 +45,7 @@ void Block::Init(Cell at, int exp, bool newInit) {
     }
     UpdateRowCol(at);
     SetValue(exp, false);
-    if (newInit) setCrown(false);
+    if (newInit) removeCrownAndStars();
 }
 
 void Block::UpdateRowCol(Cell at) {
@@ -55,19 +55,23 @@ void Block::UpdateRowCol(Cell at) {
 }
 
 void Block::SetValue(int exp, bool isHiddenUpdate) {
-    stopFading();
     ValueExp = exp;
+    UpdateBlockUI(isHiddenUpdate);
+}
+
+void Block::UpdateBlockUI(bool isHiddenUpdate) {
+    stopFading();
     const Sprite oldFace = face.bgImage->sprite();
-    face.showFace(exp);
+    face.showFace(ValueExp);
     if (!isHiddenUpdate) return;
     face.bgImage->setSprite(oldFace);
-    face.symbol(exp).setColorAlpha(0);
+    face.symbol(ValueExp).setColorAlpha(0);
     face.stopStarsAnim(false);
 }
 
 void Block::DeInit() {
     stopFading();
-    setCrown(false);
+    removeCrownAndStars();
     setScale(1);
     setRotation(0);
     UpdateRowCol(inPool);
@@ -85,11 +89,20 @@ void Block::stopFading() {
 void Block::setCrown(bool show) {
     crownImg.setActive(show && ValueExp < Constants::infinityExp);
     outline.setActive(hasCrown());
-    if (!show) {
-        face.stopStarsAnim(false);
-    } else if (!face.isStarAnimRunning()) {
-        face.startStarsAnim();
-    }
+}
+
+void Block::setupStarsOnMergeComp() {
+    setCrown(true);
+    if (!face.isStarAnimRunning()) face.startStarsAnim();
+}
+
+void Block::stopStarsAnimOnBlocks() {
+    face.stopStarsAnim(false);
+}
+
+void Block::removeCrownAndStars() {
+    setCrown(false);
+    stopStarsAnimOnBlocks();
 }
 
 void Block::StartMoving(Vec2 position) {
@@ -101,7 +114,7 @@ void Block::RunMergeAnim(Action onComp, int lastExp) {
     tween::cancel(*this);
     stopFading();
     setScale(1);
-    setCrown(false);
+    removeCrownAndStars();
 
     Graphic& symbol = face.symbol(ValueExp);
     symbol.setColorAlpha(0);
@@ -121,7 +134,7 @@ void Block::RunMergeAnim(Action onComp, int lastExp) {
 void Block::fadeOut(float faceSeconds, float symbolSeconds) {
     tween::cancel(*this);
     stopFading();
-    setCrown(false);
+    removeCrownAndStars();
     tween::fade(*face.bgImage, 0, faceSeconds);
     tween::fade(face.symbol(ValueExp), 0, symbolSeconds);
 }

@@ -35,8 +35,11 @@ public:
     /// Ends every animation and gives the block back to its pool.
     void DeInit();
 
-    /// The crown and the stars of the game's highest block. Infinity twinkles, but has no crown.
+    /// Infinity never wears one.
     void setCrown(bool show);
+    /// The crown and the stars of the game's highest block.
+    void setupStarsOnMergeComp();
+    void stopStarsAnimOnBlocks();
 
     void StartMoving(Vec2 position);
     /// The pop of a block that has absorbed a group of `lastExp`.
@@ -52,6 +55,8 @@ public:
     void markLeaving() { leaving = true; }
 
 private:
+    void UpdateBlockUI(bool isHiddenUpdate);
+    void removeCrownAndStars();
     void stopFading();
     void fadeOut(float faceSeconds, float symbolSeconds);
 

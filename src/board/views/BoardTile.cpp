@@ -31,7 +31,7 @@ bool BoardTile::showsBorder() const {
     return boarderImg->isActive();
 }
 
-void BoardTile::showLock(const LockTile& tileLock) {
+void BoardTile::updateLockedUI(const LockTile& tileLock) {
     disableLockUI();
     tileLockObj = tileLock;
     buildBadge(tileLock);

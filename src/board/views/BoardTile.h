@@ -25,7 +25,7 @@ public:
     bool isLocked() const { return tileLockObj.has_value(); }
     /// The lock that still waits to be paid for, or null.
     const LockTile* unpaidLock() const { return tileLockObj && !unlocking ? &*tileLockObj : nullptr; }
-    void showLock(const LockTile& tileLock);
+    void updateLockedUI(const LockTile& tileLock);
     void removeLock();
 
 private:

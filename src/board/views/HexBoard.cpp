@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/rules/DockRules.h"
+#include "foundation/state/UIGlobals.h"
 #include "platform/Log.h"
 #include "platform/engine/Picking.h"
 
@@ -54,6 +55,12 @@ BoardTile* HexBoard::tileAt(Cell cell) const {
 BoardTile* HexBoard::getNearestBoardTile(Vec2 position) const {
     const Vec2 collider = Vec2{blockSize, blockSize} * colliderShare;
     return nearestInCircle(tiles, collider, position, overlapCircleRadius * worldUnit * scale().x);
+}
+
+void HexBoard::showTileBorder(const Block& block) {
+    if (BoardTile* under = getNearestBoardTile(block.worldPosition())) {
+        under->ShowHideBorder(true, UIGlobals::getBlockColor(block.ValueExp));
+    }
 }
 
 void HexBoard::hideAllTileBorders() {

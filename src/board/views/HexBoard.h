@@ -34,6 +34,8 @@ public:
     BoardTile* tileAt(Cell cell) const;
     /// The tile that a block centred on that world position is over, or null.
     BoardTile* getNearestBoardTile(Vec2 position) const;
+    /// Outlines the tile under the block, in the block's colour.
+    void showTileBorder(const Block& block);
     void hideAllTileBorders();
 
     // --- What stands on them ---

@@ -103,6 +103,7 @@ void readList(std::string_view text, std::string_view key, const std::function<F
     Json json = parseJson(text);
     if (!key.empty() && !json.is_object()) throw JsonError("A JSON object was expected");
     const Json& list = key.empty() ? json : json[std::string(key)];
+    if (!key.empty() && list.is_null()) return;
     if (!list.is_array()) throw JsonError("A JSON list was expected");
     for (const Json& object : list) readObject(object, addRecord(), OnMismatch::Throw);
 }

@@ -55,7 +55,7 @@ std::string listToJson(std::vector<R> records, std::string_view key = {}) {
     return record_json::writeList(fields, key);
 }
 
-/// Reads what listToJson writes. Throws JsonError.
+/// Reads what listToJson writes; a missing or null key is an empty list. Throws JsonError.
 template <Record R>
 std::vector<R> listFromJson(std::string_view text, std::string_view key = {}) {
     std::vector<R> records;

@@ -10,6 +10,7 @@
 #include "shell/pause/GameReset.h"
 #include "shell/ports/Adverts.h"
 #include "shell/ports/Analytics.h"
+#include "shell/ports/GameHud.h"
 #include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/SocialScreenData.h"
 
@@ -60,6 +61,8 @@ void PauseScreen::OnBtnBack() {
 
 void PauseScreen::OnBtnHomeClick() {
     playClick();
+    // A cascade goes on behind this screen, and its score must not be kept without its board.
+    if (auto* hud = GameHud::find()) hud->savePlayerProgress(false);
     askForInterstitial();
     stage().loadScene("Home");
 }

@@ -23,6 +23,8 @@ public:
     /// Refreshes the score, the best score and the diamonds.
     virtual void initUserProgress() = 0;
 
+    virtual void savePlayerProgress(bool onServer) = 0;
+
     /// What the game does before a screen opens over it, and after that screen has closed.
     virtual void bottomStripBtnClickConfig() = 0;
     virtual void onScreenPop() = 0;
