@@ -41,17 +41,20 @@ TEST_F(SavedGameTest, AProfileStoredBetweenTwoSavesHoldsTheBoardOfItsScore) {
     }
 }
 
-TEST_F(SavedGameTest, ACascadeThatEndsBehindThePauseScreenIsNotScoredAgainAfterAVisitHome) {
+TEST_F(SavedGameTest, AMoveThatPlaysOutBehindThePauseScreenIsKeptOnGoingHome) {
     playFrom(gameWith({{22, 3}, {23, 3}, {25, 4}, {26, 4}}, 3));
     drop(24);
     tap("onBtnPauseClick");
     wait(2);
+    const auto piece = dock();
     tap("OnBtnHomeClick");
     wait(8);
+    EXPECT_EQ(storedGame().blocksList[24], 5);
     enterGame();
     wait(2);
     EXPECT_EQ(blocks(), (Blocks{{24, 5}}));
     EXPECT_EQ(score(), 9 + 24);
+    EXPECT_EQ(dock(), piece);
 }
 
 TEST_F(SavedGameTest, AFullBoardWithAMergeStillToMakeIsNotGameOver) {

@@ -61,7 +61,7 @@ void PauseScreen::OnBtnBack() {
 
 void PauseScreen::OnBtnHomeClick() {
     playClick();
-    // A cascade goes on behind this screen, and its score must not be kept without its board.
+    // The last move may have played out behind this screen, after the save that opened it.
     if (auto* hud = GameHud::find()) hud->savePlayerProgress(false);
     askForInterstitial();
     stage().loadScene("Home");
