@@ -8,7 +8,6 @@
 #include "foundation/state/UIGlobals.h"
 #include "foundation/util/Utillites.h"
 #include "platform/Audio.h"
-#include "platform/Preferences.h"
 #include "platform/engine/Tween.h"
 #include "shell/SchedulerManager.h"
 
@@ -20,10 +19,10 @@ constexpr float musicVolume = 0.5f;
 constexpr float boardFillAlertDelay = 0.6f;
 constexpr double settingsReloadDelay = 2;
 
-/// A developer can turn some effects down; `volumeKey` is the preference that holds by how much.
-void play(std::string_view name, const char* volumeKey = nullptr) {
+void play(std::string_view name, const std::string& volumeKey = {}) {
     if (!globals().gameSettings.sounds) return;
-    Audio::instance().play(name, Constants::SfxVolume * (volumeKey ? prefs().getFloat(volumeKey, 1) : 1));
+    const auto& volumes = sounds().effectVolumes;
+    Audio::instance().play(name, Constants::SfxVolume * (volumes.contains(volumeKey) ? volumes.at(volumeKey) : 1));
 }
 
 void vibrate(HapticKind kind) {

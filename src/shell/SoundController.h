@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "platform/Owner.h"
 #include "platform/Singleton.h"
 
@@ -49,6 +52,9 @@ public:
 
     /// Adverts mute the music; the settings are read again shortly after one closes.
     void onAdClosed();
+
+    /// The effects that a developer has turned down in this run, by the preference that keeps their volume.
+    std::map<std::string, float> effectVolumes;
 
 private:
     int mergeClipIndex = 0;

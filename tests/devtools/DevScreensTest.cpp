@@ -160,6 +160,7 @@ TEST_F(DevScreensTest, TheEditorsStoreOnlyWhatMakesSense) {
     for (const char* button : {"onBtnUp:click", "onBtnDown:click", "onBtnDown:click", "onBtnUp:click"}) tap(button);
     back();
     EXPECT_FLOAT_EQ(prefs().getFloat("click"), 0.9f);
+    EXPECT_LT(reports("sound").back().values["volume"], reports("sound").front().values["volume"]);
 
     tapAndSettle("onBtnVibrationOptions");
     tap("onKindClick:6");

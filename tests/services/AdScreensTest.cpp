@@ -1,4 +1,5 @@
 #include "foundation/state/Globals.h"
+#include "platform/engine/Stage.h"
 #include "services/ServicesTest.h"
 #include "shell/ports/Adverts.h"
 #include "shell/screens/ScreensManager.h"
@@ -142,6 +143,36 @@ TEST_F(AdBreakTest, TheAdvertsCloseEndsTheBreakOnceAndTheBackKeyForfeitsIt) {
     back();
     wait(5);
     EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(AdBreakTest, TheGameWaitsInSilenceUnderTheAdvertAndPaysEvenWhenTheSceneIsThenReloaded) {
+    holdHousePopupsBack();
+    for (const int minutesPlayed : {6, 15}) {
+        SCOPED_TRACE(minutesPlayed);
+        playFrom(gameWith({{0, 1}, {1, 1}, {3, 1}, {4, 1}, {43, 7}}, 1));
+        globals().adBreakMinMergeCount = 1;
+        prefs().setInt("FirstPushDone", 100);
+        wait(12);
+        platform().clock.advance(TimeSpan::minutes(minutesPlayed));
+        wait(10);
+        forgetReports();
+        drop(2);
+        waitUntil([this] { return canTap("closeAdvert"); });
+
+        const int before = diamonds();
+        const double stoppedAt = stage().time();
+        wait(4);
+        EXPECT_EQ(stage().time(), stoppedAt);
+        EXPECT_TRUE(platform().audio.isMusicMuted);
+        EXPECT_THAT(screens(), ElementsAre("AdBreakScreen"));
+
+        wait(4);
+        EXPECT_FALSE(platform().audio.isMusicMuted);
+        EXPECT_THAT(screens(), IsEmpty());
+        EXPECT_EQ(diamonds(), before + 1);
+        EXPECT_EQ(sent("attribution", "SceneReload").empty(), minutesPlayed == 6);
+        restart();
+    }
 }
 
 }  // namespace

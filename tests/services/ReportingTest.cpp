@@ -9,6 +9,7 @@
 #include "services/suite/FirebaseManager.h"
 #include "services/suite/RemoteConfigCache.h"
 #include "shell/ports/Analytics.h"
+#include "social/signin/AccountLinking.h"
 
 namespace solvary {
 namespace {
@@ -24,8 +25,8 @@ protected:
     static Analytics& analytics() { return Analytics::instance(); }
 
     /// Notes the message of the answer.
-    void askForRemoteValues() {
-        RemoteConfigCache::instance().GetRemoteConfig(
+    void askForRemoteValues(const std::string& requester = "first") {
+        RemoteConfigCache::instance().GetRemoteConfig(requester,
             [this](auto, auto, const std::string& message) { answers.push_back(message); });
     }
 
@@ -78,8 +79,7 @@ TEST_F(ReportingTest, RequestsShareAFetchWhichIsRepeatedOnlyAfterAFailure) {
     start();
     files::write(dataPath("remote_config.json"), "not json");
     startAtHome();
-    askForRemoteValues();
-    askForRemoteValues();
+    for (const char* requester : {"first", "second", "first"}) askForRemoteValues(requester);
     wait(1);
     files::write(dataPath("remote_config.json"), "{}");
     run("service network off");
@@ -93,19 +93,50 @@ TEST_F(ReportingTest, RequestsShareAFetchWhichIsRepeatedOnlyAfterAFailure) {
                                      "Successfully Recived Data", "Data Already Recived"));
 }
 
-TEST_F(ReportingTest, ARaisedPriceHoldsFromTheStartAfterTheNextFetch) {
+TEST_F(ReportingTest, ARaisedPriceIsChargedFromTheStartAfterTheNextFetch) {
     constexpr double hour = 3600;
     startAtHome();
+    holdHousePopupsBack();
     const int usual = globals().gameEconmy.costPUHammer;
     files::write(dataPath("remote_config.json"),
                  R"({"Android_FeatureConfig_Live": [{"type": 2500, "status": 100, "tag1": 333}]})");
 
-    for (const double secondsAway : {hour, hour, 11 * hour}) {
+    // The third start fetches the row, and the fourth is the first to read it.
+    for (const auto& [secondsAway, price] : {std::pair{hour, usual}, {hour, usual}, {11 * hour, usual}, {hour, 333}}) {
         restart(secondsAway);
-        EXPECT_EQ(globals().gameEconmy.costPUHammer, usual);
+        playFrom(gameWith({{0, 1}, {43, 7}}, 1));
+        tap("onBtnPowerUpDestroy");
+        wait(1);
+        tapTile(0);
+        wait(3);
+        EXPECT_EQ(startDiamonds - database().GetUserProfile()->stars, price);
     }
-    restart();
-    EXPECT_EQ(globals().gameEconmy.costPUHammer, 333);
+}
+
+TEST_F(ReportingTest, ABrokenServiceCostsNoProgressAndLeavesNobodyWaiting) {
+    start();
+    standIns().analytics.journal.failing = standIns().attribution.journal.failing = true;
+    mediation().outcomes[AdFormat::Banner] = LocalMediation::Outcome::NoFill;
+    prefs().setString("adReviewKey", "{}");
+    prefs().setDate("adReviewDtKey", now());
+    wait(8);
+    analytics().NewBlockUnlocked(12);
+    EXPECT_EQ(globals().userProfile.maxExp, 12);
+    EXPECT_TRUE(prefs().hasKey("adReviewKey"));
+    for (const char* line : {"setUserInfo in firebase", "NewBlockUnlocked"})
+        EXPECT_THAT(reportNames("crash"), Contains(line));
+
+    std::vector<int> statuses;
+    AccountLinking::instance().linkAppleAccount([&](int status) { statuses.push_back(status); });
+    analytics().logAnalyticsEvents("Lost", false);
+    EXPECT_THAT(statuses, ElementsAre(-100));
+}
+
+TEST_F(ReportingTest, TheHomeShopIsReportedToBothServices) {
+    startAtHome();
+    wait(3);
+    tap("onBtnShopIconClick");
+    for (const char* service : {"analytics", "attribution"}) EXPECT_THAT(sent(service, "Home_Shop_Click"), SizeIs(1));
 }
 
 TEST_F(ReportingTest, OnlyABestEverBlockIsReportedWithAnyThatItSkipped) {

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "platform/local/LocalServices.h"
-#include "support/GameTest.h"
+#include "support/BoardTest.h"
 
 namespace solvary {
 
-class ServicesTest : public GameTest {
+class ServicesTest : public BoardTest {
 protected:
     static LocalServices& standIns() { return LocalServices::instance(); }
     static LocalMediation& mediation() { return standIns().mediation; }
+
+    static void holdHousePopupsBack() { prefs().setDate("lastPopUpDt", now() + TimeSpan::days(30)); }
 
     /// The values of every report of that name, oldest first.
     std::vector<Json> sent(const std::string& to, const std::string& name) {

@@ -109,11 +109,7 @@ std::vector<dev::MenuEntry> DevDialogsTestScreen::dialogEntries() {
         opens("Sign-in test", "onBtnGoogleSignInTest", Type::GoogleSignInTest, blank<DevDialogsTestScreenData>),
         opens("Database", "onBtnDevDB", Type::DevDBScreen, blank<DevDBScreenData>),
         opens("Out of moves", "onBtnGameEndHammer", Type::OOMPowerupScreen, blank<OOMPowerupScreenData>),
-        opens("Review prompt", "OnBtnNativeRate", Type::ReviewUsScreen,
-              [] {
-                  return ReviewUsScreenData{.isNative = InAppReviewAndroid::find() != nullptr,
-                                            .popupObj = PopupRules::instance().getRatePopUp()};
-              }),
+        {"Review prompt", clicking(HANDLER(OnBtnNativeRate))},
         {"Diamond burst", clicking(HANDLER(OnBtnCoinAnim))},
         opens("Interstitials", "OnBtnShowIntsTest", Type::IntTestScreen, blank<IntTestScreenData>),
         {"Push offer", clicking(HANDLER(OnBtnPush))},
@@ -148,6 +144,13 @@ void DevDialogsTestScreen::OnBtnDiamondsAnim() {
         ScreenType::DiamondsAnimScreen,
         DiamondsAnimScreenData{
             .source = this, .destination = diamonds->icon(), .targetText = diamonds->label(), .coinsAdded = 200});
+}
+
+void DevDialogsTestScreen::OnBtnNativeRate() {
+    // As in the game: without this, five stars would lead to no store dialog.
+    InAppReviewAndroid::instance().initFlow();
+    screens().pushScreen(ScreenType::ReviewUsScreen,
+                         ReviewUsScreenData{.isNative = true, .popupObj = PopupRules::instance().getRatePopUp()});
 }
 
 void DevDialogsTestScreen::OnBtnCoinAnim() {

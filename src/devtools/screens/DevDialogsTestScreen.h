@@ -14,6 +14,7 @@ private:
 
     void OnBtnAdBreak();
     void OnBtnDiamondsAnim();
+    void OnBtnNativeRate();
     void OnBtnCoinAnim();
     void OnBtnSetTble80();
     void OnBtnSetTble220();

@@ -31,6 +31,7 @@ void DeveloperInputDialog::onOpen() {
     for (const auto& values : data.inputFieldIntValues) {
         inputFieldList.push_back(&kit::textField(*fields));
         inputFieldList.back()->setText(fmt::to_string(fmt::join(values, ",")));
+        log::debug("Values: {}", inputFieldList.back()->text());
     }
 }
 

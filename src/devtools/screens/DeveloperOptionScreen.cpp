@@ -22,7 +22,8 @@ void onPiecesChooseInputPop(const std::string& text) {
 }  // namespace
 
 void DeveloperOptionScreen::build() {
-    dev::menu(kit::dialog(*this, "OPTIONS", HANDLER(OnBtnBack)), {
+    auto& panel = kit::dialog(*this, "OPTIONS", HANDLER(OnBtnBack));
+    dev::menu(panel, {
                                                                      {"Database", HANDLER(onBtnDB)},
                                                                      {"Piece weights", HANDLER(onBtnPieceWeights)},
                                                                      {"Sounds", HANDLER(onBtnSoundOptions)},

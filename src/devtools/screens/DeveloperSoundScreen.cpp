@@ -28,20 +28,26 @@ void DeveloperSoundScreen::addSound(Node& panel, const std::string& caption, con
     constexpr Vec2 cell{104, 108};
     auto& row = kit::row(panel, kit::space::s);
     kit::label(row, caption, kit::type::body.aligned(TextAnchor::MiddleLeft), {}, {260, cell.y});
-    kit::button(row, "-", HANDLER_WITH(onBtnDown, key), kit::palette::blue, cell);
+    kit::iconButton(row, "icons/back", HANDLER_WITH(onBtnDown, key), kit::palette::blue, cell);
     valueLabels[key] = &kit::label(row, "", kit::type::body, {}, cell);
-    kit::button(row, "+", HANDLER_WITH(onBtnUp, key), kit::palette::blue, cell);
+    kit::iconButton(row, "icons/forward", HANDLER_WITH(onBtnUp, key), kit::palette::blue, cell);
     kit::iconButton(row, "icons/play", {"onBtnPlay:" + key, std::move(play)}, kit::palette::green, cell);
 }
 
 void DeveloperSoundScreen::onOpen() {
-    for (const auto& [key, label] : valueLabels) changeVolume(key, 0);
+    for (const auto& [key, label] : valueLabels) {
+        sounds().effectVolumes[key] = prefs().getFloat(key, 1);
+        changeVolume(key, 0);
+    }
+}
+
+void DeveloperSoundScreen::onClose() {
+    for (const auto& [key, volume] : sounds().effectVolumes) prefs().setFloat(key, volume);
 }
 
 void DeveloperSoundScreen::changeVolume(const std::string& key, int steps) {
-    const float current = std::round(prefs().getFloat(key, 1) * stepsToFull);
-    const float volume = std::clamp(current + static_cast<float>(steps), 0.f, stepsToFull) / stepsToFull;
-    prefs().setFloat(key, volume);
+    float& volume = sounds().effectVolumes[key];
+    volume = std::clamp(std::round(volume * stepsToFull) + static_cast<float>(steps), 0.f, stepsToFull) / stepsToFull;
     valueLabels.at(key)->setText(fmt::format("{}", volume));
 }
 

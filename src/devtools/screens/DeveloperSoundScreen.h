@@ -6,11 +6,12 @@
 
 namespace solvary {
 
-/// Turns single sound effects up and down. The sound service reads each volume from its preference.
+/// Turns single sound effects up and down. The volumes are kept, but a later run applies them only on coming here.
 class DeveloperSoundScreen : public ScreenOf<DeveloperSoundScreenData> {
 private:
     void build() override;
     void onOpen() override;
+    void onClose() override;
     void addSound(Node& panel, const std::string& caption, const std::string& key, Action play);
 
     void onBtnUp(const std::string& key) { changeVolume(key, 1); }

@@ -31,12 +31,12 @@ DiamondRewardAnim::DiamondRewardAnim(GameHud& hud)
 }
 
 void DiamondRewardAnim::showAdbreakRewardAnim() {
+    // Paid before it is shown: the end of a break is also when a long-lived scene is reloaded.
+    Economy::instance().giveCurrency(globals().adbreakRewardQty);
     tween::after(*this, adBreakRewardDelay, [this] { startAdbreakRewardAnim(); });
 }
 
-void DiamondRewardAnim::grant(int diamonds, float hideAfter) {
-    Economy::instance().giveCurrency(diamonds);
-
+void DiamondRewardAnim::showMovingStar(int diamonds, float hideAfter) {
     setWorldPosition(hud.coinImage().worldPosition());
     diamondValue.setText("+" + std::to_string(diamonds));
     for (Node* part : std::initializer_list<Node*>{&movingStar, &adbreakDiamondRwdImage, &diamondValue, &hud.coinImage()}) {
@@ -50,7 +50,7 @@ void DiamondRewardAnim::grant(int diamonds, float hideAfter) {
 }
 
 void DiamondRewardAnim::startAdbreakRewardAnim() {
-    grant(globals().adbreakRewardQty, 3);
+    showMovingStar(globals().adbreakRewardQty, 3);
     movingStar.setPosition(adbreakRewardStartPos);
     tween::alpha(adbreakDiamondRwdImage, 0.3f, 0.5f).delay(0.3f);
     tween::alpha(diamondValue, 0, 0.5f).delay(0.5f);
@@ -62,7 +62,9 @@ void DiamondRewardAnim::startStarsUpAnim(int mergeCount, Vec2 startPos) {
     // A large merge is praised first.
     const bool praised = mergeCount >= uiGlobals().minComboCountForAnim;
     const float starAnimDelay = praised ? 1.5f : 0.5f;
-    grant(getDiamondsForMerges(mergeCount), praised ? 4 : 3);
+    const int diamonds = getDiamondsForMerges(mergeCount);
+    Economy::instance().giveCurrency(diamonds);
+    showMovingStar(diamonds, praised ? 4 : 3);
 
     movingStar.setWorldPosition(startPos);
     movingStar.setScale(0);

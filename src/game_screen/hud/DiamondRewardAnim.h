@@ -24,8 +24,8 @@ public:
 
 private:
     void startAdbreakRewardAnim();
-    /// Puts the diamonds into the profile and makes the flight ready; it is cleared away after that many seconds.
-    void grant(int diamonds, float hideAfter);
+    /// Makes the flight ready; it is cleared away after that many seconds.
+    void showMovingStar(int diamonds, float hideAfter);
     void onArrival();
     void hideMovingStar();
 

@@ -89,9 +89,14 @@ void MixerAudio::stopMusic() {
     if (mixer) mixer->music.reset();
 }
 
+void MixerAudio::setMusicMuted(bool muted) {
+    isMusicMuted = muted;
+    startMusic();
+}
+
 void MixerAudio::startMusic() {
     if (!mixer || musicName.empty()) return;
-    Mix_VolumeMusic(level(musicVolume));
+    Mix_VolumeMusic(isMusicMuted ? 0 : level(musicVolume));
     if (mixer->music) return;
     mixer->music.reset(Mix_LoadMUS(pathOf(musicName).c_str()));
     if (!mixer->music || Mix_FadeInMusicPos(mixer->music.get(), forEver, musicFadeMs, musicPosition) != 0) {

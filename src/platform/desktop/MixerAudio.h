@@ -16,6 +16,7 @@ public:
     void play(std::string_view name, float volume) override;
     void playMusic(std::string_view name, float volume) override;
     void stopMusic() override;
+    void setMusicMuted(bool muted) override;
 
     /// It starts closed. Opening takes a while and an open device keeps a thread busy, so it is open only while the
     /// game is in sight. Sounds played while it is closed are dropped; the music waits where it was.
@@ -28,6 +29,7 @@ private:
     std::unique_ptr<Mixer> mixer;
     std::string musicName;
     float musicVolume = 0;
+    bool isMusicMuted = false;
     double musicPosition = 0;
 };
 

@@ -82,7 +82,7 @@ void Stage::changeScene() {
 
 void Stage::step(float seconds) {
     lastFrameSeconds = seconds;
-    const float scaled = seconds * timeScale;
+    const float scaled = timeHolder ? 0 : seconds * timeScale;
     elapsed += scaled;
 
     // Whatever this frame starts counts its time from the next one.
@@ -91,7 +91,7 @@ void Stage::step(float seconds) {
     if (auto* answers = MainQueue::find()) attempt([&] { answers->drain(); });
     runStarts();
     runUpdates(scaled);
-    tweens.step(scaled);
+    tweens.step(scaled, seconds);
     routines.step(scaled);
     runStarts();
 

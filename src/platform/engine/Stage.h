@@ -63,6 +63,8 @@ public:
     /// Runs service answers, starts, updates, tweens and routines; then destroys nodes and changes the scene.
     void step(float seconds);
     float timeScale = 1;
+    /// Game time stands still, whatever its scale, for as long as that node lives.
+    void holdTimeFor(Node& cover) { timeHolder = cover; }
     /// Scaled seconds since the first frame.
     double time() const { return elapsed; }
     /// The last frame's length before scaling.
@@ -101,6 +103,7 @@ private:
     Node* persistentRoot = nullptr;
     Node* canvas = nullptr;
     Node* overlayRoot = nullptr;
+    Ref<Node> timeHolder;
     Input input_{root};
     Vec2 window = baseSize;
     int activeScene = -1;

@@ -65,6 +65,11 @@ Tween& Tween::inFrames() {
     return *this;
 }
 
+Tween& Tween::unscaled() {
+    isUnscaled = true;
+    return *this;
+}
+
 Tween& Tween::loop(int times) {
     playsLeft = times;
     return *this;
@@ -125,10 +130,11 @@ bool Tweens::any(const std::function<bool(const Lifetime&, TweenId)>& matches) c
     });
 }
 
-void Tweens::step(float seconds) {
-    for (std::size_t i = 0; i < due && seconds > 0; ++i) {
+void Tweens::step(float scaledSeconds, float unscaledSeconds) {
+    for (std::size_t i = 0; i < due; ++i) {
         Tween& tween = *running[i];
-        if (!tween.over && tween.life.alive()) attempt([&] { tween.advance(seconds); });
+        const float seconds = tween.isUnscaled ? unscaledSeconds : scaledSeconds;
+        if (seconds > 0 && !tween.over && tween.life.alive()) attempt([&] { tween.advance(seconds); });
     }
     due = 0;
     std::erase_if(running, [](const auto& tween) { return tween->over || !tween->life.alive(); });

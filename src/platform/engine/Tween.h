@@ -32,6 +32,8 @@ public:
     Tween& delay(float seconds);
     /// Duration and delay count frames instead of seconds.
     Tween& inFrames();
+    /// Goes on while game time stands still.
+    Tween& unscaled();
     /// Plays that many times in all.
     Tween& loop(int times = forever);
     /// Plays there and back that many times.
@@ -58,6 +60,7 @@ private:
     bool alternates = false;
     bool reversed = false;
     bool countsFrames = false;
+    bool isUnscaled = false;
     bool over = false;
 };
 
@@ -70,7 +73,7 @@ public:
     bool any(const std::function<bool(const Lifetime&, TweenId)>& matches) const;
 
     void beginFrame() { due = running.size(); }
-    void step(float seconds);
+    void step(float scaledSeconds, float unscaledSeconds);
 
 private:
     std::vector<std::unique_ptr<Tween>> running;

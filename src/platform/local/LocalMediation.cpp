@@ -80,7 +80,7 @@ void LocalMediation::show(AdFormat format, const std::string& adUnit) {
         } else {
             play(format, adUnit);
         }
-    });
+    }).unscaled();
 }
 
 void LocalMediation::play(AdFormat format, const std::string& adUnit) {
@@ -97,7 +97,7 @@ void LocalMediation::play(AdFormat format, const std::string& adUnit) {
     });
     advert = shown;
     if (outcomes.at(format) == Outcome::Skipped)
-        tween::after(shown, skipAfterSeconds, [&shown] { shown.closeAdvert(); });
+        tween::after(shown, skipAfterSeconds, [&shown] { shown.closeAdvert(); }).unscaled();
     raise(format, adUnit, AdEvent::Displayed);
     raise(format, adUnit, AdEvent::RevenuePaid);
 }

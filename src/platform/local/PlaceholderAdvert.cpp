@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Audio.h"
+#include "platform/engine/Stage.h"
 #include "platform/engine/Tween.h"
 #include "platform/local/PlaceholderLook.h"
 
@@ -23,13 +24,16 @@ Node& addBlock(Node& parent, Vec2 position, int value) {
     auto& block = parent.addAt<Image>(position, {blockSide, blockSide}, Sprite("board/block_b").inked(color));
     caption(block, {}, block.size(), std::to_string(value), blockSide / 2, Color::white());
     block.setScale(0.5f);
-    tween::scale(block, 1, 0.3f).ease(Ease::OutBack);
+    tween::scale(block, 1, 0.3f).unscaled().ease(Ease::OutBack);
     return block;
 }
 
 }  // namespace
 
 void PlaceholderAdvert::onCreate() {
+    stage().holdTimeFor(*this);
+    Audio::instance().setMusicMuted(true);
+
     fillParent();
     setClips(true);
     setTouch(Touch::Press);
@@ -40,7 +44,7 @@ void PlaceholderAdvert::onCreate() {
     // Rasterised small and scaled up: soft rays do not need the pixels.
     auto& rays = addAt<Image>(showCentre, {500, 500}, "ui/rays", Color::white().withAlpha(0.3f));
     rays.setScale(2.6f);
-    tween::rotateBy(rays, -40, seconds);
+    tween::rotateBy(rays, -40, seconds).unscaled();
     addAt<Image>({0, 480}, {675, 390}, "ui/logo");
     blocks = &addAt(showCentre, {});
     playMerge(1);
@@ -50,9 +54,13 @@ void PlaceholderAdvert::onCreate() {
     caption(*this, {0, -720}, {900, 60}, "A real advert would play here.", 38, paper.withAlpha(0.6f));
     addTopBar();
     showRemaining(seconds);
-    tween::value(*this, seconds, 0, seconds, [this](float remaining) { showRemaining(remaining); }).then([this] {
+    tween::value(*this, seconds, 0, seconds, [this](float remaining) { showRemaining(remaining); }).unscaled().then([this] {
         finish(true);
     });
+}
+
+void PlaceholderAdvert::onDestroy() {
+    Audio::instance().setMusicMuted(false);
 }
 
 void PlaceholderAdvert::addTopBar() {
@@ -77,12 +85,12 @@ void PlaceholderAdvert::playMerge(int value) {
     blocks->destroyChildren();
     for (const float degrees : {90.f, 210.f, 330.f}) {
         auto& block = addBlock(*blocks, direction(degrees) * blockSide * 0.55f, value);
-        tween::move(block, {}, slideSeconds).delay(mergeEverySeconds - slideSeconds).ease(Ease::InBack);
+        tween::move(block, {}, slideSeconds).unscaled().delay(mergeEverySeconds - slideSeconds).ease(Ease::InBack);
     }
     tween::after(*this, mergeEverySeconds, [this, value] {
         if (!options.isMuted) Audio::instance().play("merge_1", 0.5f);
         playMerge(value + 1);
-    });
+    }).unscaled();
 }
 
 void PlaceholderAdvert::showRemaining(float remaining) {

@@ -10,6 +10,7 @@ class Image;
 class Label;
 
 /// Covers the game as an interstitial or a rewarded clip would: a little merge plays while the seconds count down.
+/// Meanwhile the game stands still and its music is silent, so every tween here is unscaled.
 class PlaceholderAdvert : public Node {
 public:
     static constexpr float seconds = 5;
@@ -27,6 +28,7 @@ public:
     void closeAdvert() { finish(false); }
 
     void onCreate() override;
+    void onDestroy() override;
     void onClick(const Pointer&) override { options.onTap(); }
     bool onBackKey() override;
 

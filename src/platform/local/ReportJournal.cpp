@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -23,6 +24,7 @@ ReportJournal::ReportJournal(std::string service)
     : name(std::move(service)), path(dataPath("reports/" + name + ".jsonl")) {}
 
 void ReportJournal::write(const std::string& entry, const EventParameters& values) {
+    if (failing) throw std::runtime_error("The " + name + " service has failed");
     auto object = Json::object();
     for (const auto& parameter : values) {
         std::visit([&](const auto& value) { object[parameter.first] = value; }, parameter.second);

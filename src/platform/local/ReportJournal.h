@@ -20,6 +20,8 @@ public:
     void write(const std::string& entry, const EventParameters& values);
 
     const std::string name;
+    /// Makes every write throw, as a broken service would.
+    bool failing = false;
     /// Hears every entry; its values come as a JSON object.
     std::function<void(const std::string& entry, const std::string& values)> observer;
 

@@ -45,8 +45,7 @@ void Sheet::onCreate() {
     card->setSize({cardWidth, usedHeight - gap + margin});
 
     card->setScale(0.9f);
-    // In frames, because game time may stand still while a sheet is up.
-    tween::scale(*card, 1, 12).inFrames().ease(Ease::OutBack);
+    tween::scale(*card, 1, 0.2f).unscaled().ease(Ease::OutBack);
 }
 
 Node& Sheet::addRow(float height) {

@@ -22,9 +22,11 @@ constexpr double profileWriteDelay = 2;
 
 void AdRevenueBook::InitializeRevPaidEvents() {
     for (const auto format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner}) {
-        AdMediation::instance().addListener(format, guarded([this, format](AdEvent event, const AdInfo& adInfo) {
-                                                if (event == AdEvent::RevenuePaid) OnAdRevenuePaidEvent(format, adInfo);
-                                            }));
+        const auto onPaid = format == AdFormat::Banner ? OnAdRevenuePaidEvent_Banner : OnAdRevenuePaidEvent;
+        const auto onEvent = [onPaid](AdEvent event, const AdInfo& adInfo) {
+            if (event == AdEvent::RevenuePaid) onPaid(adInfo);
+        };
+        AdMediation::instance().addListener(format, guarded(onEvent));
     }
 }
 
@@ -37,7 +39,7 @@ std::string AdRevenueBook::add(const std::string& total, double revenue) {
     return digits;
 }
 
-void AdRevenueBook::OnAdRevenuePaidEvent(AdFormat format, const AdInfo& adInfo) {
+void AdRevenueBook::book(const AdInfo& adInfo) {
     Analytics::instance().logEvent("ad_impression", {
                                                         {"ad_platform", mediatorName},
                                                         {"ad_source", adInfo.networkName},
@@ -50,9 +52,10 @@ void AdRevenueBook::OnAdRevenuePaidEvent(AdFormat format, const AdInfo& adInfo) 
     AttributionService::instance().logAdRevenue(
         {adInfo.networkName, mediatorName, adInfo.revenue, currency, {{"userId", profile.userId}}});
     profile.adRev = add(profile.adRev, adInfo.revenue);
+}
 
-    // Banners pay too often, and too little, to be worth a write each.
-    if (format == AdFormat::Banner) return;
+void AdRevenueBook::OnAdRevenuePaidEvent(const AdInfo& adInfo) {
+    book(adInfo);
     SchedulerManager::instance().addNewEvent(
         [] { ProfileWriter::instance().updateUserProfile(globals().userProfile, false); }, profileWriteDelay, false,
         "updateUserProfile");

@@ -16,7 +16,10 @@ public:
     static std::string add(const std::string& total, double revenue);
 
 private:
-    void OnAdRevenuePaidEvent(AdFormat format, const AdInfo& adInfo);
+    static void OnAdRevenuePaidEvent(const AdInfo& adInfo);
+    /// Banners pay too often, and too little, to be worth a profile write each.
+    static void OnAdRevenuePaidEvent_Banner(const AdInfo& adInfo) { book(adInfo); }
+    static void book(const AdInfo& adInfo);
 };
 
 }  // namespace solvary

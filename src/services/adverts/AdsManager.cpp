@@ -113,7 +113,8 @@ bool AdsManager::isRewardedVideoAvailable() {
     if (!mediation.videos.isRVLoaded() || mediation.videos.checkIfRVExpired()) return false;
     if (!isPayingPlayer()) return true;
 
-    const int gap = text::toInt(app.GetFeaturesConfig(FeaturesTypes::REWARDED_ADS)->tag3).value_or(0);
+    const auto row = app.GetFeaturesConfig(FeaturesTypes::REWARDED_ADS);
+    const int gap = row ? text::toInt(row->tag3).value_or(0) : 0;
     return (now() - prefs().getDate(lastRewardKey, now())).totalSeconds() > gap;
 }
 
@@ -133,10 +134,14 @@ void AdsManager::requestRewardBaseAd(const StatusCallBack& callBackMethod) {
 
 void AdsManager::checkForRV() {
     if (mediation.videos.checkIfRVExpired()) {
-        EventBusManager::publishEvent(EvtType::VideoAdExpired);
+        onRewardedVideoExpired();
     } else if (isRewardedVideoAvailable()) {
         EventBusManager::publishEvent(EvtType::VideoAdLoaded);
     }
+}
+
+void AdsManager::onRewardedVideoExpired() {
+    EventBusManager::publishEvent(EvtType::VideoAdExpired);
 }
 
 void AdsManager::onRewardedVideoLoaded(const AdInfo& adInfo) {

@@ -36,6 +36,7 @@ private:
     void onRewardedVideoClosed(bool isReward) override;
     void OnRewardedAdFailedToStart() override;
     void checkForRV() override;
+    void onRewardedVideoExpired();
     void onBannerShown() override;
 
     void setINTintervals();

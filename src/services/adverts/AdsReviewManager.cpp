@@ -5,6 +5,7 @@
 #include "foundation/ports/CrashLog.h"
 #include "foundation/records/RecordJson.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "shell/SchedulerManager.h"
 #include "shell/ports/Analytics.h"
@@ -19,6 +20,10 @@ constexpr double secondsKeptAfterClose = 60;
 
 AdReviewDef recordOf(const AdInfo& adInfo) {
     return {adInfo.adUnitIdentifier, adInfo.adFormat, adInfo.networkName, adInfo.creativeIdentifier};
+}
+
+void showDebug(std::string_view line) {
+    log::debug("AdsReviewManager: {}", line);
 }
 
 }  // namespace
@@ -55,17 +60,23 @@ void AdsReviewManager::checkAndReportLastAd(const std::string& status) {
     const auto shownAt = prefs().getDate(adReviewDtKey);
     if (!shownAt || !prefs().hasKey(adReviewKey)) return;
 
-    auto advert = fromUntrustedJson<AdReviewDef>(prefs().getString(adReviewKey));
-    if (!advert) {
+    // The steps done so far, which tell the crash log where a report broke off.
+    int lineNo = 0;
+    try {
+        auto advert = fromUntrustedJson<AdReviewDef>(prefs().getString(adReviewKey)).value();
+        ++lineNo;
+        AttributionValues values;
+        for (const Field& field : advert.fields()) values.emplace_back(field.name, field.text());
+        values.emplace_back("status", status);
+        values.emplace_back("timeDiff", std::to_string(std::llround(std::floor((now() - *shownAt).totalSeconds()))));
+        ++lineNo;
+        Analytics::instance().sendAttributionEvent("AdReview", values);
+        clearLastAdData();
+    } catch (const std::exception& ex) {
+        showDebug(ex.what());
         logOnCrashlytics("checkAndReportLastAd");
-        return;
+        logOnCrashlytics("lineNo: " + std::to_string(lineNo));
     }
-    AttributionValues values;
-    for (const Field& field : advert->fields()) values.emplace_back(field.name, field.text());
-    values.emplace_back("status", status);
-    values.emplace_back("timeDiff", std::to_string(std::llround(std::floor((now() - *shownAt).totalSeconds()))));
-    Analytics::instance().sendAttributionEvent("AdReview", values);
-    clearLastAdData();
 }
 
 }  // namespace solvary

@@ -28,9 +28,11 @@ struct Stagger {
     int video;
 };
 
+constexpr Stagger roomyStagger{"InitializeAds-10,3", 0, 10, 1};
+
 Stagger staggerFor(int memoryMb, bool isAfterInstallDay) {
     constexpr int roomyMemoryMb = 4000;
-    if (memoryMb >= roomyMemoryMb) return {"InitializeAds-10,3", 0, 10, 1};
+    if (memoryMb >= roomyMemoryMb) return roomyStagger;
     if (isAfterInstallDay) return {"InitializeAds-3,14,6", 3, 14, 6};
     return {"InitializeAds-7,14,21", 7, 14, 21};
 }
@@ -79,9 +81,14 @@ void ApplovinManager::onAppLovinInitCallBack() {
 }
 
 void ApplovinManager::InitializeAds() {
+    Stagger stagger = roomyStagger;
+    try {
     AdMediation::instance().setAgeRestricted(false);
-    const Stagger stagger = staggerFor(device().info().memoryMb, now().date() > globals().installDt.date());
+    stagger = staggerFor(device().info().memoryMb, now().date() > globals().installDt.date());
     logOnCrashlytics(stagger.name);
+    } catch (const std::exception& ex) {
+        logOnCrashlytics(fmt::format("{}\n ex:{}", roomyStagger.name, ex.what()));
+    }
 
     const auto startAfter = [this](int seconds, const char* key, const Action& start) {
         if (seconds == 0) return start();

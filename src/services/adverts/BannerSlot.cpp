@@ -16,13 +16,12 @@ std::string BannerSlot::adUnit() {
 void BannerSlot::initAmazonBannerAds() {
     const auto slot = service().isTablet() ? HeaderBidder::Slot{728, 90, setting("adverts.bidder.tabletSlot")}
                                            : HeaderBidder::Slot{320, 50, setting("adverts.bidder.phoneSlot")};
+    const auto onBid = [this](const HeaderBidder::Bid& bid) {
+        service().setExtraParameter(adUnit(), bid.succeeded ? "amazon_ad_response" : "amazon_ad_error", bid.payload);
+        createBannerAds();
+    };
     try {
-        HeaderBidder::instance().requestBid(slot, guarded([this](const HeaderBidder::Bid& bid) {
-                                                service().setExtraParameter(
-                                                    adUnit(), bid.succeeded ? "amazon_ad_response" : "amazon_ad_error",
-                                                    bid.payload);
-                                                createBannerAds();
-                                            }));
+        HeaderBidder::instance().requestBid(slot, guarded(onBid));
     } catch (const std::exception& ex) {
         log::error("Exception in Amazon Banner Ad Load = {}", ex.what());
         createBannerAds();

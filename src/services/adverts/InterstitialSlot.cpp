@@ -122,7 +122,7 @@ void InterstitialSlot::onLoadFailed() {
         LoadInterstitial();
         return;
     }
-    intRequestDelay = ad_pacing::nextRetryDelay(intRequestDelay);
+    setIntRquestDelayValue();
     loadAfter(intRequestDelay);
 }
 

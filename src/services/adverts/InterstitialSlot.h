@@ -31,6 +31,7 @@ private:
     void requestInterstitial();
     void onAdEvent(AdEvent event, const AdInfo& adInfo) override;
     void onLoadFailed();
+    void setIntRquestDelayValue() { intRequestDelay = ad_pacing::nextRetryDelay(intRequestDelay); }
     void updateIntAdUnitStatus();
     void updateIntAdUnitCount() const;
     void logState(const std::string& what, const std::string& unit) const;

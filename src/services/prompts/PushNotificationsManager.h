@@ -19,6 +19,7 @@ public:
     bool checkForNotification();
     /// Asks plainly, once the services suite is ready.
     void RegisterForPushNotifications();
+    void checkForPush() { RegisterForPushNotifications(); }
 
 private:
     void initPushNoti();

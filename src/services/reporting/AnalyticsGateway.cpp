@@ -4,14 +4,18 @@
 #include <utility>
 
 #include "foundation/database/DatabaseManager.h"
+#include "foundation/ports/CrashLog.h"
 #include "foundation/records/Codes.h"
+#include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
 #include "foundation/state/UIGlobals.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/AttributionService.h"
+#include "services/ports/AccountOperations.h"
 #include "shell/ports/ProfileWriter.h"
 
 namespace solvary {
@@ -21,16 +25,25 @@ constexpr const char* playTimeKey = "totlaPlayTime";
 constexpr const char* blocksOpenKey = "noOfBlocksOpen";
 constexpr const char* lastAppOpenKey = "lastAppOpenDate";
 
+void logGatewayFailure(const std::exception& ex) {
+    log::error("Exception in logAnalyticsEvents = {}", ex.what());
+}
+
 }  // namespace
 
 using std::to_string;
 
 void AnalyticsGateway::logAnalyticsEvents(const std::string& evt, bool logAppFlyerEvent) {
+    try {
     if (logAppFlyerEvent) sendPlayerEvent(evt, {});
     if (globals().isFirebaseInit) {
         logEvent(evt, {});
     } else {
         saveFirebaseEvents(evt);
+    }
+    } catch (const std::exception& ex) {
+        logGatewayFailure(ex);
+        if (auto* accounts = AccountOperations::find()) accounts->answer(Constants::Failure);
     }
 }
 
@@ -40,7 +53,7 @@ void AnalyticsGateway::logEvent(const std::string& name, const EventParameters& 
 
 AttributionValues AnalyticsGateway::createAFEvent() {
     const auto& profile = globals().userProfile;
-    return {
+    AttributionValues values{
         {"lvl", to_string(profile.exp)},
         {"cih", to_string(profile.stars)},
         {"abTest", profile.abTest},
@@ -62,9 +75,15 @@ AttributionValues AnalyticsGateway::createAFEvent() {
         {"shuf", to_string(profile.shuf)},
         {"delete", to_string(profile.delete_)},
         {"du", to_string(profile.du)},
-        {"oom_missile", to_string(prefs().getInt("ARROWMISSIL"))},
-        {"oom_revive_rv", to_string(prefs().getInt("ARROWMISSIL_RV"))},
     };
+    try {
+        values.emplace_back("oom_missile", to_string(prefs().getInt("ARROWMISSIL")));
+        values.emplace_back("oom_revive_rv", to_string(prefs().getInt("ARROWMISSIL_RV")));
+    } catch (const std::exception& ex) {
+        logGatewayFailure(ex);
+        reportFailure("createAFEvent", ex);
+    }
+    return values;
 }
 
 void AnalyticsGateway::sendAttributionEvent(const std::string& name, const AttributionValues& values) {
@@ -98,7 +117,12 @@ void AnalyticsGateway::NewBlockUnlocked(int newExp) {
     if (newExp <= profile.maxExp) return;
 
     globals().userSession.maxLvl = newExp;
+    try {
     reportBestBlock(std::exchange(profile.maxExp, newExp), newExp);
+    } catch (const std::exception& ex) {
+        reportFailure("NewBlockUnlocked", ex);
+        log::error("Excep: New Block open: {}\n{}", newExp, ex.what());
+    }
 }
 
 void AnalyticsGateway::reportBestBlock(int previousBest, int newBest) {

@@ -52,7 +52,7 @@ void AdBreakScreen::onOpen() {
     const Timing timing = hasTable ? tableTiming : plainTiming;
     if (data.showInterstial) tween::after(opening, timing.advert, data.showInterstial);
     tween::after(opening, timing.close, [this] { pop(); });
-    EventBusManager::subscribe(EvtType::OnInterstitialClosed, opening, [this] { pop(); });
+    EventBusManager::subscribe(EvtType::OnInterstitialClosed, opening, [this] { onAdbreakInterstitialClosed(); });
 }
 
 void AdBreakScreen::showTable(int multi) {
@@ -61,11 +61,6 @@ void AdBreakScreen::showTable(int multi) {
     tween::cancel(*answer);
     answer->setAlpha(0);
     tween::alpha(*answer, 1, answerFade).delay(answerDelay);
-}
-
-void AdBreakScreen::pop() {
-    raiseOnPop();
-    close();
 }
 
 }  // namespace solvary

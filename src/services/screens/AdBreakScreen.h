@@ -16,7 +16,8 @@ private:
     void onOpen() override;
     void showTable(int multi);
     void onBtnOk() { OnBtnBack(); }
-    void pop();
+    void onAdbreakInterstitialClosed() { pop(); }
+    void pop() { finish(); }
 
     Prize* prize = nullptr;
     Label* message = nullptr;

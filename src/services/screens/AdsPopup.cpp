@@ -86,16 +86,26 @@ void AdsPopup::followInvitation() {
     isOkPending = false;
     if (data.popupObj.PopUpType == PopUpType::FB_LOGIN) return fbLogin();
     if (data.popupObj.PopUpType == PopUpType::SHARE) return shareGame();
-    Utillites::openStorePage();
+    showRateUs();
     pop();
 }
 
+void AdsPopup::showRateUs() {
+    try {
+        Utillites::openStorePage();
+    } catch (const std::exception&) {
+        Utillites::openStorePage();
+    }
+}
+
 void AdsPopup::fbLogin() {
-    const auto onFbScreenPop = opening.guarded([this](bool) {
-        uiGlobals().isDeveloperUser = ProfileWriter::instance().isDeveloper();
-        pop();
-    });
-    screens().pushScreen(ScreenType::FBScreen, FBScreenData{.fbAction = FBAction::Login, .onPop = onFbScreenPop});
+    const auto onPop = opening.guarded([this](bool) { onFbScreenPop(); });
+    screens().pushScreen(ScreenType::FBScreen, FBScreenData{.fbAction = FBAction::Login, .onPop = onPop});
+}
+
+void AdsPopup::onFbScreenPop() {
+    uiGlobals().isDeveloperUser = ProfileWriter::instance().isDeveloper();
+    pop();
 }
 
 void AdsPopup::shareGame() {
@@ -135,11 +145,6 @@ void AdsPopup::OnBtnBack() {
     data.popupObj.BtnCancelPressed = true;
     PopupRules::instance().performActionOnPopUp(data.popupObj);
     pop();
-}
-
-void AdsPopup::pop() {
-    raiseOnPop();
-    close();
 }
 
 }  // namespace solvary

@@ -18,11 +18,13 @@ private:
 
     void onBtnOKClick();
     void followInvitation();
+    static void showRateUs();
     void fbLogin();
+    void onFbScreenPop();
     void shareGame();
     void offerClaim(bool offered);
     void onBtnClaimClick();
-    void pop();
+    void pop() { finish(); }
 
     kit::Dialog* panel = nullptr;
     Node* picture = nullptr;

@@ -42,9 +42,4 @@ void NotificationRewardScreen::onNotificationAllow() {
              opening.guarded([this] { pop(true); }));
 }
 
-void NotificationRewardScreen::pop(bool isAllow) {
-    raiseOnPop(isAllow);
-    close();
-}
-
 }  // namespace solvary

@@ -19,7 +19,7 @@ private:
     void build() override;
     void onOpen() override;
     void onBtnNextClick();
-    void pop(bool isAllow);
+    void pop(bool isAllow) { finish(isAllow); }
 
     Prize* prize = nullptr;
     Label* message = nullptr;

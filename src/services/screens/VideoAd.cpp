@@ -25,9 +25,8 @@ void setMusic(bool on) {
 }  // namespace
 
 void VideoAd::onOpen() {
-    request.dropPending();
-    isVideoCompleted = isVideoStarted = showVideoInfoPanelOnTop = false;
-    screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = opening.guarded([this] { pop(); })});
+    resetVariables();
+    screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = opening.guarded([this] { onLoaderPop(); })});
 
     tween::after(opening, requestDelay, [this] { showVideoAd(); });
     tween::after(opening, startTimeout, [this] {
@@ -35,6 +34,11 @@ void VideoAd::onOpen() {
         showVideoInfoPanelOnTop = true;
         showVideoError();
     });
+}
+
+void VideoAd::resetVariables() {
+    request.dropPending();
+    isVideoCompleted = isVideoStarted = showVideoInfoPanelOnTop = false;
 }
 
 void VideoAd::showVideoAd() {
@@ -52,7 +56,7 @@ void VideoAd::videoAdCallBack(int status) {
     if (!isOpen()) return;
     if (status == Constants::Failure) return showVideoError();
     isVideoCompleted = status == Constants::Success;
-    finish();
+    popWithLoader();
 }
 
 void VideoAd::showVideoError() {
@@ -64,17 +68,12 @@ void VideoAd::showVideoError() {
                              .textAlignment = TextAnchor::LowerCenter,
                              .onPop = request.guarded([this] { showVideoInfoPanelOnTop = false; }),
                          });
-    tween::after(opening, closeDelayAfterError, [this] { finish(); });
+    tween::after(opening, closeDelayAfterError, [this] { popWithLoader(); });
 }
 
-void VideoAd::finish() {
+void VideoAd::popWithLoader() {
     screens().popScreen(ScreenType::Loader);
     pop();
-}
-
-void VideoAd::pop() {
-    raiseOnPop(isVideoCompleted);
-    close();
 }
 
 void VideoAd::OnBtnBack() {

@@ -23,8 +23,10 @@ private:
     void showVideoAd();
     void videoAdCallBack(int status);
     void showVideoError();
-    void finish();
-    void pop();
+    void onLoaderPop() { pop(); }
+    void popWithLoader();
+    void pop() { finish(isVideoCompleted); }
+    void resetVariables();
     void silenceMusic();
     void restoreMusic();
 

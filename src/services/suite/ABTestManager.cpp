@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "foundation/state/Globals.h"
-#include "platform/Log.h"
+#include "services/suite/DeveloperLog.h"
 #include "services/suite/RemoteConfigCache.h"
 
 namespace solvary {
@@ -14,7 +14,7 @@ void ABTestManager::initABTest() {
 }
 
 void ABTestManager::getABTestRemoteConfig(const std::string& configName) {
-    RemoteConfigCache::instance().GetRemoteConfig(
+    RemoteConfigCache::instance().GetRemoteConfig(configName,
         guarded([this, configName](RemoteConfigStates, const RemoteConfig::Values* data, const std::string&) {
             onAbTestConfigFetched(configName, data && data->contains(configName) ? data->at(configName) : "");
         }));
@@ -25,7 +25,7 @@ void ABTestManager::onAbTestConfigFetched(const std::string& testName, const std
         if (test.testName == testName) test = {true, testName, testType};
     }
     isABSetupCompleted = std::ranges::all_of(firebaseABTests, &FirebaseABTest::isProcessed);
-    log::debug("ABTestManager: isABProcessComplete: {}", isABSetupCompleted);
+    showLogs(fmt::format("isABProcessComplete: {}", isABSetupCompleted), false);
 }
 
 void ABTestManager::setAbTestInUserProfile(const std::string& testName, const std::string& testId) {
@@ -33,6 +33,10 @@ void ABTestManager::setAbTestInUserProfile(const std::string& testName, const st
     if (profile.installVersion != profile.appVersion) return;
     profile.abTest = testName;
     profile.abTestId = testName + "_" + testId;
+}
+
+void ABTestManager::showLogs(const std::string& msg, bool isEx) {
+    logForDevelopers("ABTestManager", msg, isEx);
 }
 
 }  // namespace solvary

@@ -25,6 +25,8 @@ public:
     /// Only players who installed this very version join a test.
     void setAbTestInUserProfile(const std::string& testName, const std::string& testId);
 
+    static void showLogs(const std::string& msg, bool isEx);
+
     std::vector<FirebaseABTest> firebaseABTests;
     /// Every registered test has its group.
     bool isABSetupCompleted = false;

@@ -1,6 +1,7 @@
 #include "services/suite/CrashlyticsInit.h"
 
 #include "foundation/ports/CrashLog.h"
+#include "foundation/state/Globals.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/services/AnalyticsService.h"
@@ -20,20 +21,32 @@ std::string memoryBucket(int megabytes) {
 }  // namespace
 
 CrashlyticsInit::CrashlyticsInit(FirebaseManager& firebase) : suite(firebase) {
-    ServiceSuite::instance().checkDependencies(guarded([this](ServiceSuite::Status status) {
-        if (status == ServiceSuite::Status::Available) {
-            suite.onSuiteAvailable("mainTheardDo", guarded([this] { mainTheardDo(); }));
-        } else {
-            log::error("Could not resolve all dependencies of the services suite: {}", static_cast<int>(status));
-        }
+    checkDependencies([this] { suite.onSuiteAvailable("mainTheardDo", guarded([this] { mainTheardDo(); })); });
+}
+
+void CrashlyticsInit::init() {
+    checkDependencies([this] {
+        if (!globals().isFirebaseInit && globals().hasUserProfile()) FirebaseManager::setUserIds();
+        suite.markReady();
+    });
+}
+
+void CrashlyticsInit::checkDependencies(Action onAvailable) {
+    ServiceSuite::instance().checkDependencies(guarded([onAvailable](ServiceSuite::Status status) {
+        if (status == ServiceSuite::Status::Available) return onAvailable();
+        log::error("Could not resolve all dependencies of the services suite: {}", static_cast<int>(status));
     }));
 }
 
 void CrashlyticsInit::mainTheardDo() {
-    suite.identifyPlayer();
-    logOnCrashlytics("firebase init done");
-    suite.flushQueues();
-    setUserProperty();
+    try {
+        suite.identifyPlayer();
+        logOnCrashlytics("firebase init done");
+        suite.flushQueues();
+        setUserProperty();
+    } catch (const std::exception& ex) {
+        reportFailure("setUserInfo in firebase", ex);
+    }
 }
 
 void CrashlyticsInit::setUserProperty() {

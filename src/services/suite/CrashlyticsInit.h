@@ -12,7 +12,11 @@ class CrashlyticsInit : public Singleton<CrashlyticsInit>, private Owner {
 public:
     explicit CrashlyticsInit(FirebaseManager& suite);
 
+    /// A bare way to a ready suite: it names the player, and neither reports the start nor sends what is queued.
+    void init();
+
 private:
+    void checkDependencies(Action onAvailable);
     void mainTheardDo();
     void setUserProperty();
 

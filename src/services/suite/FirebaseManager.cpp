@@ -1,5 +1,6 @@
 #include "services/suite/FirebaseManager.h"
 
+#include <thread>
 #include <utility>
 
 #include "foundation/state/Globals.h"
@@ -11,6 +12,7 @@
 #include "platform/services/ServiceSuite.h"
 #include "services/reporting/AnalyticsGateway.h"
 #include "services/reporting/CrashGateway.h"
+#include "services/suite/DeveloperLog.h"
 #include "shell/SchedulerManager.h"
 
 namespace solvary {
@@ -28,7 +30,7 @@ void FirebaseManager::Init() {
         if (status == ServiceSuite::Status::Available) {
             onSuiteAvailable("setUserInfo", guarded([this] { setUserInfo(); }));
         } else {
-            log::debug("FirebaseManager: Could not resolve all dependencies: {}", static_cast<int>(status));
+            debugLog("Could not resolve all dependencies: " + std::to_string(static_cast<int>(status)), false);
         }
     }));
 }
@@ -46,10 +48,15 @@ void FirebaseManager::whenReady(Action action) {
 }
 
 void FirebaseManager::onSuiteAvailable(std::string_view jobKey, Action job) {
-    if (!std::exchange(globals().isFirebaseInit, true)) {
+    if (!globals().isFirebaseInit) {
         const double delay = globals().hasUserProfile() ? jobDelayWithProfile : jobDelayWithoutProfile;
         SchedulerManager::instance().addNewEvent(std::move(job), delay, false, jobKey);
     }
+    markReady();
+}
+
+void FirebaseManager::markReady() {
+    globals().isFirebaseInit = true;
     for (const auto& action : std::exchange(OnFirebaseInit, {})) attempt(action);
 }
 
@@ -59,23 +66,41 @@ void FirebaseManager::flushQueues() {
 }
 
 void FirebaseManager::identifyPlayer() {
-    const auto& profile = globals().userProfile;
-    auto& reporter = CrashReporter::instance();
-    AnalyticsService::instance().setUserId(profile.userId);
-    reporter.setUserId(profile.userId);
-    reporter.setCustomKey("Country", profile.country);
-    reporter.setCustomKey("Language", device().info().language);
+    setUserIds();
+    CrashReporter::instance().setCustomKey("Country", globals().userProfile.country);
+    CrashReporter::instance().setCustomKey("Language", device().info().language);
+}
+
+void FirebaseManager::setUserIds() {
+    AnalyticsService::instance().setUserId(globals().userProfile.userId);
+    CrashReporter::instance().setUserId(globals().userProfile.userId);
 }
 
 void FirebaseManager::setUserInfo() {
+    try {
     flushQueues();
     identifyPlayer();
     setUserProperty();
+    } catch (const std::exception& ex) {
+        debugLog(std::string("setUserInfo: ") + ex.what(), true);
+    }
 }
 
 void FirebaseManager::setUserProperty() {
     if (device().info().memoryMb <= noPushMemoryMb) AnalyticsService::instance().setUserProperty("NoPush", "under 3");
     analytics.logAnalyticsEvents("AppStart", true);
+}
+
+void FirebaseManager::debugLog(std::string_view msg, bool isEx) {
+    logForDevelopers("FirebaseManager", msg, isEx);
+}
+
+void FirebaseManager::displayThread(std::size_t id) const {
+    if (id != mainThreadId) log::error("Its not main thread id:{}", id);
+}
+
+std::size_t FirebaseManager::currentThreadId() {
+    return std::hash<std::thread::id>{}(std::this_thread::get_id());
 }
 
 }  // namespace solvary

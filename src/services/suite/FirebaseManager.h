@@ -27,10 +27,19 @@ public:
 
     /// Ends either path. The job is scheduled under its key only when the suite was not ready before.
     void onSuiteAvailable(std::string_view jobKey, Action job);
+    /// Runs the actions that were waiting for it.
+    void markReady();
     /// Sends what was reported before the suite was ready.
     void flushQueues();
     /// Tells analytics and the crash reporter who is playing.
     void identifyPlayer();
+    static void setUserIds();
+
+    /// Writes for developers only.
+    static void debugLog(std::string_view msg, bool isEx);
+    /// Logs an error unless that is the thread which runs the game.
+    void displayThread(std::size_t id) const;
+    static std::size_t currentThreadId();
 
 private:
     void setUserInfo();
@@ -39,6 +48,7 @@ private:
     AnalyticsGateway& analytics;
     CrashGateway& crashes;
     std::vector<Action> OnFirebaseInit;
+    std::size_t mainThreadId = currentThreadId();
 };
 
 }  // namespace solvary

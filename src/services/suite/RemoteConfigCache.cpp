@@ -1,5 +1,6 @@
 #include "services/suite/RemoteConfigCache.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/Log.h"
@@ -7,15 +8,17 @@
 
 namespace solvary {
 
-void RemoteConfigCache::GetRemoteConfig(Completion OnComplete) {
+void RemoteConfigCache::GetRemoteConfig(const std::string& requester, Completion OnComplete) {
     if (remoteConfigState == RemoteConfigStates::Successful) {
         OnComplete(remoteConfigState, &remoteConfigData, "Data Already Recived");
         return;
     }
-    SavedCompleteFunctions.push_back(std::move(OnComplete));
+    if (std::ranges::count(SavedCompleteFunctions, requester, &Request::requester) > 0) return;
+    SavedCompleteFunctions.push_back({requester, std::move(OnComplete)});
     if (remoteConfigState == RemoteConfigStates::Fetching) return;
 
     remoteConfigState = RemoteConfigStates::Fetching;
+    for (const char* key : RemoteConfigKeys::GetEnumValues()) remoteConfigData.try_emplace(key, defaultValue);
     FirebaseManager::instance().whenReady(guarded([this] { FetchDataAsync(); }));
 }
 
@@ -37,8 +40,8 @@ void RemoteConfigCache::FetchComplete(const RemoteConfig::Result& result) {
 void RemoteConfigCache::UpdateRemoteConfigState(RemoteConfigStates state, const RemoteConfig::Values* data,
                                                 const std::string& message) {
     remoteConfigState = state;
-    for (const auto& complete : std::exchange(SavedCompleteFunctions, {})) {
-        attempt([&] { complete(state, data, message); });
+    for (const auto& request : std::exchange(SavedCompleteFunctions, {})) {
+        attempt([&] { request.complete(state, data, message); });
     }
 }
 

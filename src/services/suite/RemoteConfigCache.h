@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ enum class RemoteConfigStates { NA, Fetching, Failed, Successful };
 struct RemoteConfigKeys {
     static constexpr const char* FeatureConfig_Live = "Android_FeatureConfig_Live";
     static constexpr const char* PreDoubleUpTest_Android = "Android_PreDoubleUpTest";
+
+    static constexpr std::array<const char*, 2> GetEnumValues() { return {FeatureConfig_Live, PreDoubleUpTest_Android}; }
 };
 
 /// Fetches the remote values until that has once succeeded, and answers from memory for the rest of the process.
@@ -27,21 +30,24 @@ public:
     /// The value of a key for which the service has none.
     static constexpr const char* defaultValue = "{}";
 
-    /// Requests made while a fetch is under way, or before the suite is ready, share one fetch.
-    void GetRemoteConfig(Completion OnComplete);
+    /// Requests made while a fetch is under way, or before the suite is ready, share one fetch. A requester
+    /// that asks again while it waits is still answered once.
+    void GetRemoteConfig(const std::string& requester, Completion OnComplete);
 
 private:
+    struct Request {
+        std::string requester;
+        Completion complete;
+    };
+
     void FetchDataAsync();
     void FetchComplete(const RemoteConfig::Result& result);
     void UpdateRemoteConfigState(RemoteConfigStates state, const RemoteConfig::Values* data,
                                  const std::string& message);
 
     RemoteConfigStates remoteConfigState = RemoteConfigStates::NA;
-    RemoteConfig::Values remoteConfigData{
-        {RemoteConfigKeys::FeatureConfig_Live, defaultValue},
-        {RemoteConfigKeys::PreDoubleUpTest_Android, defaultValue},
-    };
-    std::vector<Completion> SavedCompleteFunctions;
+    RemoteConfig::Values remoteConfigData;
+    std::vector<Request> SavedCompleteFunctions;
 };
 
 }  // namespace solvary

@@ -101,7 +101,7 @@ void PauseScreen::onBtnShareClick() {
     tween::after(*btnShare, shareCooldown, [this] { btnShare->setInteractable(true); });
 
     NativeShareOlder::imageShare(Texts::shareTextGame, NativeShareOlder::promotionalPicture());
-    Analytics::instance().logEvent("share", {{"Native Share", 1}});
+    Analytics::instance().logEvent(StandardEvents::share, {{"Native Share", 1}});
     Analytics::instance().sendAttributionEvent("af_share", {{"af_description", "Native"}});
 }
 

@@ -10,8 +10,7 @@
 #include "platform/AppSettings.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
-#include "platform/services/AnalyticsService.h"
-#include "platform/services/CrashReporter.h"
+#include "services/suite/FirebaseManager.h"
 #include "shell/AppManager.h"
 #include "shell/Economy.h"
 #include "shell/ports/Analytics.h"
@@ -47,11 +46,6 @@ void reportLogin(const Account& account) {
         analytics.logAnalyticsEvents(account.provider() + "_Login", true);
     }
     analytics.sendAttributionEvent("af_login", {{"af_login", account.provider()}});
-}
-
-void reportUserId() {
-    AnalyticsService::instance().setUserId(globals().userProfile.userId);
-    CrashReporter::instance().setUserId(globals().userProfile.userId);
 }
 
 int restartApplication() {
@@ -118,6 +112,7 @@ void AccountLinking::lookUp(const Account& account) {
     if (account.key.empty()) return refuse(account.loginType);
 
     cloudDatabase()->query(account.profilesQuery(), flow.guarded([this, account](const DocumentStore::Found& found) {
+        FirebaseManager::instance().displayThread(FirebaseManager::currentThreadId());
         if (!found.ok()) return refuse(account.loginType);
         checkIfUserAlreadyKnown(account, profile_document::furthest(found.value));
     }));
@@ -155,7 +150,7 @@ void AccountLinking::adopt(const Account& account, const std::optional<UserProfi
     ProfileSync::instance().updateUserProfile(kept, true);
 
     const int status = restartApplication();
-    if (found || account.isFacebook()) reportUserId();
+    if (found || account.isFacebook()) FirebaseManager::setUserIds();
     if (!account.isFacebook()) reportLogin(account);
     answer(status);
 }

@@ -3,6 +3,7 @@
 #include "platform/Owner.h"
 #include "platform/Singleton.h"
 #include "platform/services/FacebookSdk.h"
+#include "services/ports/AccountOperations.h"
 #include "social/Callbacks.h"
 #include "social/signin/Account.h"
 
@@ -11,8 +12,10 @@ namespace solvary {
 /// Signing in links the profile to an account, or brings back the profile that the cloud holds for it; signing out
 /// leaves the profile in the cloud and starts over as a guest. Both end by running the start-up again, and only then
 /// answer. A flow that fails changes nothing, and a flow that is overtaken by another is dropped.
-class AccountLinking : public Singleton<AccountLinking> {
+class AccountLinking : public Singleton<AccountLinking>, private AccountOperations {
 public:
+    using Singleton<AccountLinking>::instance;
+
     void linkFacebookUser(StatusCallBackDelegate statusCallBackMethod);
     void linkAppleAccount(StatusCallBackDelegate statusCallBackMethod);
     /// Takes the user of a finished Google sign-in.
@@ -28,7 +31,7 @@ public:
 private:
     /// Begins a flow; when the cloud is out of reach, ends it at once and returns false.
     bool begin(StatusCallBackDelegate statusCallBackMethod);
-    void answer(int status);
+    void answer(int status) override;
 
     void AuthCallback();
     void UserCallBack(const FacebookSdk::Reply& reply);

@@ -31,11 +31,18 @@ void notifications(Driver&, Arguments& arguments, Json&) {
     LocalServices::instance().push.scriptedAnswer = answer == "ask" ? std::nullopt : std::optional(answer == "allow");
 }
 
+void review(Driver&, Arguments& arguments, Json&) {
+    using enum LocalStoreReview::Behaviour;
+    const std::map<std::string, LocalStoreReview::Behaviour> behaviours{
+        {"answer", Answered}, {"ask", Ask}, {"withhold", Withheld}, {"fail", Fail}};
+    LocalServices::instance().review.behaviour = behaviours.at(arguments.choice({"answer", "ask", "withhold", "fail"}));
+}
+
 }  // namespace
 
 void addServiceCommands(CommandTable& table) {
     table.attachments.push_back(attachToStandIns);
-    table.commands.insert({{"service video", video}, {"service notifications", notifications}});
+    table.commands.insert({{"service video", video}, {"service notifications", notifications}, {"service review", review}});
 }
 
 }  // namespace solvary

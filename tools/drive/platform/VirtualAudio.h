@@ -12,9 +12,11 @@ public:
     void play(std::string_view name, float volume) override;
     void playMusic(std::string_view name, float volume) override;
     void stopMusic() override { music.clear(); }
+    void setMusicMuted(bool muted) override { isMusicMuted = muted; }
 
     /// What is playing; empty for silence.
     std::string music;
+    bool isMusicMuted = false;
 };
 
 }  // namespace solvary
