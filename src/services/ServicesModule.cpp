@@ -13,7 +13,8 @@ bool ServicesModule::isConsentRegionKnown() {
 }
 
 void ServicesModule::fetchFeatureRows(std::function<void(const std::string& json)> onFetched) {
-    remoteConfig.GetRemoteConfig(RemoteConfigKeys::FeatureConfig_Live,
+    remoteConfig.GetRemoteConfig(
+        RemoteConfigKeys::FeatureConfig_Live,
         [onFetched = std::move(onFetched)](RemoteConfigStates, const RemoteConfig::Values* data, const std::string&) {
             if (!data) return;
             const std::string& rows = data->at(RemoteConfigKeys::FeatureConfig_Live);

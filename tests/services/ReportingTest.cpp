@@ -26,8 +26,8 @@ protected:
 
     /// Notes the message of the answer.
     void askForRemoteValues(const std::string& requester = "first") {
-        RemoteConfigCache::instance().GetRemoteConfig(requester,
-            [this](auto, auto, const std::string& message) { answers.push_back(message); });
+        RemoteConfigCache::instance().GetRemoteConfig(
+            requester, [this](auto, auto, const std::string& message) { answers.push_back(message); });
     }
 
     std::vector<std::string> answers;

@@ -10,7 +10,10 @@ protected:
     static LocalServices& standIns() { return LocalServices::instance(); }
     static LocalMediation& mediation() { return standIns().mediation; }
 
-    static void holdHousePopupsBack() { prefs().setDate("lastPopUpDt", now() + TimeSpan::days(30)); }
+    static void holdHousePopupsBack() {
+        prefs().setString("lastPopUpType", "POPUP_SHARE");
+        prefs().setDate("lastPopUpDt", now() + TimeSpan::days(30));
+    }
 
     /// The values of every report of that name, oldest first.
     std::vector<Json> sent(const std::string& to, const std::string& name) {

@@ -24,11 +24,11 @@ void onPiecesChooseInputPop(const std::string& text) {
 void DeveloperOptionScreen::build() {
     auto& panel = kit::dialog(*this, "OPTIONS", HANDLER(OnBtnBack));
     dev::menu(panel, {
-                                                                     {"Database", HANDLER(onBtnDB)},
-                                                                     {"Piece weights", HANDLER(onBtnPieceWeights)},
-                                                                     {"Sounds", HANDLER(onBtnSoundOptions)},
-                                                                     {"Vibration", HANDLER(onBtnVibrationOptions)},
-                                                                 });
+                         {"Database", HANDLER(onBtnDB)},
+                         {"Piece weights", HANDLER(onBtnPieceWeights)},
+                         {"Sounds", HANDLER(onBtnSoundOptions)},
+                         {"Vibration", HANDLER(onBtnVibrationOptions)},
+                     });
 }
 
 void DeveloperOptionScreen::onBtnDB() {

@@ -28,9 +28,9 @@ void DeveloperSoundScreen::addSound(Node& panel, const std::string& caption, con
     constexpr Vec2 cell{104, 108};
     auto& row = kit::row(panel, kit::space::s);
     kit::label(row, caption, kit::type::body.aligned(TextAnchor::MiddleLeft), {}, {260, cell.y});
-    kit::iconButton(row, "icons/back", HANDLER_WITH(onBtnDown, key), kit::palette::blue, cell);
+    kit::iconButton(row, "icons/minus", HANDLER_WITH(onBtnDown, key), kit::palette::blue, cell);
     valueLabels[key] = &kit::label(row, "", kit::type::body, {}, cell);
-    kit::iconButton(row, "icons/forward", HANDLER_WITH(onBtnUp, key), kit::palette::blue, cell);
+    kit::iconButton(row, "icons/plus", HANDLER_WITH(onBtnUp, key), kit::palette::blue, cell);
     kit::iconButton(row, "icons/play", {"onBtnPlay:" + key, std::move(play)}, kit::palette::green, cell);
 }
 

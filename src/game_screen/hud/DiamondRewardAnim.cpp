@@ -39,7 +39,8 @@ void DiamondRewardAnim::showAdbreakRewardAnim() {
 void DiamondRewardAnim::showMovingStar(int diamonds, float hideAfter) {
     setWorldPosition(hud.coinImage().worldPosition());
     diamondValue.setText("+" + std::to_string(diamonds));
-    for (Node* part : std::initializer_list<Node*>{&movingStar, &adbreakDiamondRwdImage, &diamondValue, &hud.coinImage()}) {
+    for (Node* part :
+         std::initializer_list<Node*>{&movingStar, &adbreakDiamondRwdImage, &diamondValue, &hud.coinImage()}) {
         tween::cancel(*part);
         part->setScale(1);
         part->setAlpha(1);

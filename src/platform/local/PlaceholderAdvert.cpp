@@ -54,9 +54,9 @@ void PlaceholderAdvert::onCreate() {
     caption(*this, {0, -720}, {900, 60}, "A real advert would play here.", 38, paper.withAlpha(0.6f));
     addTopBar();
     showRemaining(seconds);
-    tween::value(*this, seconds, 0, seconds, [this](float remaining) { showRemaining(remaining); }).unscaled().then([this] {
-        finish(true);
-    });
+    tween::value(*this, seconds, 0, seconds, [this](float remaining) { showRemaining(remaining); })
+        .unscaled()
+        .then([this] { finish(true); });
 }
 
 void PlaceholderAdvert::onDestroy() {

@@ -83,9 +83,9 @@ void ApplovinManager::onAppLovinInitCallBack() {
 void ApplovinManager::InitializeAds() {
     Stagger stagger = roomyStagger;
     try {
-    AdMediation::instance().setAgeRestricted(false);
-    stagger = staggerFor(device().info().memoryMb, now().date() > globals().installDt.date());
-    logOnCrashlytics(stagger.name);
+        AdMediation::instance().setAgeRestricted(false);
+        stagger = staggerFor(device().info().memoryMb, now().date() > globals().installDt.date());
+        logOnCrashlytics(stagger.name);
     } catch (const std::exception& ex) {
         logOnCrashlytics(fmt::format("{}\n ex:{}", roomyStagger.name, ex.what()));
     }

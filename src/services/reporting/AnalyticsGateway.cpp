@@ -35,12 +35,12 @@ using std::to_string;
 
 void AnalyticsGateway::logAnalyticsEvents(const std::string& evt, bool logAppFlyerEvent) {
     try {
-    if (logAppFlyerEvent) sendPlayerEvent(evt, {});
-    if (globals().isFirebaseInit) {
-        logEvent(evt, {});
-    } else {
-        saveFirebaseEvents(evt);
-    }
+        if (logAppFlyerEvent) sendPlayerEvent(evt, {});
+        if (globals().isFirebaseInit) {
+            logEvent(evt, {});
+        } else {
+            saveFirebaseEvents(evt);
+        }
     } catch (const std::exception& ex) {
         logGatewayFailure(ex);
         if (auto* accounts = AccountOperations::find()) accounts->answer(Constants::Failure);
@@ -118,7 +118,7 @@ void AnalyticsGateway::NewBlockUnlocked(int newExp) {
 
     globals().userSession.maxLvl = newExp;
     try {
-    reportBestBlock(std::exchange(profile.maxExp, newExp), newExp);
+        reportBestBlock(std::exchange(profile.maxExp, newExp), newExp);
     } catch (const std::exception& ex) {
         reportFailure("NewBlockUnlocked", ex);
         log::error("Excep: New Block open: {}\n{}", newExp, ex.what());

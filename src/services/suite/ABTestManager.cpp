@@ -14,7 +14,8 @@ void ABTestManager::initABTest() {
 }
 
 void ABTestManager::getABTestRemoteConfig(const std::string& configName) {
-    RemoteConfigCache::instance().GetRemoteConfig(configName,
+    RemoteConfigCache::instance().GetRemoteConfig(
+        configName,
         guarded([this, configName](RemoteConfigStates, const RemoteConfig::Values* data, const std::string&) {
             onAbTestConfigFetched(configName, data && data->contains(configName) ? data->at(configName) : "");
         }));

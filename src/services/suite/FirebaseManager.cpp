@@ -78,9 +78,9 @@ void FirebaseManager::setUserIds() {
 
 void FirebaseManager::setUserInfo() {
     try {
-    flushQueues();
-    identifyPlayer();
-    setUserProperty();
+        flushQueues();
+        identifyPlayer();
+        setUserProperty();
     } catch (const std::exception& ex) {
         debugLog(std::string("setUserInfo: ") + ex.what(), true);
     }

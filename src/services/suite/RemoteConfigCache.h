@@ -17,7 +17,9 @@ struct RemoteConfigKeys {
     static constexpr const char* FeatureConfig_Live = "Android_FeatureConfig_Live";
     static constexpr const char* PreDoubleUpTest_Android = "Android_PreDoubleUpTest";
 
-    static constexpr std::array<const char*, 2> GetEnumValues() { return {FeatureConfig_Live, PreDoubleUpTest_Android}; }
+    static constexpr std::array<const char*, 2> GetEnumValues() {
+        return {FeatureConfig_Live, PreDoubleUpTest_Android};
+    }
 };
 
 /// Fetches the remote values until that has once succeeded, and answers from memory for the rest of the process.

@@ -42,7 +42,8 @@ void review(Driver&, Arguments& arguments, Json&) {
 
 void addServiceCommands(CommandTable& table) {
     table.attachments.push_back(attachToStandIns);
-    table.commands.insert({{"service video", video}, {"service notifications", notifications}, {"service review", review}});
+    table.commands.insert(
+        {{"service video", video}, {"service notifications", notifications}, {"service review", review}});
 }
 
 }  // namespace solvary
