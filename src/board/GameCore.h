@@ -30,7 +30,7 @@ public:
     /// Covers the canvas. What is added here lies under a dragged piece and is dimmed by the overlays.
     Node& hudLayer;
     /// A row across the canvas, level with the dock and unscaled, for buttons to its left and right.
-    /// The piece needs the middle 420 units.
+    /// The piece needs the middle 440 units.
     Node& boardMidBtnsRect;
     /// The dock's place; it has the board's scale.
     Node& blockGeneratorRect;

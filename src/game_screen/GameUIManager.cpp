@@ -33,6 +33,10 @@ constexpr const char* hammerDemoKey = "HammerDemo";
 constexpr int hammerDemosToWatch = 2;
 constexpr int hammerDemoLoops = 2;
 
+void onHammerDemoAnimStop(int loopsBegun) {
+    if (loopsBegun > 1) prefs().setInt(hammerDemoKey, prefs().getInt(hammerDemoKey) + 1);
+}
+
 }  // namespace
 
 GameUIManager::GameUIManager(GameCore& core)
@@ -47,7 +51,7 @@ GameUIManager::GameUIManager(GameCore& core)
     fillParent();
     powerUps.updatePowerUpCosts(1);
 
-    diamonds::onVideoChange(*this, [this] { hud.videoAdBtn.onVideoAdloaded(); });
+    diamonds::onVideoChange(*this, [this] { checkAndShowFreeNotiOnBtns(); });
     EventBusManager::subscribe(EvtType::GoesToBGEarly, *this, [this] { navigation.checkAndReloadScene(); });
 }
 
@@ -59,7 +63,10 @@ void GameUIManager::start() {
 
     initUserProgress();
     popups.setUp();
-    if (!core.isTutorialRunning()) navigation.showSceneStartPopup();
+    if (!core.isTutorialRunning()) {
+        navigation.showSceneStartPopup();
+        hud.showSideButtons();
+    }
     revealScene();
 }
 
@@ -71,8 +78,9 @@ void GameUIManager::revealScene() {
 }
 
 void GameUIManager::onPause(bool paused) {
-    clock.setPaused(paused);
-    if (!paused) popups.onResume();
+    if (paused) return clock.gamePaused();
+    clock.gameResumed();
+    popups.onResume();
 }
 
 void GameUIManager::onDestroy() {
@@ -98,9 +106,7 @@ void GameUIManager::savePlayerProgress(bool onServer) {
 
 void GameUIManager::showPowerUpDemo() {
     if (!std::exchange(canShowHammerDemo, false)) return;
-    hammerDemoManager.startHandAnim(hammerDemoLoops, [](int loopsBegun) {
-        if (loopsBegun > 1) prefs().setInt(hammerDemoKey, prefs().getInt(hammerDemoKey) + 1);
-    });
+    hammerDemoManager.startHandAnim(hammerDemoLoops, onHammerDemoAnimStop);
 }
 
 // --- The display ---
@@ -111,6 +117,10 @@ Node& GameUIManager::coinImage() {
 
 Label& GameUIManager::coinText() {
     return hud.diamonds.label();
+}
+
+void GameUIManager::checkAndShowFreeNotiOnBtns() {
+    hud.videoAdBtn.onVideoAdloaded();
 }
 
 void GameUIManager::updateUserCoins() {

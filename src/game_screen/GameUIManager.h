@@ -53,6 +53,8 @@ public:
     void savePlayerProgress(bool onServer) override;
     /// Shows how to use the hammer, until the player has watched that twice.
     void showPowerUpDemo();
+    /// Shows or hides the video button.
+    void checkAndShowFreeNotiOnBtns();
 
     // For the screens over the game.
     Node& coinImage() override;

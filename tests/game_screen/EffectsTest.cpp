@@ -1,12 +1,14 @@
 #include "GameSceneTest.h"
 #include "foundation/events/EventBusManager.h"
 #include "foundation/state/UIGlobals.h"
+#include "game_screen/effects/BlockAnimManager.h"
 #include "game_screen/effects/GoodJobAnim.h"
 #include "game_screen/effects/MergeAnim.h"
 #include "game_screen/effects/Praise.h"
 #include "game_screen/notices/ComboAnimController.h"
 #include "game_screen/notices/FreeNotiAnimation.h"
 #include "platform/Preferences.h"
+#include "platform/engine/Label.h"
 
 namespace solvary {
 namespace {
@@ -52,6 +54,22 @@ TEST_F(Effects, OnlyFrameDrivenTailsStopWhenTheBoardMovesOn) {
         EXPECT_EQ(showsImage("fx/tail"), !frameDriven);
         wait(1);
     }
+}
+
+TEST_F(Effects, ATravellingBurstLeavesItsAnchorStandingAndFollowsItsPath) {
+    Block& anchor = core().board.spawn(core().board.tile(24), 3);
+    const Color numberColor = anchor.valueText().color();
+    BlockAnimManager bursts(core().board.effectsAboveBlocks());
+    Block* handedBack = nullptr;
+    auto& burst =
+        bursts.sprite_runBlockDestroyAnim(anchor, [&](Block& block) { handedBack = &block; }, {{300, 0}, {300, 400}});
+    burst.moveThis();
+    wait(0.25);
+    EXPECT_NEAR(distance(burst.worldPosition(), {300, 400}), 0, 1);
+    EXPECT_EQ(handedBack, nullptr);
+    wait(0.15);
+    EXPECT_EQ(handedBack, &anchor);
+    EXPECT_EQ(anchor.valueText().color(), numberColor);
 }
 
 TEST_F(Effects, ACombosLabelComesFromTwoAndItsPraiseFromFour) {

@@ -125,6 +125,69 @@ TEST_F(Flow, GivingUpIsConfirmedAndTheFreeReviveCostsNothing) {
     EXPECT_EQ(globals().userProfile.savedGame, "") << "a lost game does not come back";
 }
 
+TEST_F(Flow, WithContinuingByVideoAFullBoardIsSavedOnceByTheVideoAndThenByPowerUps) {
+    const auto fillBoard = [] {
+        core().board.spawnAll(fullGame().blocksList);
+        core().cycle.EvaluateAndMerge();
+    };
+    playFrom(gameWith({}, 1));
+    globals().doContinueGameOnRV = true;
+    fillBoard();
+    tap("onBtnVideoClick");
+    waitUntil([] { return blocks().size() == 34; });
+    wait(1);
+    EXPECT_THAT(screens(), IsEmpty());
+    EXPECT_EQ(diamonds(), startDiamonds);
+
+    fillBoard();
+    tap("onBtnPowerupSwap");
+    tap("onBtnBack");
+    waitForScreen("PowerUpDestroyDialog");
+    back();
+    tap("onBtn2Click");
+    tap("onBtnPowerupDestroy");
+    wait(1);
+    tapTile(24);
+    wait(3);
+    EXPECT_EQ(blocks().size(), 43u);
+    EXPECT_EQ(diamonds(), startDiamonds - globals().gameEconmy.costPUHammer);
+    EXPECT_EQ(timesReported("OOM_Hammer"), 1);
+
+    fillBoard();
+    waitForScreen("PowerUpDestroyDialog");
+    back();
+    tap("onBtn1Click");
+    tap("onBtnPlay");
+    waitUntil([this] { return canTap("onStartScreenTap"); });
+    EXPECT_EQ(score(), 0);
+}
+
+TEST_F(Flow, APromptThatCannotOpenDoesNotKeepTheAdvertsHeld) {
+    playFrom(gameWith({}, 1));
+    run("pref FirstPushDone int 1");
+    globals().userProfile.exp = 13;
+    EXPECT_FALSE(ui().popups.checkAndShowRatePopUp(4));
+    ASSERT_TRUE(ui().popups.checkAndShowRatePopUp(5));
+    wait(2);
+    EXPECT_TRUE(globals().blockInterstitialAds);
+    wait(0.2);
+    EXPECT_FALSE(globals().blockInterstitialAds);
+}
+
+TEST_F(Flow, AClockSetBackTakesNoPlayTimeAndLeavingTheSceneReleasesTheAdverts) {
+    playFrom(gameWith({}, 1));
+    wait(4);
+    const double played = ui().playTimeCounter;
+    platform().clock.advance(TimeSpan::minutes(-60));
+    wait(2);
+    EXPECT_GE(ui().playTimeCounter, played);
+
+    tap("onBtnPauseClick");
+    tap("OnBtnHomeClick");
+    waitUntil([this] { return scene() == "Home"; });
+    EXPECT_FALSE(globals().blockInterstitialAds);
+}
+
 TEST_F(Flow, ABestBlockAboveTwentyBringsThePickerInPlaceOfTheOverlay) {
     store("", 21);
     enterGame();
@@ -175,6 +238,7 @@ TEST_F(Flow, TheNotificationPromptComesBeforeTheReviewWhichWaitsForTheNextBlock)
 
 TEST_F(Flow, AnOldSceneIsReloadedUnnoticedAfterAnAdBreak) {
     playFrom(gameWith({{7, 3}}, 1));
+    core().board.spawn(core().board.tile(30), 4);
     for (const auto& [minutes, reloads] : {std::pair{13, 0}, {15, 1}}) {
         uiGlobals().sceneLoadTime = now() - TimeSpan::minutes(minutes);
         EventBusManager::publishEvent(EvtType::GoesToBGEarly);
@@ -182,7 +246,7 @@ TEST_F(Flow, AnOldSceneIsReloadedUnnoticedAfterAnAdBreak) {
         EXPECT_EQ(timesReported("SceneReload"), reloads);
     }
     EXPECT_FALSE(canTap("onStartScreenTap"));
-    EXPECT_EQ(blocks(), (Blocks{{7, 3}}));
+    EXPECT_EQ(blocks(), (Blocks{{7, 3}, {30, 4}}));
 }
 
 TEST_F(Flow, AnotherPlayersProfileReloadsTheSceneWithoutBeingOverwritten) {

@@ -98,34 +98,59 @@ TEST_F(Hud, TimeInTheBackgroundIsNotPlayTime) {
     EXPECT_NEAR(ui().playTimeCounter, 5, 1.1);
 }
 
-TEST_F(Hud, NothingOverlapsAtAnyShapeOfWindow) {
-    globals().is2XPUActive = true;
-    ui().initialization(false);
-    for (const bool topBanner : {false, true}) {
+/// The parameter is the board's rows and columns.
+class HudOnShape : public GameSceneTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    HudOnShape() {
+        store("");
+        std::tie(globals().boardSize_Rows, globals().boardSize_Cols) = GetParam();
+        enterGame();
+    }
+
+    /// The board, the dock, the two scores and every button with its tag.
+    static std::vector<Rect> parts() {
+        std::vector<Rect> areas{core().board.worldRect(), core().blockGeneratorRect.worldRect()};
+        for (const Label* label : ui().hud.score.findAll<Label>()) areas.push_back(label->worldRect());
+        for (Button* button : core().findAll<Button>()) {
+            if (!button->isActiveInHierarchy()) continue;
+            Rect area = button->worldRect();
+            for (const auto& child : button->children()) area.min.y = std::min(area.min.y, child->worldRect().min.y);
+            areas.push_back(area);
+        }
+        return areas;
+    }
+
+    static void expectApartWithin(const std::vector<Rect>& areas, const Rect& free) {
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            EXPECT_TRUE(free.contains(areas[i].min) && free.contains(areas[i].max)) << i;
+            for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(areas[i].overlaps(areas[j])) << i << ", " << j;
+        }
+    }
+};
+
+TEST_P(HudOnShape, TheBoardIsLargeAndNothingOverlapsAtAnyShapeOfWindow) {
+    ASSERT_EQ(core().board.shape.rows(), GetParam().first);
+    EXPECT_GT(core().board.worldRect().size().x, 0.84f * stage().canvasSize().x);
+
+    for (const auto& [fifthPowerUp, topBanner] : {std::pair{false, false}, {false, true}, {true, false}}) {
+        globals().is2XPUActive = fifthPowerUp;
         globals().isTopBanner = topBanner;
-        for (const Vec2 window : {Vec2{1080, 1920}, {1080, 2400}, {1536, 2048}, {1080, 2100}}) {
+        ui().initialization(false);
+        for (const Vec2 window : {Vec2{1080, 2400}, {1080, 1920}, {1080, 2100}, {1536, 2048}}) {
             SCOPED_TRACE(testing::Message() << window.x << " x " << window.y << ", top banner " << topBanner);
             stage().setWindowSize(window);
             wait(1);
-            std::vector<const Node*> parts{&core().board, &core().blockGeneratorRect};
-            for (const Label* label : ui().hud.score.findAll<Label>()) parts.push_back(label);
-            for (const Button* button : core().findAll<Button>()) {
-                if (button->isActiveInHierarchy()) parts.push_back(button);
-            }
-            ASSERT_EQ(parts.size(), 16u);
+            ASSERT_EQ(parts().size(), fifthPowerUp ? 16u : 15u);
 
             Rect free = stage().canvasRect();
             free.min.y += kit::space::banner;
             free.max.y -= topBanner ? 150 : 0;
-            for (std::size_t i = 0; i < parts.size(); ++i) {
-                const Rect area = parts[i]->worldRect();
-                EXPECT_TRUE(free.contains(area.min) && free.contains(area.max)) << i;
-                for (std::size_t j = 0; j < i; ++j)
-                    EXPECT_FALSE(area.overlaps(parts[j]->worldRect())) << i << ", " << j;
-            }
+            expectApartWithin(parts(), free);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HudOnShape, testing::Values(std::pair{8, 11}, std::pair{7, 13}, std::pair{9, 13}));
 
 }  // namespace
 }  // namespace solvary

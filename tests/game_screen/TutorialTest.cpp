@@ -2,7 +2,7 @@
 #include "drive/Bot.h"
 #include "game_screen/hints/PointingHand.h"
 #include "game_screen/tutorial/TutorialHand.h"
-#include "game_screen/tutorial/TutorialScript.h"
+#include "game_screen/tutorial/TutorialManager.h"
 
 namespace solvary {
 namespace {
@@ -82,6 +82,23 @@ TEST_F(TutorialTest, StartsAgainWhenInterruptedUnlessMarkedComplete) {
     restart();
     enterGame();
     EXPECT_FALSE(core().isTutorialRunning());
+}
+
+TEST_F(TutorialTest, EachSpareLessonAcceptsOneCell) {
+    using enum TutorialState;
+    beginTutorial();
+    auto& tutorial = *stage().scene().findAll<TutorialManager>().at(0);
+    Block& block = *core().newPieces.block1();
+    for (const auto& [lesson, cell, next] : {std::tuple{Step5, Cell{2, 1}, Phase1Finished},
+                                             {Step4, Cell{3, 1}, Phase1Finished},
+                                             {Step3, Cell{1, 2}, Step4}}) {
+        tutorial.setState(lesson);
+        EXPECT_TRUE(tutorial.validatePos(block, cell.row, cell.col));
+        EXPECT_FALSE(tutorial.validatePos(block, 2, 5));
+        EXPECT_EQ(stateAfter(lesson), next);
+    }
+    wait(1);
+    EXPECT_NEAR(distance(block.worldPosition(), core().board.tileAt({2, 1})->worldPosition()), 0, 1);
 }
 
 class TutorialOnShape : public GameSceneTest, public testing::WithParamInterface<int> {};

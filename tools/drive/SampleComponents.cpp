@@ -62,7 +62,7 @@ bool showSampleComponent(std::string_view name) {
         {"ComboAnimController", showBanners},
         {"PowerUpPopupAnim", [](Ui& ui) { hammer(ui).add<PowerUpPopupAnim>(300).startAnim(); }},
         {"FreeNotiAnimation", showFreeBadge},
-        {"DiamondRewardAnim", [](Ui& ui) { ui.diamondReward.startStarsUpAnim(3, {}); }},
+        {"DiamondRewardAnim", [](Ui& ui) { ui.diamondReward.startStarsUpAnim(3, true, {}); }},
         {"GoodJobAnim",
          [](Ui& ui) {
              ui.goodJobAnim.playTextAnim({0, 200}, 8, ui.core.board.tile(24));

@@ -19,16 +19,20 @@ AnimationController::AnimationController(Node& mergeAnimsParent, float blockSize
       }),
       sparks(mergeAnimsParent.add<Particles>()) {}
 
-void AnimationController::runMergeAnimation(Block& anchor, const std::vector<Block*>& mergingBlocks) {
+void AnimationController::runMergeAnimation(Block& anchor, const std::vector<Block*>& mergingBlocks, Action onComp) {
     const int lastExp = mergingBlocks.at(0)->ValueExp;
     for (Block* block : mergingBlocks) runMergeAnimationNonAdjacent(anchor, *block, false);
-    anchor.RunMergeAnim({}, lastExp);
+    anchor.RunMergeAnim(std::move(onComp), lastExp);
 
     const Color color = lerp(UIGlobals::getBlockColor(anchor.ValueExp), Color::white(), 0.4f);
     const int count = sparksPerBlock * (static_cast<int>(mergingBlocks.size()) + 1);
     tween::after(
         sparks, tailsArriveAfter,
         [&sparks = sparks, burst = sparkles(anchor.position(), count, sparkReach, color)] { sparks.emit(burst); });
+}
+
+void AnimationController::runMergeAnimation(Block& anchor, Block& mergingBlock, Action onComp) {
+    runMergeAnimation(anchor, std::vector{&mergingBlock}, std::move(onComp));
 }
 
 void AnimationController::runMergeAnimationNonAdjacent(Block& anchor, Block& mergingBlock, bool fast) {

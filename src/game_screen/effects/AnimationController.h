@@ -16,7 +16,8 @@ public:
     AnimationController(Node& mergeAnimsParent, float blockSize);
 
     /// The anchor already holds its new exponent. There is at least one merging block.
-    void runMergeAnimation(Block& anchor, const std::vector<Block*>& mergingBlocks);
+    void runMergeAnimation(Block& anchor, const std::vector<Block*>& mergingBlocks, Action onComp = {});
+    void runMergeAnimation(Block& anchor, Block& mergingBlock, Action onComp);
     /// One tail and no pop.
     void runMergeAnimationNonAdjacent(Block& anchor, Block& mergingBlock, bool fast);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/views/Block.h"
 #include "game_screen/effects/BlockDestroyAnimController.h"
 
 namespace solvary {
@@ -8,10 +9,24 @@ namespace solvary {
 class BlockAnimManager {
 public:
     explicit BlockAnimManager(Node& burstsParent)
-        : bursts([this, &burstsParent]() -> auto& { return burstsParent.add<BlockDestroyAnimController>(bursts); }) {}
+        : bursts([ this, &burstsParent ]() -> auto& { return burstsParent.add<BlockDestroyAnimController>(bursts); }) {}
 
     void sprite_runBlockDestroyAnim(Block& mergingBlock, std::function<void(Block&)> onComp) {
         bursts.take().sprite_runAnim(mergingBlock, std::move(onComp));
+    }
+
+    /// A burst on the anchor of a merge, and its pop.
+    void sprite_runBlockDestroyAnim(Block& anchor, const Block& mergingBlock, Action onComp) {
+        bursts.take().sprite_runAnim(anchor, {}, {});
+        anchor.RunMergeAnim(std::move(onComp), mergingBlock.ValueExp);
+    }
+
+    /// A burst on the anchor, ready to travel through those world positions.
+    BlockDestroyAnimController& sprite_runBlockDestroyAnim(Block& anchor, std::function<void(Block&)> onComp,
+                                                           std::vector<Vec2> pos) {
+        auto& burst = bursts.take();
+        burst.sprite_runAnim(anchor, std::move(onComp), std::move(pos));
+        return burst;
     }
 
 private:

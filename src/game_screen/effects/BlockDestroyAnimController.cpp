@@ -9,25 +9,47 @@ namespace solvary {
 namespace {
 
 constexpr int frameCount = 20;
+constexpr int travelFrames = 12;
 constexpr float frameTime = 0.016667f;
 constexpr int shardCount = 9;
 
 }  // namespace
 
 void BlockDestroyAnimController::sprite_runAnim(Block& block, std::function<void(Block&)> onCompletion) {
+    block.eliminateBlock(frameCount * frameTime / 2);
+    sprite_runAnim(block, std::move(onCompletion), {});
+}
+
+void BlockDestroyAnimController::sprite_runAnim(Block& anchor, std::function<void(Block&)> onCompletion,
+                                                std::vector<Vec2> posArray) {
+    finalPosArray = std::move(posArray);
+    calculatePara();
+    startAnim(anchor, std::move(onCompletion));
+}
+
+void BlockDestroyAnimController::calculatePara() {
+    index = 0;
+    timeToMove = finalPosArray.empty() ? 0 : travelFrames * frameTime / finalPosArray.size();
+}
+
+void BlockDestroyAnimController::moveThis() {
+    if (index < finalPosArray.size())
+        tween::moveWorld(*this, finalPosArray[index++], timeToMove).then([this] { moveThis(); });
+}
+
+void BlockDestroyAnimController::startAnim(Block& block, std::function<void(Block&)> onCompAction) {
     setSize(block.size() * 2);
     setWorldPosition(block.worldPosition());
     setRotation(effectsChance().between(0, 360));
     setColor(UIGlobals::getBlockColor(block.ValueExp));
     bringToFront();
-    block.eliminateBlock(frameCount * frameTime / 2);
 
     progress = 0;
     const auto show = [this](float t) {
         progress = t;
         invalidate();
     };
-    tween::value(*this, 0, 1, (frameCount - 1) * frameTime, show).then([this, &block, done = std::move(onCompletion)] {
+    tween::value(*this, 0, 1, (frameCount - 1) * frameTime, show).then([this, &block, done = std::move(onCompAction)] {
         stopMergeAnim();
         if (done) done(block);
     });

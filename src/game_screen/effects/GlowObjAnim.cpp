@@ -25,7 +25,11 @@ GlowObjAnim::GlowObjAnim(float blockSize) {
 void GlowObjAnim::ScaleUpAnim(float delay) {
     reset();
     tween::scale(*this, 1, animTime).delay(delay);
-    tween::alpha(*this, 0, fadeSeconds).delay(delay + fadeStartsAfter).then([this] { reset(); });
+    tween::after(*this, delay + fadeStartsAfter, [this] { FadeAnim(); });
+}
+
+void GlowObjAnim::FadeAnim() {
+    tween::alpha(*this, 0, fadeSeconds).then([this] { reset(); });
 }
 
 void GlowObjAnim::reset() {

@@ -12,6 +12,7 @@ public:
     void ScaleUpAnim(float delay);
 
 private:
+    void FadeAnim();
     void reset();
 };
 

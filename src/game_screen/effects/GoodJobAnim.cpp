@@ -16,6 +16,9 @@ constexpr float soundDelay = 0.6f;
 constexpr float praiseDelay = 0.83335f;
 constexpr float frame = 0.033f;
 
+constexpr float scaleNormal = 1.1f, scaleDown = 0.9f, scaleUp = 1.5f;
+
+constexpr float comboFadeIn = 0.133336f, comboHold = 0.3f, comboFadeOut = 0.233338f, comboDropSeconds = 0.66668f;
 constexpr Vec2 comboSize{330, 90};
 /// A label this close to the screen's edge moves inward by the second distance.
 constexpr float edgeMargin = 100;
@@ -53,10 +56,19 @@ void GoodJobAnim::playTextAnim(Vec2 position, int comboCount, Node& lastBlockRec
     if (praised) tween::after(*this, soundDelay, [] { sounds().playMergeTextSfx(); });
     if (uiGlobals().mergeTextAnimType != 0) return;
 
+    // The texts have the board's scale, which follows the window.
+    setScale(lastBlockRect.parent()->worldTransform().xAxis.x);
     if (comboCount > 1) showCombo(comboCount, lastBlockRect);
     if (!praised) return;
     const std::string word = anyPraiseWord(praiseTier(comboCount));
     tween::after(*this, praiseDelay, [=, this] { showPraise(word, position); });
+}
+
+void GoodJobAnim::scaleAnim(Node& obj, float delay) {
+    constexpr float growSeconds = 0.133336f, dipSeconds = 0.083335f;
+    tween::scale(obj, 1, growSeconds).delay(delay);
+    tween::scale(obj, scaleDown, dipSeconds).delay(delay + growSeconds);
+    tween::scale(obj, scaleUp, growSeconds).delay(delay + growSeconds + dipSeconds);
 }
 
 void GoodJobAnim::showCombo(int comboCount, Node& lastBlockRect) {
@@ -67,9 +79,9 @@ void GoodJobAnim::showCombo(int comboCount, Node& lastBlockRect) {
     hideTexts();
     comboText.setText("Combo x" + std::to_string(comboCount));
     comboText.setWorldPosition({x, block.min.y});
-    tween::moveY(comboText, comboText.position().y - comboDrop, 0.66668f);
-    tween::alpha(comboText, 1, 0.133336f).then([this] {
-        tween::alpha(comboText, 0.3f, 0.233338f).delay(0.3f).then([this] { comboText.setAlpha(0); });
+    tween::moveY(comboText, comboText.position().y - comboDrop, comboDropSeconds);
+    tween::alpha(comboText, 1, comboFadeIn).then([this] {
+        tween::alpha(comboText, 0.3f, comboFadeOut).delay(comboHold).then([this] { comboText.setAlpha(0); });
     });
 }
 
@@ -80,8 +92,8 @@ void GoodJobAnim::showPraise(const std::string& word, Vec2 position) {
     praise.setScale(0);
 
     tween::alpha(praise, 1, 8 * frame);
-    tween::scale(praise, 1.5f, 22 * frame).then([this] {
-        tween::scale(praise, 1.1f, 16 * frame);
+    tween::scale(praise, scaleUp, 22 * frame).then([this] {
+        tween::scale(praise, scaleNormal, 16 * frame);
         tween::alpha(praise, 0, 8 * frame).delay(16 * frame);
     });
     tween::after(praise, 15 * frame, [this] {

@@ -17,6 +17,8 @@ public:
 
     /// The position is a world position. A combo of 1 shows nothing.
     void playTextAnim(Vec2 position, int comboCount, Node& lastBlockRect);
+    /// Lets any node pop: to its size, a little under it, then well over.
+    static void scaleAnim(Node& obj, float delay);
 
 private:
     void showCombo(int comboCount, Node& lastBlockRect);

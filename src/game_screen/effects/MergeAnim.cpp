@@ -3,6 +3,7 @@
 #include "board/views/Block.h"
 #include "foundation/events/EventBusManager.h"
 #include "foundation/state/UIGlobals.h"
+#include "platform/Log.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
 
@@ -10,7 +11,7 @@ namespace solvary {
 namespace {
 
 constexpr float sweepSeconds = 0.16667f;
-constexpr float sweepFrames = 13;
+constexpr int sweepFrames = 13;
 constexpr float spriteColorSeconds = 0.208f;
 /// The head of the tail sweeps this far, and ends on the anchor.
 constexpr float sweepLength = 136.5f;
@@ -25,6 +26,11 @@ float getRotation(Cell anchor, Cell merging) {
     if (rows == -1) return cols > 0 ? 30 : -30;
     if (rows == 1) return cols > 0 ? 150 : 210;
     return 0;
+}
+
+float getRotation1(Cell anchor, Cell merging) {
+    if (merging.col != anchor.col) return merging.col < anchor.col ? -90 : 90;
+    return anchor.row < merging.row ? 180 : 0;
 }
 
 MergeAnim::MergeAnim(Pool<MergeAnim>& pool, float blockSize)
@@ -54,6 +60,19 @@ void MergeAnim::sprite_runAnim(Block& activeBlock, Block& mergingBlock) {
     aim(activeBlock, mergingBlock, spriteColorSeconds);
     updateSprite = true;
     tween::moveY(tailImage, 0, sweepFrames).inFrames().then([this] { park(); });
+}
+
+void MergeAnim::runSpriteAnim(float delay) {
+    startRoutine(*this, stepThroughFrames(delay));
+}
+
+Routine MergeAnim::stepThroughFrames(float delay) {
+    for (int index = 0; index < sweepFrames; ++index) {
+        co_await waitSeconds(delay);
+        tailImage.setY(lerp(-sweepLength, 0.f, index / (sweepFrames - 1.f)));
+    }
+    log::debug("Anim completed");
+    park();
 }
 
 void MergeAnim::stopMergeAnim() {

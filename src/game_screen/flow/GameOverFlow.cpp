@@ -1,12 +1,11 @@
 #include "game_screen/flow/GameOverFlow.h"
 
 #include "foundation/state/Globals.h"
-#include "foundation/state/UIGlobals.h"
 #include "game_screen/GameUIManager.h"
 #include "game_screen/hud/ScoreDisplay.h"
 #include "game_screen/hud/StartScreen.h"
-#include "platform/Preferences.h"
-#include "shell/ports/Adverts.h"
+#include "game_screen/screens/parts/FreeRevive.h"
+#include "platform/Device.h"
 #include "shell/ports/Analytics.h"
 #include "shell/ports/Quests.h"
 #include "shell/screens/ScreensManager.h"
@@ -33,8 +32,8 @@ void GameOverFlow::offerMissile() {
 }
 
 void GameOverFlow::offerPowerUps() {
-    const bool hasLifeLeft = prefs().getInt(UIGlobals::noOfLivesKey, 1) < UIGlobals::maxLife;
-    if (hasLifeLeft && Adverts::instance().isRewardedVideoAvailable()) return showGameOver();
+    // The game-over screen makes the offer of a video itself.
+    if (freeRevive::isAvailable()) return showGameOver();
     screens().pushScreen(ScreenType::PowerUpDestroyDialog,
                          PowerUpDestroyDialogData{
                              .maxExp = globals().userProfile.exp,
@@ -70,8 +69,16 @@ void GameOverFlow::askToGiveUp() {
 
 void GameOverFlow::showGameOver() {
     Quests::instance().saveDailyQuestData();
-    screens().pushScreen(ScreenType::GameOverScreen,
-                         GameOverScreenData{.playTime = ui.clock.secondsSinceAdBreakCheck(), .score = currentScore()});
+    screens().pushScreen(ScreenType::GameOverScreen, GameOverScreenData{
+                                                         .playTime = ui.clock.secondsSinceAdBreakCheck(),
+                                                         .score = currentScore(),
+                                                         .onPop = guarded([this] { onGameOverPop(); }),
+                                                     });
+}
+
+void GameOverFlow::onGameOverPop() {
+    ui.powerUps.powerupArrowCost = 0;
+    onPowerUpDestroyDialogPop(PowerUpTypes::OOM_BPU);
 }
 
 }  // namespace solvary

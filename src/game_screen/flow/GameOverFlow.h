@@ -20,6 +20,8 @@ private:
     void onPowerUpDestroyDialogPop(int powerUpType);
     void askToGiveUp();
     void showGameOver();
+    /// The game-over screen closes only for a player who has watched its video: that earns the free missile.
+    void onGameOverPop();
 
     GameUIManager& ui;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <any>
+
 #include "game_screen/flow/PopupQueue.h"
 #include "platform/DateTime.h"
+#include "shell/screens/ScreenType.h"
 
 namespace solvary {
 
@@ -17,10 +20,14 @@ public:
     void onResume();
     /// Answers whether a prompt is being shown.
     bool onMergeCheckAndShowPopup(int mergeCount);
+    /// Asks for a rating after a large merge, without waiting for the queue. Answers whether it will.
+    bool checkAndShowRatePopUp(int mergeCount);
 
 private:
     void addReviewTask(int targetExp);
     void showRateUsDialogRepeat();
+    void prompt(ScreenType type, float delay, std::any data);
+    Action whenClosed();
     void onScreenPop();
     void checkForPush();
 

@@ -27,7 +27,8 @@ void MilestoneFlow::OnMilestoneAchieved(bool showInterstitialOnPop, int currentE
     const auto record = Economy::instance().getMileStoneDef(currentExp);
     if (!record || record->offers != 0) return ui.merges.CheckAndShowDialogsAndAnimation(cascade);
 
-    milestoneObj = record;
+    milestoneObj = *record;
+    isRewardOwed = true;
     isMultiplierEarned = false;
     celebrating = true;
     ui.core.cycle.hold();
@@ -45,7 +46,7 @@ void MilestoneFlow::showMilestoneScreen(int exp, bool doShowInter) {
     screens().popScreen(type);
     screens().pushScreen(type, NewMileStoneAchievedScreenData{
                                    .newBlockExp = exp,
-                                   .milestoneObj = milestoneObj.value(),
+                                   .milestoneObj = milestoneObj,
                                    .onPop = guarded([this](bool multiplied) { onNextGoalScreenPop(multiplied); }),
                                    .doShowInter = doShowInter,
                                    .onMultiplierEarned = guarded([this] { isMultiplierEarned = true; }),
@@ -55,9 +56,9 @@ void MilestoneFlow::showMilestoneScreen(int exp, bool doShowInter) {
 }
 
 bool MilestoneFlow::pay(bool isMultiplierUsed) {
-    const auto owed = std::exchange(milestoneObj, std::nullopt);
-    if (owed) Economy::instance().MileStoneOffered(*owed, isMultiplierUsed);
-    return owed.has_value();
+    if (!std::exchange(isRewardOwed, false)) return false;
+    Economy::instance().MileStoneOffered(milestoneObj, isMultiplierUsed);
+    return true;
 }
 
 void MilestoneFlow::onNextGoalScreenPop(bool isMultiplierUsed) {
@@ -75,31 +76,44 @@ void MilestoneFlow::onSecondLastExpAchieved(int currentExp, const Cascade& casca
     if (!record || !economy.doShowSecondLastMAXExpDUOffer(*record) || currentExp > highestDoubleUpExp) {
         return ui.merges.CheckAndShowDialogsAndAnimation(cascade);
     }
+    milestoneObj = *record;
     ui.savePlayerProgress(false);
     globals().blockInterstitialAds = true;
     screens().pushScreen(ScreenType::DoubleUpScreen,
                          DoubleUpScreenData{
                              .blockExp = currentExp,
-                             .milestoneObj = *record,
+                             .milestoneObj = milestoneObj,
                              .onPop = guarded([this](int cost, bool doubled) { onSecondLastExpDuPop(cost, doubled); }),
                          });
 }
 
 void MilestoneFlow::onSecondLastExpDuPop(int cost, bool isBlockDouble) {
-    globals().blockInterstitialAds = false;
     Economy::instance().SecondLastMAXExpDUAvailed(cost, isBlockDouble);
+    resumeAfterOffer(isBlockDouble);
+}
+
+void MilestoneFlow::onMiniMilestonePop(bool isBlockDouble) {
+    Economy::instance().MileStoneOffered(milestoneObj, isBlockDouble);
+    resumeAfterOffer(isBlockDouble);
+}
+
+void MilestoneFlow::resumeAfterOffer(bool isBlockDouble) {
+    globals().blockInterstitialAds = false;
     ui.core.progression.onMilestoneDialogPop(isBlockDouble);
     ui.updateUserCoins();
 }
 
 void MilestoneFlow::OnExpWindowUpdate(int eliminatedBlockExp, int newBlockExp, bool showInterstitialOnPop) {
-    screens().pushScreen(ScreenType::NewBlockUnlockScreen,
-                         NewBlockUnlockScreenData{
-                             .eliminatedBlockExp = eliminatedBlockExp,
-                             .addedBockExp = newBlockExp,
-                             .onPop = guarded([this] { ui.core.progression.onWinExpWinPop(); }),
-                             .doShowInterstial = showInterstitialOnPop,
-                         });
+    screens().pushScreen(ScreenType::NewBlockUnlockScreen, NewBlockUnlockScreenData{
+                                                               .eliminatedBlockExp = eliminatedBlockExp,
+                                                               .addedBockExp = newBlockExp,
+                                                               .onPop = guarded([this] { onExpWindowPop(); }),
+                                                               .doShowInterstial = showInterstitialOnPop,
+                                                           });
+}
+
+void MilestoneFlow::onExpWindowPop() {
+    ui.core.progression.onWinExpWinPop();
 }
 
 }  // namespace solvary

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "foundation/records/MilestoneDef.h"
 #include "platform/Owner.h"
 
@@ -26,6 +24,9 @@ public:
     void onSecondLastExpAchieved(int currentExp, const Cascade& cascade);
     void OnExpWindowUpdate(int eliminatedBlockExp, int newBlockExp, bool showInterstitialOnPop);
 
+    /// The close of the small milestone dialog, for the record that was offered last.
+    void onMiniMilestonePop(bool isBlockDouble);
+
     /// The scene or the game is closing before the player has claimed.
     void payUnclaimedReward() { pay(isMultiplierEarned); }
 
@@ -35,10 +36,13 @@ private:
     /// False when nothing was owed.
     bool pay(bool isMultiplierUsed);
     void onSecondLastExpDuPop(int cost, bool isBlockDouble);
+    void resumeAfterOffer(bool isBlockDouble);
+    void onExpWindowPop();
 
     GameUIManager& ui;
-    /// The milestone whose reward is owed.
-    std::optional<MilestoneDef> milestoneObj;
+    /// The record of the latest offer.
+    MilestoneDef milestoneObj;
+    bool isRewardOwed = false;
     bool isMultiplierEarned = false;
     bool celebrating = false;
 };

@@ -4,7 +4,6 @@
 #include "foundation/state/Globals.h"
 #include "foundation/state/UIGlobals.h"
 #include "game_screen/GameUIManager.h"
-#include "game_screen/hud/VideoRewardButton.h"
 #include "platform/Clock.h"
 #include "platform/engine/Stage.h"
 #include "shell/Diamonds.h"
@@ -99,7 +98,7 @@ void Navigation::onScreenPop() {
         return stage().reloadScene();
     }
     ui.initUserProgress();
-    ui.hud.videoAdBtn.onVideoAdloaded();
+    ui.checkAndShowFreeNotiOnBtns();
 }
 
 // --- Without being asked ---

@@ -1,5 +1,7 @@
 #include "game_screen/flow/PopupQueue.h"
 
+#include <algorithm>
+
 namespace solvary {
 
 PopupQueue::PopupQueue(const CoolDowns& coolDowns)
@@ -28,10 +30,15 @@ bool PopupQueue::isAnyScreenAllow() const {
 
 void PopupQueue::onScreenShown() {
     isPopupShown = true;
-    minMergeIntervalCount = minMergeInterval;
+    onAnyPopupShown();
+}
+
+void PopupQueue::setIsAnyTaskPending() {
+    isAnyTaskPending = std::ranges::any_of(tasks, [](const auto& task) { return task->enableTask; });
 }
 
 bool PopupQueue::onMergeCompletion(int mergeCount, double secondsSinceLast, int exp) {
+    if (!isAnyTaskPending) return false;
     if (minTimeInterval > 0) minTimeInterval -= secondsSinceLast;
     if (minMergeIntervalCount > 0) {
         isPopupShown = false;
@@ -42,10 +49,20 @@ bool PopupQueue::onMergeCompletion(int mergeCount, double secondsSinceLast, int 
     for (const auto& task : pass) {
         if (task->counts == PopupTask::Counts::Seconds && secondsSinceLast > 0) advance(*task, secondsSinceLast);
     }
+    advanceMergeTasks(mergeCount, exp);
+    return isPopupShown;
+}
+
+void PopupQueue::onMilestoneAchievedDialogPop(int mergeCount, int exp) {
+    constexpr int highestEarlyExp = 10;
+    if (exp <= highestEarlyExp) advanceMergeTasks(mergeCount, exp);
+}
+
+void PopupQueue::advanceMergeTasks(int mergeCount, int exp) {
+    const auto pass = tasks;
     for (const auto& task : pass) {
         if (task->counts == PopupTask::Counts::MergedBlocks && exp >= task->targetExp) advance(*task, mergeCount);
     }
-    return isPopupShown;
 }
 
 void PopupQueue::advance(PopupTask& task, double amount) {

@@ -44,11 +44,19 @@ public:
 
     /// Answers whether a prompt is being shown.
     bool onMergeCompletion(int mergeCount, double secondsSinceLast, int exp);
+    /// While the highest block is still low, a milestone's merges count towards the tasks too.
+    void onMilestoneAchievedDialogPop(int mergeCount, int exp);
+    /// Puts the queue to sleep when no task is enabled, and wakes it when one is.
+    void setIsAnyTaskPending();
+
     void onScreenShown();
+    /// Starts the cool-down, also for a prompt that is not the queue's own.
+    void onAnyPopupShown() { minMergeIntervalCount = minMergeInterval; }
     void onScreenPop() { isPopupShown = false; }
     bool isAnyScreenAllow() const;
 
 private:
+    void advanceMergeTasks(int mergeCount, int exp);
     void advance(PopupTask& task, double amount);
 
     /// Shared, because a task's action may replace tasks while they are being walked.
@@ -57,6 +65,7 @@ private:
     int minMergeIntervalCount;
     double minTimeInterval;
     bool isPopupShown = false;
+    bool isAnyTaskPending = true;
 };
 
 }  // namespace solvary

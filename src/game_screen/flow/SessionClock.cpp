@@ -41,9 +41,9 @@ void SessionClock::tick() {
     doShowAdbreak = Adverts::instance().doShowIntersialForGame(AdPlacements::OnAdBreak);
 }
 
-void SessionClock::setPaused(bool paused) {
-    isPaused = paused;
-    if (!paused) restartAdBreakWait();
+void SessionClock::gameResumed() {
+    isPaused = false;
+    restartAdBreakWait();
 }
 
 void SessionClock::restartAdBreakWait() {

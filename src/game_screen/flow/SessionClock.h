@@ -15,7 +15,8 @@ public:
     bool doShowAdbreak = false;
 
     void start();
-    void setPaused(bool paused);
+    void gamePaused() { isPaused = true; }
+    void gameResumed();
     /// Withdraws the permission and starts the wait for the next check afresh.
     void restartAdBreakWait();
     /// The play time that the screens report.

@@ -5,6 +5,7 @@
 #include "foundation/state/UIGlobals.h"
 #include "game_screen/effects/Sparkles.h"
 #include "shell/Economy.h"
+#include "shell/SchedulerManager.h"
 #include "shell/ports/GameHud.h"
 
 namespace solvary {
@@ -13,12 +14,22 @@ namespace {
 constexpr float adBreakRewardDelay = 0.4f;
 /// From the counter's icon, which is this node's origin.
 constexpr Vec2 adbreakRewardStartPos{20, -90};
+constexpr float adBreakHoldSeconds = 0.3f, adBreakFlightSeconds = 0.5f;
+constexpr float popSeconds = 0.35f, settleSeconds = 0.6f, mergeFlightSeconds = 0.8f;
 constexpr float pulseSeconds = 1.8f;
+constexpr float clearAwayAfter = 3;
+/// How much later everything comes when the merge is praised first.
+constexpr float praiseSeconds = 1;
 
 }  // namespace
 
 int getDiamondsForMerges(int mergeCount) {
     return mergeCount <= 5 ? 1 : mergeCount == 6 ? 2 : 3;
+}
+
+std::array<Vec2, 4> getBezierPath(Vec2 source, Vec2 dest) {
+    constexpr float multiplier = 0.1f, multiplier1 = 0.5f;
+    return {source, Vec2{-source.x, source.y} * multiplier, Vec2{-dest.x, source.y} * multiplier1, dest};
 }
 
 DiamondRewardAnim::DiamondRewardAnim(GameHud& hud)
@@ -46,33 +57,33 @@ void DiamondRewardAnim::showMovingStar(int diamonds, float hideAfter) {
         part->setAlpha(1);
     }
     movingStar.setActive(true);
-    flight.dropPending();
-    tween::after(flight, hideAfter, [this] { hideMovingStar(); });
+    SchedulerManager::instance().addNewEvent(guarded([this] { hideMovingStar(); }), hideAfter, false, "hideMovingStar");
 }
 
 void DiamondRewardAnim::startAdbreakRewardAnim() {
-    showMovingStar(globals().adbreakRewardQty, 3);
+    showMovingStar(globals().adbreakRewardQty, clearAwayAfter);
     movingStar.setPosition(adbreakRewardStartPos);
-    tween::alpha(adbreakDiamondRwdImage, 0.3f, 0.5f).delay(0.3f);
-    tween::alpha(diamondValue, 0, 0.5f).delay(0.5f);
-    tween::move(movingStar, {}, 0.5f).delay(0.3f).then([this] { onArrival(); });
+    tween::alpha(adbreakDiamondRwdImage, 0.3f, adBreakFlightSeconds).delay(adBreakHoldSeconds);
+    tween::alpha(diamondValue, 0, adBreakFlightSeconds).delay(adBreakFlightSeconds);
+    tween::move(movingStar, {}, adBreakFlightSeconds).delay(adBreakHoldSeconds).then([this] { onArrival(); });
 }
 
-void DiamondRewardAnim::startStarsUpAnim(int mergeCount, Vec2 startPos) {
-    if (std::exchange(isStarAnimRunning, true)) return;
-    // A large merge is praised first.
-    const bool praised = mergeCount >= uiGlobals().minComboCountForAnim;
-    const float starAnimDelay = praised ? 1.5f : 0.5f;
+void DiamondRewardAnim::startStarsUpAnim(int mergeCount, bool enable, Vec2 startPos) {
+    if (!enable || std::exchange(isStarAnimRunning, true)) return;
+    const float praiseWait = mergeCount >= uiGlobals().minComboCountForAnim ? praiseSeconds : 0;
+    const float starAnimDelay = 0.5f + praiseWait;
     const int diamonds = getDiamondsForMerges(mergeCount);
     Economy::instance().giveCurrency(diamonds);
-    showMovingStar(diamonds, praised ? 4 : 3);
+    showMovingStar(diamonds, clearAwayAfter + praiseWait);
 
     movingStar.setWorldPosition(startPos);
     movingStar.setScale(0);
     diamondValue.setScale(0);
-    tween::scale(diamondValue, 1, 0.35f).delay(starAnimDelay);
-    tween::scale(movingStar, 2, 0.35f).delay(starAnimDelay).then([this] { tween::scale(movingStar, 1, 0.6f); });
-    tween::move(movingStar, {}, 0.8f).delay(starAnimDelay).then([this] {
+    tween::scale(diamondValue, 1, popSeconds).delay(starAnimDelay);
+    tween::scale(movingStar, 2, popSeconds).delay(starAnimDelay).then([this] {
+        tween::scale(movingStar, 1, settleSeconds);
+    });
+    tween::move(movingStar, {}, mergeFlightSeconds).delay(starAnimDelay).then([this] {
         movingStar.setActive(false);
         onArrival();
     });

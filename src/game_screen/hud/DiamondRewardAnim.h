@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/engine/Node.h"
 
 namespace solvary {
@@ -12,6 +14,9 @@ class Particles;
 /// What a cycle that merged that many blocks is worth.
 int getDiamondsForMerges(int mergeCount);
 
+/// The ends of a curved flight, and the two points between them that bend it.
+std::array<Vec2, 4> getBezierPath(Vec2 source, Vec2 dest);
+
 /// Grants a few diamonds, and flies one into the counter with the amount beside it.
 class DiamondRewardAnim : public Node {
 public:
@@ -20,7 +25,7 @@ public:
     /// The thanks for sitting through an ad break.
     void showAdbreakRewardAnim();
     /// The reward for a large merge, from a world position. Nothing while one is already flying.
-    void startStarsUpAnim(int mergeCount, Vec2 startPos);
+    void startStarsUpAnim(int mergeCount, bool enable, Vec2 startPos);
 
 private:
     void startAdbreakRewardAnim();
@@ -34,7 +39,6 @@ private:
     Image& adbreakDiamondRwdImage;
     Label& diamondValue;
     Particles& starParticle;
-    Owner flight;
     bool isStarAnimRunning = false;
 };
 

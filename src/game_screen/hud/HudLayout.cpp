@@ -1,5 +1,7 @@
 #include "game_screen/hud/HudLayout.h"
 
+#include <algorithm>
+
 #include "board/GameCore.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/records/Codes.h"
@@ -13,24 +15,25 @@
 namespace solvary {
 namespace {
 
-constexpr float topHeight = 344;
-constexpr float menuRowY = -80;
-constexpr float scoreY = -252;
+constexpr float menuRowHeight = 146;
+constexpr float menuRowY = -78;
+constexpr float scoreRowHeight = 180;
 constexpr Vec2 menuButtonSize{112, 118};
 constexpr float outerButtonX = 460;
 constexpr float innerButtonX = 330;
-constexpr float dockWingX = 390;
+/// The shop and the video button are as wide as the menu's buttons above them.
+constexpr float sideButtonScale = menuButtonSize.x / TaggedButton::faceSize.x;
+constexpr float sideButtonY = 14;
+constexpr float dockToBanner = 10;
 
 /// Height over width from which a screen has rounded corners and a notch to stay clear of.
 constexpr float tallRatio = 2.1f;
-constexpr float tallTopShift = 27;
-constexpr float tallBottomShift = 15;
 
-float topBannerHeight(float ratio) {
-    const bool isTop = globals().isTopBanner && globals().userProfile.isAddFree == Status::NO;
-    if (!isTop) return 0;
-    return ratio >= 1.9f ? 165 : 150;
-}
+/// What moves on such a screen.
+struct TallShifts {
+    float topDown = 0, bottomUp = 0, scoreUp = 0, boardDown = 0;
+};
+constexpr TallShifts tallShifts{.topDown = 27, .bottomUp = 15, .scoreUp = 45, .boardDown = 5};
 
 }  // namespace
 
@@ -38,17 +41,16 @@ HudLayout::HudLayout(GameCore& core, Navigation& navigation, PowerUpSales& sales
     : core(core),
       scoreTopBar(add<Image>(Sprite(), kit::palette::dimmer)),
       topBanner(add()),
-      bottomStripBoard(core.boardMidBtnsRect.add()),
+      scoreRow(add()),
+      bottomStripBoard(scoreRow.add()),
       diamonds(topBanner.add<kit::DiamondCounter>(HANDLER_OF(navigation, onBtnShopDiaClick))),
-      score(topBanner.add<ScoreDisplay>()),
+      score(scoreRow.add<ScoreDisplay>()),
       videoAdBtn(bottomStripBoard.add<VideoRewardButton>(HANDLER_OF(navigation, onBtnVideoAdClick))),
-      powerUpStrip(add<PowerUpStrip>(sales)) {
+      powerUpStrip(core.boardMidBtnsRect.add<PowerUpStrip>(sales)) {
     fillParent();
     diamonds.setPosition({0, menuRowY + 4});
-    score.setPosition({0, scoreY});
-    videoAdBtn.setX(dockWingX);
     addMenuButtons(navigation);
-    addShopButton(navigation);
+    addSideButtons(navigation);
     bottomStripBoard.setActive(false);
     core.newPieces.deleteBtn = powerUpStrip.button(PowerUpTypes::DELETE);
 }
@@ -64,33 +66,47 @@ void HudLayout::addMenuButtons(Navigation& navigation) {
     addButton("icons/leaderboard", HANDLER_OF(navigation, onBtnLeaderboardClick), outerButtonX);
 }
 
-void HudLayout::addShopButton(Navigation& navigation) {
+void HudLayout::addSideButtons(Navigation& navigation) {
     auto& shop = bottomStripBoard.add<TaggedButton>(HANDLER_OF(navigation, onBtnShopIconClick), "icons/shop",
                                                     kit::palette::violet);
     shop.setTag("SHOP", false);
-    shop.setX(-dockWingX);
+    shop.setPosition({-outerButtonX, sideButtonY});
+    shop.setScale(sideButtonScale);
+    videoAdBtn.setPosition({outerButtonX, sideButtonY});
+    videoAdBtn.setScale(sideButtonScale);
 }
 
 void HudLayout::showGameControls() {
-    bottomStripBoard.setActive(true);
+    showSideButtons();
     powerUpStrip.fadeInAvailable();
     videoAdBtn.onVideoAdloaded();
 }
 
+float HudLayout::setScreenForBannerAd(bool isTop) {
+    constexpr float higherBannerRatio = 1.9f;
+    const float height = size().y / size().x >= higherBannerRatio ? 165 : 150;
+    scoreTopBar.setActive(isTop);
+    scoreTopBar.setSize({size().x, height});
+    scoreTopBar.pin(anchor::top, {0, -height / 2});
+    return isTop ? height : 0;
+}
+
 void HudLayout::onResize() {
     if (size().x <= 0) return;
-    const float ratio = size().y / size().x;
-    const bool tall = ratio >= tallRatio;
-    const float banner = topBannerHeight(ratio);
-    const float top = banner + (tall ? tallTopShift : 0);
-    const float bottom = kit::space::banner + (tall ? tallBottomShift : 0);
+    const TallShifts shifts = size().y / size().x >= tallRatio ? tallShifts : TallShifts{};
+    const bool hasTopBanner = globals().isTopBanner && globals().userProfile.isAddFree == Status::NO;
+    const float top = setScreenForBannerAd(hasTopBanner) + shifts.topDown;
 
-    scoreTopBar.setActive(banner > 0);
-    scoreTopBar.setSize({size().x, banner});
-    scoreTopBar.pin(anchor::top, {0, -banner / 2});
     topBanner.pin(anchor::top, {0, -top});
-    powerUpStrip.pin(anchor::bottom, {0, bottom + PowerUpStrip::height / 2});
-    core.setPlayArea({kit::space::s, top + topHeight, kit::space::s, bottom + PowerUpStrip::height});
+    core.setPlayArea({.left = kit::space::s,
+                      .top = top + menuRowHeight + scoreRowHeight + shifts.boardDown,
+                      .right = kit::space::s,
+                      .bottom = kit::space::banner + dockToBanner + shifts.bottomUp - shifts.boardDown});
+
+    // The score stays with the board where there is height to spare.
+    const float onBoard = core.board.worldRect().max.y + scoreRowHeight / 2 + shifts.scoreUp;
+    const float underMenu = size().y / 2 - top - menuRowHeight - scoreRowHeight / 2;
+    scoreRow.setY(std::min(onBoard, underMenu));
 }
 
 }  // namespace solvary

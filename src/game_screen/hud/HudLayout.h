@@ -14,8 +14,8 @@ class PowerUpStrip;
 class ScoreDisplay;
 class VideoRewardButton;
 
-/// Where everything stands around the board. From the top: the menu row, the score, the board, the dock between
-/// the shop and the video button, the power-ups and the banner.
+/// Where everything stands around the board. From the top: the menu row, the score between the shop and the video
+/// button, the board, the dock between the power-ups, and the banner.
 class HudLayout : public Node {
 public:
     HudLayout(GameCore& core, Navigation& navigation, PowerUpSales& sales);
@@ -25,7 +25,8 @@ private:
     /// Lies behind a banner at the top of the screen.
     Node& scoreTopBar;
     Node& topBanner;
-    /// The buttons beside the dock.
+    Node& scoreRow;
+    /// The buttons beside the score.
     Node& bottomStripBoard;
 
 public:
@@ -36,13 +37,16 @@ public:
 
     /// Brings in the buttons that the tutorial does without.
     void showGameControls();
+    void showSideButtons() { bottomStripBoard.setActive(true); }
 
     void onCreate() override { onResize(); }
     void onResize() override;
 
 private:
     void addMenuButtons(Navigation& navigation);
-    void addShopButton(Navigation& navigation);
+    void addSideButtons(Navigation& navigation);
+    /// Answers the height that a banner takes from the top of the screen.
+    float setScreenForBannerAd(bool isTop);
 };
 
 }  // namespace solvary

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <span>
 
+#include "foundation/records/Codes.h"
 #include "game_screen/hud/TaggedButton.h"
 
 namespace solvary {
@@ -19,18 +21,22 @@ private:
     int price_ = 0;
 };
 
-/// The row of power-ups above the banner. They stay hidden until a game begins.
+/// The power-ups, on both sides of the dock. They stay hidden until a game begins.
 class PowerUpStrip : public Node {
 public:
-    static constexpr float height = 190;
-
     explicit PowerUpStrip(PowerUpSales& sales);
 
     /// By its code in `PowerUpTypes`.
     PowerUpButton& button(int powerUp) { return *buttons.at(powerUp); }
     void fadeInAvailable();
+    void enablePowerUpDestroyBtn(float duration) { fadeIn(PowerUpTypes::HAMMER, duration); }
+    void enablePowerUpSwapBtn(float duration) { fadeIn(PowerUpTypes::SWAP, duration); }
 
 private:
+    void fadeIn(int powerUp, float duration);
+    std::vector<Node*> shownOf(std::span<const int> wing);
+    void arrange();
+
     std::map<int, PowerUpButton*> buttons;
 };
 

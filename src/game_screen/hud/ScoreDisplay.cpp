@@ -29,12 +29,12 @@ BigInt currentScore() {
 }
 
 ScoreDisplay::ScoreDisplay()
-    : scoreText(kit::label(*this, "0", kit::type::display.sized(112).counting(), {0, 40}, {900, 136})),
+    : scoreText(kit::label(*this, "0", kit::type::display.sized(108).counting(), {0, 38}, {740, 116})),
       bestRow(kit::row(*this, kit::space::xs)),
-      crownText(kit::label(bestRow, "", kit::type::body.sized(44).colored(kit::palette::gold).counting())) {
+      crownText(kit::label(bestRow, "", kit::type::body.sized(42).colored(kit::palette::gold).counting())) {
     scoreText.setGradient(Color::white(), Color::hex(0xCFE6FF));
-    bestRow.setY(-48);
-    kit::icon(bestRow, "icons/crown", 52, {0, 2}).sendToBack();
+    bestRow.setY(-42);
+    kit::icon(bestRow, "icons/crown", 48, {0, 2}).sendToBack();
 }
 
 void ScoreDisplay::refresh() {

@@ -5,19 +5,18 @@
 namespace solvary {
 namespace {
 
-constexpr Vec2 buttonSize{156, 146};
-constexpr Vec2 tagSize{140, 50};
-constexpr float diamondRoom = 40;
+constexpr Vec2 tagSize{132, 50};
+constexpr float diamondRoom = 36;
 
 }  // namespace
 
 TaggedButton::TaggedButton(Handler handler, Sprite icon, Color ink)
     : ExButton(std::move(handler), "", ink),
-      tag(kit::sliced(*this, "ui/round", tagSize.y / 2, {0, -buttonSize.y / 2 - 2}, tagSize)),
-      diamond(kit::icon(tag, "icons/diamond", 44, {-tagSize.x / 2 + 28, 0})),
+      tag(kit::sliced(*this, "ui/round", tagSize.y / 2, {0, -faceSize.y / 2 - 2}, tagSize)),
+      diamond(kit::icon(tag, "icons/diamond", 44, {-tagSize.x / 2 + 26, 0})),
       tagText(kit::label(tag, "", kit::type::body.sized(38))) {
-    setSize(buttonSize);
-    kit::icon(content(), std::move(icon), 102, {0, 4});
+    setSize(faceSize);
+    kit::icon(content(), std::move(icon), 96, {0, 5});
     tag.setColor(kit::palette::ink);
     auto& rim = kit::sliced(tag, "ui/ring", tagSize.y / 2, {}, tagSize);
     rim.setColor(lerp(ink, Color::white(), 0.25f));

@@ -7,6 +7,8 @@ namespace solvary {
 /// A square picture button with a tag across its lower edge, for a price, a reward or a word.
 class TaggedButton : public kit::ExButton {
 public:
+    static constexpr Vec2 faceSize{140, 140};
+
     TaggedButton(Handler handler, Sprite icon, Color ink);
 
     void setTag(std::string text, bool withDiamond);

@@ -10,18 +10,21 @@ constexpr float timeRotation = 1.4f;
 constexpr float timeMove = 1.3f;
 constexpr float angle = 15;
 
-/// The bottom of a parabola, from right to left.
-std::vector<Vec2> swingPoints() {
-    constexpr int pointsPerSide = 8;
+constexpr Vec2 swingOrigin{0, -10};
+constexpr int swingPointCount = 16;
+constexpr float swingDivisor = 3;
+
+}  // namespace
+
+std::vector<Vec2> FreeNotiAnimation::setPoints(Vec2 org, int totalPoints, float div) {
+    const int half = totalPoints / 2;
     std::vector<Vec2> points;
-    for (int i = pointsPerSide; i >= -pointsPerSide; --i) {
-        const float x = static_cast<float>(i) / 3;
-        if (i != 0) points.push_back({x, x * x});
+    for (int i = half; i >= -half; --i) {
+        const float x = (org.x + std::abs(i)) / div;
+        if (i != 0) points.push_back({i > 0 ? x : -x, x * x});
     }
     return points;
 }
-
-}  // namespace
 
 FreeNotiAnimation::FreeNotiAnimation() : freeRect(add()) {
     kit::sliced(freeRect, "ui/round", 26, {}, {124, 52}).setColor(kit::palette::red);
@@ -38,8 +41,14 @@ bool FreeNotiAnimation::checkVideoAdAndShowFree() {
 bool FreeNotiAnimation::runNotiAnim() {
     if (freeRect.isActive()) return true;
     freeRect.setActive(true);
-    runAnim(swingPoints(), angle);
+    startAnim();
     return true;
+}
+
+void FreeNotiAnimation::startAnim() {
+    const auto points = setPoints(swingOrigin, swingPointCount, swingDivisor);
+    freeRect.setPosition(points.front());
+    runAnim(points, angle);
 }
 
 void FreeNotiAnimation::runAnim(std::vector<Vec2> points, float degrees) {

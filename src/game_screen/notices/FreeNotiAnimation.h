@@ -18,6 +18,9 @@ public:
     void stopAnim();
 
 private:
+    /// The bottom of a parabola, from right to left.
+    static std::vector<Vec2> setPoints(Vec2 org, int totalPoints, float div);
+    void startAnim();
     /// One swing along the points; the next goes back.
     void runAnim(std::vector<Vec2> points, float degrees);
 

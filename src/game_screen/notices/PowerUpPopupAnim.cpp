@@ -24,8 +24,12 @@ void PowerUpPopupAnim::restart(float alpha) {
     setColorAlpha(alpha);
 }
 
-void PowerUpPopupAnim::startAnim() {
+void PowerUpPopupAnim::preSettingForScaleUp() {
     restart(minAlpha);
+}
+
+void PowerUpPopupAnim::startAnim() {
+    preSettingForScaleUp();
     tween::fade(*this, maxAlpha, halfPulseSeconds).pingPong();
 }
 

@@ -9,6 +9,8 @@ class PowerUpPopupAnim : public Image {
 public:
     explicit PowerUpPopupAnim(float side);
 
+    /// Small, clear and at rest.
+    void preSettingForScaleUp();
     /// Brightens and dims at one size.
     void startAnim();
     /// The other pulse: it grows as it dims, and shrinks as it brightens.

@@ -17,12 +17,11 @@ namespace solvary {
 void OOMPowerupScreen::build() {
     auto& panel = ViewSolutionManager::dialog(*this, "OUT OF MOVES", HANDLER(OnBtnBack));
     panel.setGap(kit::space::s);
-    userDia = &panel.frame().add<kit::DiamondCounter>(HANDLER(onBtnShopClick));
-    userDia->pin(anchor::top, {0, 100});
+    userDia = &panel.add<kit::DiamondCounter>(HANDLER(onBtnShopClick));
 
-    auto& showcase = panel.add<Showcase>(360, Showcase::coolLight);
+    auto& showcase = panel.add<Showcase>(320, Showcase::coolLight);
     showcase.lightUp();
-    Image& missile = kit::icon(showcase.window(), "icons/missile", 270, {-8, -8});
+    Image& missile = kit::icon(showcase.window(), "icons/missile", 240, {-8, -8});
     tween::move(missile, {8, 8}, 0.9f).ease(Ease::InOutSine).pingPong();
 
     msgText = &kit::message(panel, "", kit::type::heading.sized(56));

@@ -16,14 +16,16 @@ constexpr float ghostAlpha = 0.6f;
 constexpr int rippleCount = 3;
 constexpr float rippleSeconds = 2;
 /// The finger rests below the numbers, so that they can be read.
-constexpr Vec2 fingerOffset{8, -44};
+constexpr Vec2 fingerOffset{8, -30};
+/// Small enough to stay clear of the banner under the dock.
+constexpr float handSide = 156;
 
 }  // namespace
 
 TutorialHand::TutorialHand(GameCore& core) : core(core), ripplesContainer(add()), carrier(add()) {
     for (int i = 0; i < rippleCount; ++i) kit::icon(ripplesContainer, "ui/circle_ring", 420);
     for (auto& dummy : dummyBlocks) dummy = &carrier.add<BlockDummy>(core.board.blockSize);
-    hand = &carrier.add<PointingHand>(210);
+    hand = &carrier.add<PointingHand>(handSide);
     park();
 }
 

@@ -19,8 +19,9 @@ constexpr const char* stateKey = "TutorialState";
 constexpr const char* completeKey = "TutorialComplete";
 constexpr float pauseBetweenSteps = 1;
 constexpr float farewellSeconds = 2;
-constexpr Vec2 skipSize{300, 110};
-constexpr Vec2 maskMargin{40, 16};
+constexpr Vec2 skipSize{230, 110};
+constexpr float skipX = 350;
+constexpr Vec2 maskMargin{40, 8};
 
 TutorialState loadStateFromPrefs() {
     const bool isFirstRun = !prefs().hasKey(stateKey);
@@ -33,14 +34,6 @@ TutorialState loadStateFromPrefs() {
     return finished ? TutorialState::Phase1Finished : TutorialState::Step0;
 }
 
-TutorialState stateAfter(TutorialState state) {
-    switch (state) {
-        case TutorialState::Step0: return TutorialState::Step1;
-        case TutorialState::Step1: return TutorialState::Step2;
-        default: return TutorialState::Phase1Finished;
-    }
-}
-
 }  // namespace
 
 TutorialManager::TutorialManager(GameUIManager& ui)
@@ -49,23 +42,27 @@ TutorialManager::TutorialManager(GameUIManager& ui)
       tutorialMask(core.hudLayer.add<TutorialMask>()),
       caption(add<TutorialCaption>()),
       hand(add<TutorialHand>(core)),
-      skipButton(kit::button(*this, "SKIP", HANDLER(onBtnSkipClick), kit::palette::grey, skipSize)) {
+      skipButton(kit::button(core.boardMidBtnsRect, "SKIP", HANDLER(onBtnSkipClick), kit::palette::grey, skipSize)) {
     fillParent();
     // The menu stays within reach.
     tutorialMask.sendToBack();
-    skipButton.pin(anchor::bottom, {0, kit::space::banner + skipSize.y / 2 + kit::space::m});
+    skipButton.setX(skipX);
     skipButton.setActive(false);
 }
 
 TutorialState TutorialManager::CurrentState() {
-    if (!m_currentState) m_currentState = loadStateFromPrefs();
-    return *m_currentState;
+    if (m_currentState == TutorialState::None) m_currentState = loadStateFromPrefs();
+    return m_currentState;
 }
 
 void TutorialManager::setState(TutorialState state) {
     m_currentState = state;
     prefs().setInt(stateKey, static_cast<int>(state));
     skipButton.setActive(isRunning());
+}
+
+void TutorialManager::updateState() {
+    setState(stateAfter(CurrentState()));
 }
 
 Rect TutorialManager::playArea() const {
@@ -96,7 +93,7 @@ void TutorialManager::Setup() {
     for (const auto& [cell, exp] : step.targets)
         core.board.tileAt(cell)->ShowHideBorder(true, UIGlobals::getBlockColor(exp));
     if (!step.targets.empty()) validCell = step.targets.front().cell;
-    hand.demonstrate(validCell);
+    if (CurrentState() <= TutorialState::Step2) hand.demonstrate(validCell);
     core.gate.enableInputs();
 }
 
@@ -110,8 +107,31 @@ void TutorialManager::onMouseDown() {
     hand.park();
 }
 
-bool TutorialManager::validatePos(Block&, int row, int col) {
-    return !isRunning() || validCell == Cell{row, col};
+void TutorialManager::onMouseDownBlock() {
+    hand.stopHandAnimation();
+}
+
+void TutorialManager::onInvalidLaneMouseUp() {
+    hand.demonstrate(validCell);
+}
+
+void TutorialManager::setMask(Vec2 position, Vec2 sizeMask, bool isCircular) {
+    const float scale = core.getGameBoardScale();
+    tutorialMask.Set(Rect::around(position * scale, sizeMask * scale + TutorialMask::clearance), isCircular);
+    hand.demonstrate(validCell);
+}
+
+bool TutorialManager::validatePos(Block& block, int row, int col) {
+    const Cell cell{row, col};
+    if (CurrentState() <= TutorialState::Step2) return validCell == cell;
+
+    const auto move = fixedMove(CurrentState());
+    if (!move || move->accepted == cell) return true;
+    if (const BoardTile* retreat = core.board.tileAt(move->retreat)) {
+        tween::cancel(block);
+        block.StartMoving(block.positionFor(retreat->worldPosition()));
+    }
+    return false;
 }
 
 bool TutorialManager::onBlockRotate() {
@@ -129,7 +149,7 @@ void TutorialManager::goToNextStep() {
     validCell.reset();
     hand.stopHandAnimation();
     caption.fadeOut();
-    setState(stateAfter(CurrentState()));
+    updateState();
     tween::after(pendingStep, pauseBetweenSteps, [this] { Setup(); });
 }
 

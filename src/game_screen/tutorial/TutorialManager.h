@@ -21,6 +21,7 @@ public:
     explicit TutorialManager(GameUIManager& ui);
 
     TutorialState CurrentState();
+    void setState(TutorialState state);
 
     bool isRunning() override { return CurrentState() < TutorialState::Phase1Finished; }
     void Setup() override;
@@ -30,10 +31,16 @@ public:
     bool validatePos(Block& block, int row, int col) override;
     void onMerge() override;
 
+    /// Stops the hand for good, and starts it again.
+    void onMouseDownBlock();
+    void onInvalidLaneMouseUp();
+    /// Frames a part of the board, given in the board's scale, and starts the hand.
+    void setMask(Vec2 position, Vec2 sizeMask, bool isCircular);
+
     void onResize() override;
 
 private:
-    void setState(TutorialState state);
+    void updateState();
     void layOutBoard(const TutorialStep& step);
     void goToNextStep();
     void finish();
@@ -49,7 +56,7 @@ private:
     Node& skipButton;
 
     /// Read from the preferences when first asked for.
-    std::optional<TutorialState> m_currentState;
+    TutorialState m_currentState = TutorialState::None;
     /// Where the piece's first block may land.
     std::optional<Cell> validCell;
     Owner pendingStep;

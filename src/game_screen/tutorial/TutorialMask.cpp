@@ -1,6 +1,6 @@
 #include "game_screen/tutorial/TutorialMask.h"
 
-#include "foundation/kit/Style.h"
+#include "foundation/kit/Kit.h"
 #include "platform/engine/Tween.h"
 
 namespace solvary {
@@ -14,12 +14,21 @@ constexpr float fadeSeconds = 0.5f;
 
 }  // namespace
 
-TutorialMask::TutorialMask() : CutOutMask(kit::palette::dimmer.withAlpha(0.55f)), cutoutScale(wideOpen) {
+TutorialMask::TutorialMask()
+    : CutOutMask(kit::palette::dimmer.withAlpha(0.55f)),
+      circularFrame(kit::icon(*this, "ui/circle_ring", 0)),
+      cutoutScale(wideOpen) {
     fillParent();
     setActive(false);
 }
 
-void TutorialMask::Set(const Rect& area) {
+void TutorialMask::Set(const Node& shown, bool isCircular) {
+    const Rect area = shown.worldRect();
+    Set(Rect::around(area.centre(), area.size() + clearance), isCircular);
+}
+
+void TutorialMask::Set(const Rect& area, bool isCircular) {
+    circularFrame.setActive(isCircular);
     setActive(true);
     moveTo(area);
     scaleCutout(1, Ease::InSine);
@@ -48,7 +57,11 @@ void TutorialMask::scaleCutout(float to, Ease ease) {
 }
 
 void TutorialMask::showCutout() {
-    setHole(Rect::around(toLocal(cutout.centre()), cutout.size() * cutoutScale), cornerRadius);
+    const Rect hole = Rect::around(toLocal(cutout.centre()), cutout.size() * cutoutScale);
+    setHole(hole, circularFrame.isActive() ? std::min(hole.size().x, hole.size().y) / 2 : cornerRadius);
+    // Scaled, not resized, so that its picture is drawn only once.
+    circularFrame.place(hole.centre(), cutout.size());
+    circularFrame.setScale(cutoutScale);
 }
 
 }  // namespace solvary

@@ -8,10 +8,16 @@ namespace solvary {
 /// Shades everything but the play area.
 class TutorialMask : public CutOutMask {
 public:
+    /// How much larger a cut-out is than what it shows.
+    static constexpr Vec2 clearance{10, 10};
+
     TutorialMask();
 
     /// Closes in on that world rectangle.
-    void Set(const Rect& area);
+    void Set(const Rect& area, bool isCircular = false);
+    void Set(const Node& shown, bool isCircular);
+    /// The top of the cut-out, for a text to stand on.
+    float getTextYPos() const { return cutout.max.y; }
     /// Follows the area at once, after the window has changed.
     void moveTo(const Rect& area);
     /// Opens up again.
@@ -23,6 +29,7 @@ private:
     void scaleCutout(float to, Ease ease);
     void showCutout();
 
+    Node& circularFrame;
     Rect cutout;
     float cutoutScale;
 };
