@@ -44,8 +44,8 @@ TEST_F(Lifetimes, CallbacksComeInOrderAndStartOnlyOnce) {
     stage.setPaused(true);
     stage.loadScene("Second");
     frames(1);
-    EXPECT_THAT(calls, ElementsAre("create", "enable", "start", "update", "disable", "enable", "pause", "update",
-                                   "disable", "destroy"));
+    EXPECT_THAT(calls,
+                ElementsAre("create", "enable", "start", "update", "disable", "enable", "pause", "disable", "destroy"));
 }
 
 TEST_F(Lifetimes, NothingTiedToAnOwnerOutlivesIt) {

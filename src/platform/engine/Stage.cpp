@@ -88,6 +88,8 @@ void Stage::step(float seconds) {
     // Whatever this frame starts counts its time from the next one.
     tweens.beginFrame();
     routines.beginFrame();
+    // A scene that the player left since the last frame must not run once more: it could save what was just deleted.
+    if (nextScene >= 0) changeScene();
     if (auto* answers = MainQueue::find()) attempt([&] { answers->drain(); });
     runStarts();
     runUpdates(scaled);

@@ -43,7 +43,7 @@ public:
 
     /// The first scene added has build index 0.
     void addScene(std::string name, SceneBuilder builder);
-    /// Takes effect at the end of the frame; the very first scene is built at once and starts with the first frame.
+    /// Takes effect between frames; the very first scene is built at once and starts with the first frame.
     void loadScene(std::string_view name);
     void reloadScene() { loadScene(sceneName()); }
     const std::string& sceneName() const;
