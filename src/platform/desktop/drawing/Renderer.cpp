@@ -7,9 +7,6 @@ namespace solvary {
 namespace {
 
 constexpr SDL_Color sideBarColor{0x06, 0x09, 0x1F, 0xFF};
-/// Textures may take as much memory as this many pictures of the whole canvas.
-constexpr float cachedCanvases = 4;
-constexpr std::size_t minCacheBytes = 8 << 20;
 
 /// Filtering premultiplied pixels leaves no fringes. The software renderer cannot blend them, but does not filter.
 SDL_BlendMode chooseBlendMode(SDL_Renderer& renderer) {
@@ -19,6 +16,10 @@ SDL_BlendMode chooseBlendMode(SDL_Renderer& renderer) {
     if (SDL_SetRenderDrawBlendMode(&renderer, premultiplied) == 0) return premultiplied;
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
     return SDL_BLENDMODE_BLEND;
+}
+
+bool isTextured(const DrawItem& item) {
+    return item.glyph != 0 || item.sprite;
 }
 
 /// Places a box, given in ems from the pen, by the corners of the glyph's em square.
@@ -34,20 +35,26 @@ Renderer::Renderer(SDL_Renderer& renderer, TtfFonts& fonts)
     : renderer(renderer), blendMode(chooseBlendMode(renderer)), textures(renderer, fonts, blendMode) {}
 
 void Renderer::render(const DrawList& list, const Viewport& viewport) {
-    const Vec2 canvasPixels = viewport.canvasSize() * viewport.pixelsPerUnit();
-    const auto cacheBytes = static_cast<std::size_t>(canvasPixels.x * canvasPixels.y * 4 * cachedCanvases);
-    textures.beginFrame(std::max(minCacheBytes, cacheBytes));
+    textures.beginFrame(viewport.canvasSize() * viewport.pixelsPerUnit());
+
+    // All uploads come first: one in the midst of drawing would wait for everything drawn before it.
+    regions.clear();
+    for (const DrawItem& item : list) {
+        regions.push_back(isTextured(item) ? textures.regionFor(item, viewport.pixelsPerUnit())
+                                           : TextureCache::Region());
+    }
 
     SDL_SetRenderDrawColor(&renderer, sideBarColor.r, sideBarColor.g, sideBarColor.b, sideBarColor.a);
     SDL_RenderClear(&renderer);
-    for (const DrawItem& item : list) {
-        if (&item == list.data() || item.clip != batchClip) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const DrawItem& item = list[i];
+        if (i == 0 || item.clip != batchClip) {
             flush();
             batchClip = item.clip;
             const SDL_Rect clip = pixelsOf(item.clip, viewport);
             SDL_RenderSetClipRect(&renderer, &clip);
         }
-        add(item, viewport);
+        add(item, regions[i], viewport);
     }
     flush();
 }
@@ -61,14 +68,10 @@ SDL_Rect Renderer::pixelsOf(const Rect& region, const Viewport& viewport) {
             std::max(0, whole(bottomRight.y) - whole(topLeft.y))};
 }
 
-void Renderer::add(const DrawItem& item, const Viewport& viewport) {
+void Renderer::add(const DrawItem& item, const TextureCache::Region& region, const Viewport& viewport) {
     constexpr std::array<Vec2, 4> wholeSprite{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     const bool isGlyph = item.glyph != 0;
-    TextureCache::Region region;
-    if (isGlyph || item.sprite) {
-        region = textures.regionFor(item, viewport.pixelsPerUnit());
-        if (!region.texture) return;
-    }
+    if (isTextured(item) && !region.texture) return;
     if (region.texture != batchTexture) flush();
     batchTexture = region.texture;
 

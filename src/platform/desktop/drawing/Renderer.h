@@ -18,13 +18,14 @@ public:
     static SDL_Rect pixelsOf(const Rect& region, const Viewport& viewport);
 
 private:
-    void add(const DrawItem& item, const Viewport& viewport);
+    void add(const DrawItem& item, const TextureCache::Region& region, const Viewport& viewport);
     SDL_Color vertexColor(Color color) const;
     void flush();
 
     SDL_Renderer& renderer;
     SDL_BlendMode blendMode;
     TextureCache textures;
+    std::vector<TextureCache::Region> regions;
 
     SDL_Texture* batchTexture = nullptr;
     Rect batchClip;

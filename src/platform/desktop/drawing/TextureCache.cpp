@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <numeric>
 
 #include "platform/Log.h"
 #include "platform/desktop/drawing/Art.h"
@@ -12,9 +13,14 @@
 namespace solvary {
 namespace {
 
-constexpr int pageSide = 512;
-/// Anything larger gets a texture of its own.
-constexpr int maxSideOnPage = 200;
+/// The page, and all large pictures together, may each hold this many times the pixels of the canvas.
+constexpr float canvasesCached = 2.5f;
+constexpr float minPageSide = 1024;
+constexpr float maxPageSide = 4096;
+/// Anything larger than this share of the page's side gets a texture of its own.
+constexpr int pageSidesPerLargePicture = 5;
+/// Should one frame need more than a page, it is not emptied again and again.
+constexpr std::uint64_t framesBetweenEmptyings = 120;
 constexpr float maxSpriteSide = 4000;
 constexpr float maxEm = 600;
 /// Small things are rasterised larger than shown: filtered down they stay crisp between two pixels, and move smoothly.
@@ -63,10 +69,6 @@ bool TextureCache::Sheet::place(SDL_Rect& box) {
     return true;
 }
 
-std::size_t TextureCache::Sheet::bytes() const {
-    return static_cast<std::size_t>(width) * height * pixels::channels;
-}
-
 std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
     constexpr std::size_t prime = 1'000'003;
     return ((std::hash<const void*>()(key.source) * prime + key.variant) * prime + key.width) * prime + key.height;
@@ -75,16 +77,27 @@ std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
 TextureCache::TextureCache(SDL_Renderer& renderer, TtfFonts& fonts, SDL_BlendMode blendMode)
     : renderer(renderer), fonts(fonts), blendMode(blendMode) {}
 
-void TextureCache::beginFrame(std::size_t budgetBytes) {
-    while (totalBytes > budgetBytes) {
-        const auto oldest = std::ranges::min_element(sheets, {}, &Sheet::lastUsed);
+void TextureCache::beginFrame(Vec2 canvasPixels) {
+    const float budget = canvasPixels.x * canvasPixels.y * canvasesCached;
+    pageSide = static_cast<int>(std::clamp(std::sqrt(budget), minPageSide, maxPageSide));
+    if (pages.size() > 1 && frame >= pagesEmptiedAt + framesBetweenEmptyings) {
+        while (!pages.empty()) drop(pages, pages.begin());
+        pagesEmptiedAt = frame;
+    }
+
+    const auto addArea = [](float sum, const Sheet& sheet) { return sum + static_cast<float>(sheet.area()); };
+    while (std::accumulate(singles.begin(), singles.end(), 0.0f, addArea) > budget) {
+        const auto oldest = std::ranges::min_element(singles, {}, &Sheet::lastUsed);
         // What the last frame showed would only be rasterised again.
         if (oldest->lastUsed == frame) break;
-        std::erase_if(entries, [&](const auto& entry) { return entry.second.sheet == &*oldest; });
-        totalBytes -= oldest->bytes();
-        sheets.erase(oldest);
+        drop(singles, oldest);
     }
     ++frame;
+}
+
+void TextureCache::drop(std::list<Sheet>& sheets, std::list<Sheet>::iterator sheet) {
+    std::erase_if(entries, [&](const auto& entry) { return entry.second.sheet == &*sheet; });
+    sheets.erase(sheet);
 }
 
 TextureCache::Region TextureCache::regionFor(const DrawItem& item, float pixelsPerUnit) {
@@ -145,9 +158,9 @@ TextureCache::Entry TextureCache::store(const Picture& picture) {
 }
 
 TextureCache::Sheet* TextureCache::sheetWithRoomFor(SDL_Rect& box) {
-    const bool shared = std::max(box.w, box.h) <= maxSideOnPage;
-    for (Sheet& sheet : sheets) {
-        if (shared && sheet.place(box)) return &sheet;
+    const bool shared = std::max(box.w, box.h) <= pageSide / pageSidesPerLargePicture;
+    for (Sheet& page : pages) {
+        if (shared && page.place(box)) return &page;
     }
 
     const int width = shared ? pageSide : box.w;
@@ -159,9 +172,8 @@ TextureCache::Sheet* TextureCache::sheetWithRoomFor(SDL_Rect& box) {
     }
     SDL_SetTextureBlendMode(texture.get(), blendMode);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    Sheet& sheet = sheets.emplace_back(Sheet{std::move(texture), width, height});
+    Sheet& sheet = (shared ? pages : singles).emplace_back(Sheet{std::move(texture), width, height});
     sheet.place(box);
-    totalBytes += sheet.bytes();
     return &sheet;
 }
 

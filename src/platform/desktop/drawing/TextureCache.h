@@ -11,7 +11,7 @@ namespace solvary {
 class TtfFonts;
 
 /// Rasterises sprites and glyphs on first use, at the size shown, and forgets what has long been out of sight.
-/// Small ones share atlas pages, so that a frame needs few draw calls.
+/// Small ones share one atlas page, so that a frame needs few draw calls; a full page is emptied and filled anew.
 class TextureCache {
 public:
     struct Region {
@@ -25,8 +25,8 @@ public:
 
     TextureCache(SDL_Renderer& renderer, TtfFonts& fonts, SDL_BlendMode blendMode);
 
-    /// Makes room if the textures exceed the budget. Regions handed out before this call are void after it.
-    void beginFrame(std::size_t budgetBytes);
+    /// Makes room, in proportion to the canvas. Regions handed out before this call are void after it.
+    void beginFrame(Vec2 canvasPixels);
     Region regionFor(const DrawItem& item, float pixelsPerUnit);
 
 private:
@@ -37,7 +37,7 @@ private:
         };
 
         bool place(SDL_Rect& box);
-        std::size_t bytes() const;
+        int area() const { return width * height; }
 
         sdl::Texture texture;
         int width = 0;
@@ -72,13 +72,17 @@ private:
     Entry rasterise(const DrawItem& item, const Key& key);
     Entry store(const Picture& picture);
     Sheet* sheetWithRoomFor(SDL_Rect& box);
+    void drop(std::list<Sheet>& sheets, std::list<Sheet>::iterator sheet);
 
     SDL_Renderer& renderer;
     TtfFonts& fonts;
     SDL_BlendMode blendMode;
-    std::list<Sheet> sheets;
+    std::list<Sheet> pages;
+    /// One for each large picture.
+    std::list<Sheet> singles;
     std::unordered_map<Key, Entry, KeyHash> entries;
-    std::size_t totalBytes = 0;
+    int pageSide = 0;
+    std::uint64_t pagesEmptiedAt = 0;
     std::uint64_t frame = 0;
 };
 
