@@ -21,11 +21,11 @@ public:
 
     void step() {
         using Deed = std::pair<int, void (Monkey::*)()>;
-        constexpr Deed byWeight[] = {{220, &Monkey::tapAButton},   {300, &Monkey::makeAMove},
-                                     {80, &Monkey::touchTheBoard}, {70, &Monkey::fumble},
-                                     {45, &Monkey::goBack},        {250, &Monkey::linger},
-                                     {10, &Monkey::leaveTheApp},   {15, &Monkey::upsetAService},
-                                     {8, &Monkey::type},           {2, &Monkey::restart}};
+        constexpr Deed byWeight[] = {
+            {240, &Monkey::tapAButton},   {240, &Monkey::makeAMove},  {50, &Monkey::playOn},
+            {80, &Monkey::touchTheBoard}, {70, &Monkey::fumble},      {35, &Monkey::goBack},
+            {250, &Monkey::linger},       {10, &Monkey::leaveTheApp}, {15, &Monkey::upsetAService},
+            {8, &Monkey::type},           {2, &Monkey::restart}};
         int roll = random.range(0, 1000);
         const Deed* deed = byWeight;
         while ((roll -= deed->first) >= 0) ++deed;
@@ -40,7 +40,7 @@ public:
             if (tries == triesToGetOut) throw std::runtime_error("the player is stuck");
             if (tries % 3 == 0) goBack();
             if (tries % 3 == 1) tapAButton();
-            if (tries % 3 == 2) GameCore::find() ? touchTheBoard() : run("wait 0");
+            if (tries % 3 == 2) touchTheBoard();
             run("wait 1");
             check();
         }
@@ -102,6 +102,14 @@ private:
                 .dropPiece();
         } catch (const std::logic_error&) {
             // The scene changed under the bot's hand.
+        }
+    }
+
+    /// Milestones, locks and the game over are many moves away.
+    void playOn() {
+        for (int moves = 0; moves < 20 && GameCore::find() && screens().stackCount() == 0; ++moves) {
+            makeAMove();
+            run("wait 0.4");
         }
     }
 

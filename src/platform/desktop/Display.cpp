@@ -1,5 +1,7 @@
 #include "platform/desktop/Display.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "platform/desktop/drawing/Art.h"
@@ -12,6 +14,13 @@ namespace {
 constexpr Viewport usualSize{540, 960};
 constexpr Viewport smallestSize{180, 320};
 constexpr int iconSide = 128;
+
+/// Rasters and textures come and go. Mapped on their own they go back to the system instead of leaving holes in the
+/// heap, and the small blocks that OpenGL takes for every frame are kept at hand.
+void tuneAllocator() {
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+}
 
 sdl::Subsystem startVideo(Display::Kind kind) {
     // A game that is left open should not keep the screen awake, or switch the desktop's compositor off.
@@ -75,6 +84,7 @@ struct Display::State {
 
 Display::Display(Kind kind, std::optional<Viewport> size, TtfFonts& fonts)
     : state(std::make_unique<State>(kind, size, fonts)) {
+    tuneAllocator();
     if (kind == Kind::Offscreen) return;
     SDL_SetWindowMinimumSize(state->window.get(), smallestSize.width, smallestSize.height);
     const Picture icon = art::rasterise("ui/app_icon", Color::white().rgb(), iconSide, iconSide);

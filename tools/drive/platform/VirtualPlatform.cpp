@@ -2,6 +2,13 @@
 
 #include "platform/Text.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Once the OpenGL driver is unloaded, all that its globals held looks leaked; so it stays loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace solvary {
 namespace {
 
