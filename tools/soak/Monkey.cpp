@@ -13,6 +13,8 @@ namespace {
 
 constexpr int stepsBetweenRests = 150;
 constexpr int triesToGetOut = 200;
+/// Signing in as Ada then makes a developer.
+constexpr const char* developerSettings = R"({"developer": {"ids": ["ada"]}})";
 
 /// Does anything a player, the clock and the services can do, in any order and at any moment.
 class Monkey {
@@ -64,6 +66,7 @@ private:
         installation.options.size = pick(sizes, random);
         installation.options.cloud = installation.folder / "cloud.sqlite";
         installation.options.device.os = random.range(0, 4) == 0 ? OsKind::Ios : OsKind::Android;
+        installation.options.settings = random.range(0, 8) == 0 ? developerSettings : "";
         installation.start();
         const int highest = pick(highestBlocks, random);
         if (highest == 0) return;

@@ -6,6 +6,7 @@
 
 #include "foundation/format/AbbreviationUtility.h"
 #include "foundation/records/RecordJson.h"
+#include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
 #include "platform/Http.h"
 #include "platform/Text.h"
@@ -49,6 +50,14 @@ UserProfile read(const Document& document) {
     profile.maxScore = soundScore(profile.maxScore);
     profile.firstName = soundName(profile.firstName);
     if (!isWebAddress(profile.userImgUrl)) profile.userImgUrl.clear();
+    profile.stars = std::max(profile.stars, 0);
+    for (int* block : {&profile.exp, &profile.maxExp}) *block = std::clamp(*block, 0, Constants::infinityExp);
+    // Far enough below the limit of an int to be counted on from.
+    constexpr int largestCount = 1'000'000'000;
+    for (int* count : {&profile.drCount, &profile.bnr, &profile.ints, &profile.rv, &profile.shuf, &profile.swap,
+                       &profile.hammer, &profile.delete_, &profile.undo, &profile.du, &profile.bomb, &profile.x2}) {
+        *count = std::clamp(*count, 0, largestCount);
+    }
     return profile;
 }
 

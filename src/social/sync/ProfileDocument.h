@@ -12,8 +12,8 @@ namespace solvary::profile_document {
 Document write(UserProfile profile);
 
 /// Anybody may have written the document, so what is read is always fit to use: fields that are missing or of the
-/// wrong type stay unset, a score that is no number is zero, the name is one line of bounded length without
-/// direction overrides, and the picture address is a web address or empty.
+/// wrong type stay unset, a score that is no number is zero, counts and blocks are in range, the name is one line of
+/// bounded length without direction overrides, and the picture address is a web address or empty.
 UserProfile read(const Document& document);
 
 /// The profile with the highest block; the earliest among equals. Documents without a user id do not count.
