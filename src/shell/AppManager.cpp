@@ -65,13 +65,20 @@ void storeFeatureRows(const std::string& json) {
     }
 }
 
-void activateSocialSdk() {
+void InitCallback() {
     auto& sdk = SocialSdk::instance();
     if (sdk.isInitialized()) return sdk.activateApp();
-    sdk.init([&sdk] {
-        if (sdk.isInitialized()) return sdk.activateApp();
-        log::debug("Failed to Initialize the Facebook SDK");
-    });
+    log::debug("Failed to Initialize the Facebook SDK");
+}
+
+void activateSocialSdk() {
+    auto& sdk = SocialSdk::instance();
+    sdk.isInitialized() ? sdk.activateApp() : sdk.init(InitCallback);
+}
+
+/// A day ago when the key is missing.
+DateTime getLastDtFromPlayerPref(const char* key) {
+    return prefs().getDate(key, now() - TimeSpan::days(1));
 }
 
 }  // namespace
@@ -166,7 +173,7 @@ void AppManager::userSessionStarts() {
 
 void AppManager::APIScheduler() {
     constexpr auto lastFetchKey = "lastFCFetchDt";
-    if (now() > prefs().getDate(lastFetchKey, DateTime()) + featureRowsMaxAge) {
+    if (now() > getLastDtFromPlayerPref(lastFetchKey) + featureRowsMaxAge) {
         prefs().setDate(lastFetchKey, now());
         getFeaturesConfigFromCloud();
     }

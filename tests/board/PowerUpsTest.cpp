@@ -1,5 +1,7 @@
+#include "board/powerups/PowerUpDestroyDialog.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
+#include "platform/engine/Stage.h"
 #include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/BoardScreenData.h"
 #include "support/BoardTest.h"
@@ -158,7 +160,10 @@ TEST_F(PowerUpsTest, TheGameOverDialogAnswersOnlyWithWhatThePlayerCanPay) {
     tap("onBtnPowerupDestroy");
     offer();
     back();
-    EXPECT_THAT(answers, ElementsAre(PowerUpTypes::HAMMER, PowerUpTypes::Non));
+    globals().userProfile.stars = 150;
+    offer();
+    stage().scene().findAll<PowerUpDestroyDialog>().back()->onBtnPowerupShuffle();
+    EXPECT_THAT(answers, ElementsAre(PowerUpTypes::HAMMER, PowerUpTypes::Non, PowerUpTypes::SHUFFLE));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/state/UIGlobals.h"
 #include "platform/AppSettings.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/engine/Stage.h"
 #include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/DevScreenData.h"
@@ -219,6 +220,20 @@ TEST_F(DevScreensTest, TheBoardRoutinesLayOutTheirBoards) {
     wait(1.1);
     EXPECT_THAT(blocks(), SizeIs(44));
     EXPECT_EQ(blocks().at(41), 5);
+}
+
+TEST_F(DevScreensTest, TheBoardRoutinesWriteTheBoardToTheLog) {
+    playFrom(gameWith({{0, 7}, {5, 2}}, 1));
+    std::vector<std::string> lines;
+    Owner listener;
+    Log::instance().debugEnabled = true;
+    Log::instance().listen(listener, [&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    board_test::displayBlocksList(core().board.blocks());
+    board_test::displayBlocksListValue(core().board.blocks());
+    board_test::displayIntMatrix({{1, 2}}, "m");
+    board_test::displayBlockMatrix(core());
+    EXPECT_THAT(lines, testing::ElementsAre("[0, 1], [1, 0], ", "7, 2, ", "m = [\r\n[ \t1,\t2, ]\r\n]\r\n",
+                                            testing::StartsWith("[\r\n[ \t0,\t7,\t0,")));
 }
 
 }  // namespace

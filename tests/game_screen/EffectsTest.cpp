@@ -1,12 +1,15 @@
 #include "GameSceneTest.h"
 #include "foundation/events/EventBusManager.h"
 #include "foundation/state/UIGlobals.h"
+#include "game_screen/effects/AnimationController.h"
 #include "game_screen/effects/BlockAnimManager.h"
 #include "game_screen/effects/GoodJobAnim.h"
 #include "game_screen/effects/MergeAnim.h"
 #include "game_screen/effects/Praise.h"
+#include "game_screen/hud/DiamondRewardAnim.h"
 #include "game_screen/notices/ComboAnimController.h"
 #include "game_screen/notices/FreeNotiAnimation.h"
+#include "game_screen/notices/PowerUpPopupAnim.h"
 #include "platform/Preferences.h"
 #include "platform/engine/Label.h"
 
@@ -140,6 +143,43 @@ TEST_F(Effects, TheHintHandShowsTwiceAndTheHammerDemoCountsOnlyWhenWatched) {
     }
     run("open HandAnimManager2");
     EXPECT_FALSE(handShows());
+}
+
+TEST_F(Effects, TheOtherFormsOfAMergePlayToTheirEnd) {
+    Node& layer = core().board.effectsBelowBlocks();
+    Block& anchor = core().board.spawn(core().board.tile(24), 2);
+    Block& merging = core().board.spawn(core().board.tile(23), 1);
+    AnimationController merges(layer, core().board.blockSize);
+    BlockAnimManager bursts(layer);
+    int completions = 0;
+    merges.runMergeAnimation(anchor, merging, [&] { ++completions; });
+    wait(1);
+    bursts.sprite_runBlockDestroyAnim(anchor, merging, [&] { ++completions; });
+    wait(1);
+    EXPECT_EQ(completions, 2);
+
+    Pool<MergeAnim> pool([&]() -> MergeAnim& { return layer.add<MergeAnim>(pool, 100.f); });
+    pool.take().runSpriteAnim(0.1f);
+    wait(1);
+    EXPECT_TRUE(showsImage("fx/tail"));
+    wait(1);
+    EXPECT_FALSE(showsImage("fx/tail"));
+
+    for (const auto& [from, turn] : {std::pair{Cell{2, 1}, -90}, {{2, 3}, 90}, {{3, 2}, 180}, {{1, 2}, 0}})
+        EXPECT_EQ(getRotation1({2, 2}, from), turn);
+}
+
+TEST_F(Effects, APopEndsLargeAndAPulseLastsUntilItIsCancelled) {
+    Node& popped = ui().add();
+    GoodJobAnim::scaleAnim(popped, 0.1f);
+    auto& light = ui().add<PowerUpPopupAnim>(100.f);
+    light.popUpScaleupAnim();
+    wait(2.1);
+    EXPECT_FLOAT_EQ(popped.scale().x, 1.5f);
+    EXPECT_NEAR(light.scale().x, 1, 0.05);
+    light.cancelPopAnim();
+    EXPECT_FALSE(light.isActive());
+    EXPECT_EQ(getBezierPath({100, 200}, {300, 800})[2], (Vec2{-150, 100}));
 }
 
 }  // namespace

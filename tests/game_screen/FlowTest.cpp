@@ -307,5 +307,33 @@ TEST(PopupQueueTest, RunsATaskAtTheFirstCompletionAfterItsTargetThatNoCoolDownFo
     }
 }
 
+TEST(PopupQueueTest, EarlyMilestonesCountAndAQueueWithoutEnabledTasksSleeps) {
+    PopupQueue queue({.firstMergeInterval = 0});
+    int runs = 0;
+    queue.addTask({.key = "task", .target = 5, .repeat = false, .onComplete = [&] { ++runs; }});
+    for (const auto& [exp, total] : {std::pair{11, 0}, {10, 0}, {10, 1}}) {
+        queue.onMilestoneAchievedDialogPop(5, exp);
+        EXPECT_EQ(runs, total) << exp;
+    }
+
+    for (const int total : {1, 2}) {
+        queue.setIsAnyTaskPending();
+        queue.setTask("task", true, 0);
+        for (int completion = 0; completion < 2; ++completion) queue.onMergeCompletion(5, 1, 10);
+        EXPECT_EQ(runs, total);
+    }
+}
+
+TEST_F(Flow, TheSmallMilestoneDoesNotPayAClaimedRewardAgainAndReleasesTheAdverts) {
+    makeFirstMilestone();
+    claimMilestone();
+    wait(3);
+    const int before = diamonds();
+    globals().blockInterstitialAds = true;
+    ui().milestones.onMiniMilestonePop(false);
+    EXPECT_EQ(diamonds(), before);
+    EXPECT_FALSE(globals().blockInterstitialAds);
+}
+
 }  // namespace
 }  // namespace solvary

@@ -1,8 +1,11 @@
 #include "GameSceneTest.h"
 #include "drive/Bot.h"
 #include "game_screen/hints/PointingHand.h"
+#include "game_screen/hud/HudLayout.h"
+#include "game_screen/hud/PowerUpStrip.h"
 #include "game_screen/tutorial/TutorialHand.h"
 #include "game_screen/tutorial/TutorialManager.h"
+#include "game_screen/tutorial/TutorialMask.h"
 
 namespace solvary {
 namespace {
@@ -147,6 +150,32 @@ TEST_P(TutorialSkip, LeavesAGameThatGoesOnAndNothingOfTheLessons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, TutorialSkip, testing::Values(-1, 0, 0.4, 1.2, 3));
+
+TEST_F(TutorialTest, TheHandAndTheCutOutCanBeDirected) {
+    beginTutorial();
+    auto& tutorial = *stage().scene().findAll<TutorialManager>().at(0);
+    auto& mask = *stage().scene().findAll<TutorialMask>().at(0);
+    const auto handComes = [this] { return game().waitUntil([this] { return showsImage("icons/hand"); }, 6); };
+    tutorial.onMouseDownBlock();
+    EXPECT_FALSE(handComes());
+    tutorial.onInvalidLaneMouseUp();
+    EXPECT_TRUE(handComes());
+
+    tutorial.setMask({0, 100}, {200, 200}, true);
+    EXPECT_NEAR(mask.getTextYPos(), 200 * core().getGameBoardScale() + 5, 0.1);
+    EXPECT_TRUE(showsImage("ui/circle_ring"));
+    mask.Set(core().board, false);
+    EXPECT_NEAR(mask.getTextYPos(), core().board.worldRect().max.y + 5, 0.1);
+}
+
+TEST_F(TutorialTest, SinglePowerUpsCanBeBroughtIn) {
+    beginTutorial();
+    ui().hud.powerUpStrip.enablePowerUpDestroyBtn(0.2f);
+    ui().hud.powerUpStrip.enablePowerUpSwapBtn(0.2f);
+    wait(0.5);
+    EXPECT_TRUE(showsImage("icons/hammer") && showsImage("icons/swap"));
+    EXPECT_FALSE(showsImage("icons/bomb"));
+}
 
 }  // namespace
 }  // namespace solvary

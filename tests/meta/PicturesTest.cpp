@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "MetaTest.h"
+#include "foundation/state/Constants.h"
 #include "foundation/util/Utillites.h"
 #include "meta/cards/CardCollectionManager.h"
 #include "meta/share/ScreenshotShareManager.h"
@@ -28,6 +29,11 @@ TEST_F(PicturesTest, TheSharedScreenshotIsAJpegOfThePanelInsideTheDataFolder) {
     sharing.shareImage(11);
     const std::filesystem::path shared = reports("share").at(1).values.at("path").get<std::string>();
     EXPECT_EQ(std::filesystem::canonical(shared).parent_path(), std::filesystem::canonical(options.dataFolder));
+
+    sharing.shareImageToFB(11);
+    EXPECT_EQ(topScreen(), "Loader");
+    sharing.uploadImageCallback(Constants::Failure);
+    EXPECT_EQ(topScreen(), "");
 }
 
 TEST_F(PicturesTest, ACardIsDownloadedOnceAndOnlyIfItIsAPicture) {
@@ -50,6 +56,9 @@ TEST_F(PicturesTest, ACardIsDownloadedOnceAndOnlyIfItIsAPicture) {
     ASSERT_EQ(cards.cardImageList.size(), 1u);
     EXPECT_TRUE(files::exists(dataPath("CardImages/Numora_CARD_10.png")));
     EXPECT_FALSE(files::exists(dataPath("CardImages/Numora_CARD_15.png")));
+    cards.cardImageList.clear();
+    cards.GetAllSprites();
+    EXPECT_EQ(cards.cardImageList.size(), 1u);
 
     for (const int maxExp : {20, 100}) {
         globals().userProfile.maxExp = maxExp;

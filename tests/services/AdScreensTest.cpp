@@ -1,6 +1,8 @@
 #include "foundation/state/Globals.h"
 #include "platform/engine/Stage.h"
 #include "services/ServicesTest.h"
+#include "services/screens/NotificationRewardScreen.h"
+#include "services/screens/VideoAd.h"
 #include "shell/ports/Adverts.h"
 #include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/ServicesScreenData.h"
@@ -91,6 +93,24 @@ TEST_F(VideoAdTest, AVideoThatStartsTooLateTakesTheErrorAwayAndAnswersNobody) {
     wait(6);
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_EQ(globals().userSession.rvShow, 1);
+}
+
+TEST_F(VideoAdTest, BothOffersCanBeGivenTheirAnswerFromOutside) {
+    askForVideo();
+    stage().scene().findAll<VideoAd>().at(0)->testCase(Constants::Success);
+    wait(2);
+    EXPECT_THAT(answers, ElementsAre(true));
+
+    for (const bool isAllowed : {false, true}) {
+        const int before = diamonds();
+        open("NotificationRewardScreen");
+        auto& offer = *stage().scene().findAll<NotificationRewardScreen>().at(0);
+        isAllowed ? offer.onNotificationAllow() : offer.onNotificationDenied();
+        if (isAllowed) back();
+        wait(1);
+        EXPECT_EQ(diamonds() > before, isAllowed);
+        EXPECT_THAT(screens(), IsEmpty());
+    }
 }
 
 class AdBreakTest : public ServicesTest {

@@ -5,7 +5,10 @@
 #include "foundation/state/Globals.h"
 #include "platform/Files.h"
 #include "services/ServicesTest.h"
+#include "services/reporting/AnalyticsGateway.h"
 #include "services/reporting/AppsFlyerInit.h"
+#include "services/suite/ABTestManager.h"
+#include "services/suite/CrashlyticsInit.h"
 #include "services/suite/FirebaseManager.h"
 #include "services/suite/RemoteConfigCache.h"
 #include "shell/ports/Analytics.h"
@@ -206,6 +209,44 @@ TEST_F(ReportingTest, AJournalStaysBoundedAndEndsWithItsNewestLine) {
     EXPECT_LT(std::filesystem::file_size(path) + std::filesystem::file_size(path + ".1"),
               2u * ReportJournal::maxBytes + 2000);
     EXPECT_THAT(*files::read(path), testing::EndsWith("{\"i\":\"last\"}}\n"));
+}
+
+TEST_F(ReportingTest, OnlyTheFirstThirdAndSeventhDayAreReportedAndEachOnce) {
+    startAtHome();
+    wait(3);
+    forgetReports();
+    for (const int day : {0, 1, 1, 2, 3, 7, 8}) {
+        prefs().setDate("installDt", now() - TimeSpan::days(day));
+        static_cast<AnalyticsGateway&>(analytics()).HandleAppOpenDay();
+    }
+    EXPECT_THAT(reportNames("analytics"), ElementsAre("AppOpenDay1", "AppOpenDay3", "AppOpenDay7"));
+}
+
+TEST_F(ReportingTest, ATestGetsItsGroupAndOnlyNewPlayersJoinIt) {
+    start();
+    files::write(dataPath("remote_config.json"), R"({"Android_PreDoubleUpTest": "B"})");
+    startAtHome();
+    auto& tests = ABTestManager::instance();
+    tests.firebaseABTests = {{.testName = RemoteConfigKeys::PreDoubleUpTest_Android, .testType = ""}};
+    tests.getABTestRemoteConfig(RemoteConfigKeys::PreDoubleUpTest_Android);
+    waitUntil([&] { return tests.isABSetupCompleted; });
+    EXPECT_EQ(tests.firebaseABTests[0].testType, "B");
+
+    tests.setAbTestInUserProfile("Test", "B");
+    --globals().userProfile.installVersion;
+    tests.setAbTestInUserProfile("Test", "C");
+    EXPECT_EQ(globals().userProfile.abTestId, "Test_B");
+}
+
+TEST_F(ReportingTest, TheBareStartMakesTheSuiteReadyWithoutReportingIt) {
+    start();
+    standIns().suite.status = ServiceSuite::Status::Unavailable;
+    wait(1);
+    standIns().suite.status = ServiceSuite::Status::Available;
+    CrashlyticsInit::instance().init();
+    wait(1);
+    EXPECT_NE(FirebaseManager::firestore(), nullptr);
+    EXPECT_THAT(sent("analytics", "AppStart"), IsEmpty());
 }
 
 }  // namespace

@@ -85,6 +85,11 @@ TEST(PerformanceProfiler, SortsFramesAndHeapsIntoBuckets) {
                 ElementsAre(Pair("Average", "50-60"), Pair("Min", "30-40"), Pair("Max", "> 100")));
     EXPECT_THAT(profiler.GetRamStats(),
                 ElementsAre(Pair("Average", "80-90 MB"), Pair("Min", "40-50 MB"), Pair("Max", "> 100")));
+
+    PerformanceProfilerScript::PerformanceStats stats;
+    stats.add(1, 0);
+    stats.add(4, 1);
+    EXPECT_EQ(stats.ToString(), "Avg:2.5:Min:1:Max:4");
 }
 
 }  // namespace

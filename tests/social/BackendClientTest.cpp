@@ -72,6 +72,15 @@ TEST_F(BackendClientTest, ALeaderboardRequestCarriesTheBestScore) {
     EXPECT_EQ(received.at(0).get_param_value("apiSubType"), "GetOwnLeaderBoard");
     EXPECT_EQ(Json::parse(received.at(0).get_param_value("data")),
               (Json{{"lbId", "main"}, {"lbType", 70}, {"maxScore", padded(0)}}));
+
+    std::vector<int> answers;
+    for (const int type : {LeaderBoardTypes::FRIENDS, LeaderBoardTypes::GLOBAL}) {
+        reply = R"({"status": 100, "data": []})";
+        backend::getLeaderBoard("main", type, [&](int status, const BackendResult&) { answers.push_back(status); });
+        wait(0.1);
+    }
+    EXPECT_THAT(answers, testing::ElementsAre(-100, 100));
+    EXPECT_EQ(received.at(1).get_param_value("apiSubType"), "GetLeaderBoard");
 }
 
 TEST_F(BackendClientTest, TheRequestCodeDecidesWhatBecomesOfTheReply) {

@@ -185,5 +185,24 @@ TEST_F(LeaderBoardScreenTest, TheFlyingCloseAnswersOnceAndTheScreenOpensAgain) {
     EXPECT_TRUE(canTap("onBtnGlobalClick"));
 }
 
+TEST_F(LeaderBoardScreenTest, TheKindsWithoutATabCanBeShownToo) {
+    addPlayer("stranger", 900);
+    openLeaderboard();
+    auto& screen = *stage().scene().findAll<LeaderBoardScreen>().at(0);
+    for (const auto show : {&LeaderBoardScreen::onBtnWeeklyClick, &LeaderBoardScreen::onBtnMonthlyClick}) {
+        screen.loadOffLineLB({{.userId = "given", .firstName = "given", .score = padded(1)}});
+        EXPECT_THAT(names(), ElementsAre("given"));
+        (screen.*show)();
+        wait(3);
+        EXPECT_THAT(names(), ElementsAre("stranger", "YOU"));
+    }
+    screen.onBtnFriendsClick();
+    EXPECT_EQ(topScreen(), "FBScreen");
+
+    EXPECT_TRUE(LeaderboardRow::doShowInLB(padded(1)));
+    EXPECT_FALSE(LeaderboardRow::doShowInLB("1"));
+    EXPECT_EQ(LeaderboardRow::getTextTag(), "<mspace=18>");
+}
+
 }  // namespace
 }  // namespace solvary

@@ -1,7 +1,9 @@
 #include "platform/Files.h"
+#include "platform/engine/Stage.h"
 #include "platform/local/LocalServices.h"
 #include "shell/Economy.h"
 #include "social/SocialScreenTest.h"
+#include "social/settings/Settings.h"
 
 namespace solvary {
 namespace {
@@ -173,6 +175,18 @@ TEST_F(SettingsTest, InTheConsentRegionTheAdvertServiceAsksForItself) {
         tapAndWait("sheetDeny");
         EXPECT_THAT(screens(), ElementsAre("Settings"));
     }
+}
+
+TEST_F(SettingsTest, ACopiedTextIsConfirmedAndOnlyAWatchedVideoPays) {
+    openSettings();
+    auto& settings = *stage().scene().findAll<Settings>().at(0);
+    settings.CopyToClipBoard("id");
+    wait(0.6);
+    EXPECT_TRUE(shows("Text copied to clipboard"));
+
+    const int before = profile().stars;
+    for (const bool watched : {false, true}) settings.onVideoPop(watched);
+    EXPECT_EQ(profile().stars, before + globals().gameEconmy.rewardRv.hints);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "platform/local/LocalServices.h"
 #include "platform/services/DocumentStore.h"
 #include "social/CloudGameTest.h"
+#include "social/gift/Gifts.h"
 #include "social/signin/AccountLinking.h"
 #include "social/signin/AppleTestLogins.h"
 #include "social/signin/GoogleSignInManager.h"
+#include "social/sync/ProfileSync.h"
 #include "support/Clouds.h"
 
 namespace solvary {
@@ -287,7 +289,12 @@ TEST_F(SignInTest, TheShortCutsLinkWithoutALookUp) {
     apple_test_logins::test_checkIfUserAlreadyAppleUser(100, std::nullopt, note);
     EXPECT_EQ(profile().emailId + " " + profile().loginType, "36963820 APPLE");
     EXPECT_THAT(answers, testing::ElementsAre(100, 100));
+    profile().emailId.clear();
+    apple_test_logins::testAppleLogin();
+    EXPECT_EQ(profile().emailId, "36963820");
 
+    EXPECT_EQ(GoogleSignInManager::describe({.outcome = GoogleSignIn::Result::Outcome::Faulted, .errorMessage = "x"}),
+              "Got Unexpected Exception?!?x");
     run("service google ada");
     GoogleSignInManager::instance().OnSignInSilently();
     GoogleSignInManager::instance().OnGamesSignIn();
@@ -377,6 +384,24 @@ TEST_F(GiftTest, AGiftIsGivenOnceEvenWhenItsResetFails) {
     signIn("google", "ada");
     EXPECT_TRUE(isReset());
     EXPECT_EQ(profile().stars, 200);
+}
+
+TEST_F(GiftTest, AppliedInSilenceARestoreOnlyRaisesTheBestBlock) {
+    offer(R"({"coins": 50, "maxExp": 17, "gameRestore": 1})");
+    waitUntil([] { return Gifts::instance().getRestoreData().has_value(); });
+    const UserProfile before = profile();
+    for (int attempt = 0; attempt < 2; ++attempt) Gifts::instance().ApplyUserGift();
+    wait(1);
+    EXPECT_EQ(profile().stars, before.stars + 50);
+    EXPECT_EQ(profile().maxExp, 17);
+    EXPECT_EQ(profile().savedGame, before.savedGame);
+    EXPECT_TRUE(isReset());
+
+    std::string cloudUser;
+    ProfileSync::instance().writeDocument();
+    ProfileSync::instance().GetUserProfileFromCloud([&](const auto& found) { cloudUser = found.value().userId; });
+    wait(1);
+    EXPECT_EQ(cloudUser, before.userId);
 }
 
 }  // namespace

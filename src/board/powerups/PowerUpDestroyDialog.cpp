@@ -17,12 +17,14 @@ namespace {
 
 constexpr const char* seenKey = "HandOnPowerUpDialog";
 constexpr float seenAfterSeconds = 0.5f;
+constexpr int powerupShuffleCost = 150;
 
 int priceOf(int powerUpType) {
     const GameEconmy& prices = globals().gameEconmy;
     switch (powerUpType) {
         case PowerUpTypes::HAMMER: return prices.costPUHammer;
         case PowerUpTypes::SWAP: return prices.costPUSwap;
+        case PowerUpTypes::SHUFFLE: return powerupShuffleCost;
         default: return prices.costPUBomb;
     }
 }
@@ -74,6 +76,10 @@ void PowerUpDestroyDialog::onBtnPowerupDestroy() {
 
 void PowerUpDestroyDialog::onBtnPowerupSwap() {
     choose(PowerUpTypes::SWAP);
+}
+
+void PowerUpDestroyDialog::onBtnPowerupShuffle() {
+    choose(PowerUpTypes::SHUFFLE);
 }
 
 void PowerUpDestroyDialog::onBtnPowerupBomb() {

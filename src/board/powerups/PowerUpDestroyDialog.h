@@ -12,6 +12,8 @@ namespace solvary {
 class PowerUpDestroyDialog : public ScreenOf<PowerUpDestroyDialogData> {
 public:
     void OnBtnBack() override;
+    /// The shuffle is not on offer, so no button leads here.
+    void onBtnPowerupShuffle();
 
 private:
     struct Offer {

@@ -30,7 +30,7 @@ void PowerUpSwap::activatePowerUpScreen() {
     Node& iconBlock1 = iconBlock({-0.26f, 0.15f}, 1);
     Node& iconBlock2 = iconBlock({0.26f, -0.15f}, 2);
     tradeIconPlaces(iconBlock1, iconBlock2);
-    marquees = &board.effectsAboveBlocks().add();
+    marqueeAnimators = &board.effectsAboveBlocks().add();
 }
 
 void PowerUpSwap::tradeIconPlaces(Node& iconBlock1, Node& iconBlock2) {
@@ -42,7 +42,7 @@ void PowerUpSwap::tradeIconPlaces(Node& iconBlock1, Node& iconBlock2) {
 }
 
 void PowerUpSwap::onDeactivate() {
-    marquees->destroy();
+    marqueeAnimators->destroy();
 }
 
 void PowerUpSwap::onBlockClick(Block& block) {
@@ -66,7 +66,7 @@ void PowerUpSwap::onTileClick(BoardTile& freeTile) {
 }
 
 void PowerUpSwap::mark(const BoardTile& tile) {
-    kit::pulse(kit::icon(*marquees, "board/border", board.blockSize * 1.1f, tile.position()), 1.06f, 0.35f);
+    kit::pulse(kit::icon(*marqueeAnimators, "board/border", board.blockSize * 1.1f, tile.position()), 1.06f, 0.35f);
 }
 
 void PowerUpSwap::bounce(Block& block) {

@@ -22,7 +22,7 @@ private:
 
     /// The tile of the block that was chosen first.
     BoardTile* source = nullptr;
-    Node* marquees = nullptr;
+    Node* marqueeAnimators = nullptr;
 };
 
 }  // namespace solvary

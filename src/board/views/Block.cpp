@@ -1,5 +1,7 @@
 #include "board/views/Block.h"
 
+#include <fmt/format.h>
+
 #include "board/rules/ExponentWindow.h"
 #include "foundation/kit/Style.h"
 #include "foundation/kit/ThemeManager.h"
@@ -51,6 +53,7 @@ void Block::Init(Cell at, int exp, bool newInit) {
 void Block::UpdateRowCol(Cell at) {
     row = at.row;
     col = at.col;
+    setName(fmt::format("[{}, {}]", row, col));
     shadow.setActive(at == inDock);
 }
 

@@ -1,5 +1,7 @@
 #include "board/views/BoardTile.h"
 
+#include <fmt/format.h>
+
 #include "foundation/kit/Kit.h"
 #include "foundation/kit/ThemeManager.h"
 #include "shell/SoundController.h"
@@ -13,6 +15,7 @@ constexpr float unlockSeconds = 0.3f;
 }  // namespace
 
 BoardTile::BoardTile(int id, Cell cell, float blockSize) : id(id), cell(cell) {
+    setName(fmt::format("Tile_[{},{}]", cell.row, cell.col));
     setSize({blockSize, blockSize});
     kit::icon(*this, ThemeManager::getTileBGSprite(), blockSize);
     targetFill = &kit::icon(*this, ThemeManager::defaultBlockSprite(), blockSize);

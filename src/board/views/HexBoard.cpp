@@ -170,11 +170,13 @@ std::vector<Block*> HexBoard::blockViews() const {
 }
 
 void HexBoard::verifyBlocksOnBoard() {
-    for (Block* view : blockViews()) {
-        if (view->isLeaving() || tileOf(*view)) continue;
-        log::error("A block view at [{}, {}] stands on no tile", view->row, view->col);
-        view->DeInit();
-    }
+    auto strays = blockViews();
+    const std::size_t views = strays.size();
+    std::erase_if(strays, [this](const Block* view) { return view->isLeaving() || tileOf(*view); });
+    if (strays.empty()) return;
+
+    for (Block* view : strays) view->DeInit();
+    log::error("*********count: {}, blocks.Count: {}", blocks().size(), views);
 }
 
 }  // namespace solvary

@@ -3,20 +3,12 @@
 #include "platform/AppSettings.h"
 #include "platform/Log.h"
 #include "platform/services/GoogleSignIn.h"
+#include "social/signin/GoogleSignInManager.h"
 
 namespace solvary {
 namespace {
 
 constexpr std::size_t linesKept = 5;
-
-std::string describe(const GoogleSignIn::Result& result) {
-    using enum GoogleSignIn::Result::Outcome;
-    if (result.outcome == Cancelled) return "Canceled";
-    if (result.outcome == Faulted) return fmt::format("Got Error: {} {}", result.errorCode, result.errorMessage);
-    const GoogleUser& user = result.user;
-    return fmt::format("Welcome: {}, email: {}, ImageUrl: {}", user.displayName.value_or(""), user.email,
-                       user.imageUrl.value_or(""));
-}
 
 }  // namespace
 
@@ -42,7 +34,7 @@ void GoogleSignInTest::key2() {
 void GoogleSignInTest::signIn(const std::string& webClientId) {
     AddStatusText("Calling SignIn : " + webClientId);
     GoogleSignIn::instance().signIn({.webClientId = webClientId}, guarded([this](const GoogleSignIn::Result& result) {
-                                        AddStatusText(describe(result));
+                                        AddStatusText(GoogleSignInManager::describe(result));
                                     }));
 }
 

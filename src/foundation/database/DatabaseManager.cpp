@@ -52,6 +52,10 @@ void forgetPlayerPreferences() {
     Utillites::saveSettings();  // Last, because it writes the store to disk.
 }
 
+void checkAndSetMajorChangeInUserProfile(const UserProfile& upOld, const UserProfile& upNew) {
+    if (isMajorChange(upOld, upNew)) globals().isMajorChangeInUserProfile = true;
+}
+
 }  // namespace
 
 DatabaseManager::DatabaseManager() : dbConn(database_files::open()) {}
@@ -102,7 +106,11 @@ void DatabaseManager::SaveUserProfile(UserProfile profile) {
     const std::optional<UserProfile> before = GetUserProfile();
     UpdateUserProfile(profile);
     state.bnr = state.ints = state.rv = 0;
-    if (!before || isMajorChange(*before, state.userProfile)) state.isMajorChangeInUserProfile = true;
+    if (before) {
+        checkAndSetMajorChangeInUserProfile(*before, state.userProfile);
+    } else {
+        state.isMajorChangeInUserProfile = true;
+    }
 }
 
 void DatabaseManager::UpdateUserProfile(const UserProfile& profile) {

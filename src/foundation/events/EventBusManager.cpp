@@ -6,14 +6,14 @@
 namespace solvary {
 
 void EventBusManager::subscribe(EvtType eventType, const Owner& owner, Action listener) {
-    auto& subscriptions = instance().subscriptions;
-    std::erase_if(subscriptions, [](const Subscription& each) { return !each.owner.alive(); });
-    subscriptions.push_back({eventType, owner.lifetime(), std::move(listener)});
+    auto& eventDictionary = instance().eventDictionary;
+    std::erase_if(eventDictionary, [](const Subscription& each) { return !each.owner.alive(); });
+    eventDictionary.push_back({eventType, owner.lifetime(), std::move(listener)});
 }
 
 void EventBusManager::unSubscribe(EvtType eventType, const Owner& owner) {
     if (auto* bus = find()) {
-        std::erase_if(bus->subscriptions, [&](const Subscription& each) {
+        std::erase_if(bus->eventDictionary, [&](const Subscription& each) {
             return each.eventType == eventType && each.owner == owner.lifetime();
         });
     }
@@ -22,7 +22,7 @@ void EventBusManager::unSubscribe(EvtType eventType, const Owner& owner) {
 void EventBusManager::publishEvent(EvtType eventType) {
     // A copy, because listeners may subscribe and unsubscribe.
     std::vector<Subscription> due;
-    std::ranges::copy_if(instance().subscriptions, std::back_inserter(due),
+    std::ranges::copy_if(instance().eventDictionary, std::back_inserter(due),
                          [&](const Subscription& each) { return each.eventType == eventType; });
     for (const Subscription& each : due) {
         if (each.owner.alive()) each.listener();

@@ -44,7 +44,7 @@ private:
         Action listener;
     };
 
-    std::vector<Subscription> subscriptions;
+    std::vector<Subscription> eventDictionary;
 };
 
 }  // namespace solvary

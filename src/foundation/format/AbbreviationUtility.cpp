@@ -17,12 +17,13 @@ constexpr std::string_view wideSpace = "<space=.15em>";
 
 /// The suffix of a number that was divided by 1000 that many times.
 std::string suffix(std::size_t divisions) {
-    constexpr std::array named{"", "K", "M", "B", "T", "Q", "Qi", "Sx", "Sp", "Oc", "N", "D"};
+    constexpr std::array abbreviations{"", "K", "M", "B", "T", "Q", "Qi", "Sx", "Sp", "Oc", "N", "D"};
     constexpr std::size_t firstLetter = 4;
     constexpr std::size_t alphabet = 26;
     constexpr std::size_t lastSuffix = 107;
 
-    if (divisions < (globals().isNewBlockTextAbbreviation ? firstLetter : named.size())) return named[divisions];
+    if (divisions < (globals().isNewBlockTextAbbreviation ? firstLetter : abbreviations.size()))
+        return abbreviations[divisions];
     if (divisions > lastSuffix) return fmt::format("e{}", 3 * divisions);
 
     const std::size_t index = divisions - firstLetter;

@@ -30,7 +30,7 @@ PicturePtr paintBackground() {
 
 }  // namespace
 
-ThemeManager::ThemeManager() : background(paintBackground()) {}
+ThemeManager::ThemeManager() : BlueThemeBGSprite(paintBackground()) {}
 
 Sprite ThemeManager::getBlockBGSprite(int exp) {
     const bool newLook = uiGlobals().isBlockNewUI;

@@ -10,7 +10,7 @@ class ThemeManager : public Singleton<ThemeManager> {
 public:
     ThemeManager();
 
-    static Sprite getBGSprite() { return instance().background; }
+    static Sprite getBGSprite() { return instance().BlueThemeBGSprite; }
     static Sprite getTileBGSprite() { return "board/tile"; }
     /// The face of a block, in the look that the player has.
     static Sprite getBlockBGSprite(int exp);
@@ -18,7 +18,7 @@ public:
     static Sprite defaultBlockSprite() { return "board/hex"; }
 
 private:
-    Sprite background;
+    Sprite BlueThemeBGSprite;
 };
 
 }  // namespace solvary

@@ -58,6 +58,8 @@ void MilestoneFlow::showMilestoneScreen(int exp, bool doShowInter) {
 bool MilestoneFlow::pay(bool isMultiplierUsed) {
     if (!std::exchange(isRewardOwed, false)) return false;
     Economy::instance().MileStoneOffered(milestoneObj, isMultiplierUsed);
+    // As in the stored row: a record that has had no offer would pay its reward again.
+    ++milestoneObj.offers;
     return true;
 }
 

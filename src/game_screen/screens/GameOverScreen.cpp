@@ -1,16 +1,15 @@
 #include "game_screen/screens/GameOverScreen.h"
 
-
 #include "foundation/format/AbbreviationUtility.h"
+#include "foundation/kit/Entrance.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
-#include "foundation/kit/Entrance.h"
 #include "game_screen/screens/parts/FreeRevive.h"
 #include "game_screen/screens/parts/Showcase.h"
 #include "game_screen/screens/parts/ViewSolutionManager.h"
-#include "shell/Diamonds.h"
 #include "platform/engine/Stage.h"
 #include "shell/AppManager.h"
+#include "shell/Diamonds.h"
 #include "shell/Economy.h"
 #include "shell/SoundController.h"
 #include "shell/ports/Adverts.h"
@@ -103,25 +102,25 @@ void GameOverScreen::offerToContinue() {
     findAll<kit::Dimmer>().back()->setActive(false);
     Image& dial = kit::icon(*countDownDialog, "ui/circle", dialSide);
     dial.setColor(kit::palette::ink);
-    Image& ring = kit::icon(dial, "ui/circle_ring", dialSide);
-    ring.setColor(kit::palette::gold);
+    Image& countDownImage = kit::icon(dial, "ui/circle_ring", dialSide);
+    countDownImage.setColor(kit::palette::gold);
     Label& countText = kit::label(dial, "", kit::type::display);
     beckon(kit::videoButton(*countDownDialog, "FREE", HANDLER(onBtnVideoClick)), 0.7f);
 
     countDownDialog->frame().setY(skyY());
     drop(*countDownDialog, offerY, 0.35f);
-    startRoutine(countDown, runCountDown(&ring, &countText));
+    startRoutine(countDown, runCountDown(&countDownImage, &countText));
 }
 
-Routine GameOverScreen::runCountDown(Image* ring, Label* countText) {
+Routine GameOverScreen::runCountDown(Image* countDownImage, Label* countText) {
     constexpr int ticksPerSecond = 10, ticks = startCount * ticksPerSecond;
     constexpr double graceSeconds = 0.3;
     for (int left = ticks; left > 0; --left) {
-        ring->setFill(Image::Fill::Radial, static_cast<float>(left) / ticks);
+        countDownImage->setFill(Image::Fill::Radial, static_cast<float>(left) / ticks);
         countText->setText(std::to_string((left + ticksPerSecond - 1) / ticksPerSecond));
         co_await waitSeconds(1.0 / ticksPerSecond);
     }
-    ring->setFillAmount(0);
+    countDownImage->setFillAmount(0);
     co_await waitSeconds(graceSeconds);
     withdrawOffer();
 }

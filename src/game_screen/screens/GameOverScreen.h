@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/kit/Kit.h"
+#include "platform/engine/Routine.h"
 #include "shell/screens/Screen.h"
 #include "shell/screens/data/GameScreenData.h"
-#include "platform/engine/Routine.h"
 
 namespace solvary {
 
@@ -22,7 +22,7 @@ private:
     void onBtnPlay();
 
     void offerToContinue();
-    Routine runCountDown(Image* ring, Label* countText);
+    Routine runCountDown(Image* countDownImage, Label* countText);
     void onBtnVideoClick();
     void onBtnNextClick();
     void withdrawOffer();

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "foundation/format/AbbreviationUtility.h"
+#include "foundation/kit/Entrance.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
 #include "foundation/widgets/BlockDummy.h"
-#include "foundation/kit/Entrance.h"
 #include "game_screen/screens/parts/Showcase.h"
 #include "shell/Diamonds.h"
 #include "shell/SoundController.h"
@@ -14,6 +14,13 @@
 #include "shell/ports/GameHud.h"
 
 namespace solvary {
+namespace {
+
+void onShopPop() {
+    if (GameHud* hud = GameHud::find()) hud->updateUserCoins();
+}
+
+}  // namespace
 
 void MiniMilestoneScreen::build() {
     panel = &kit::dialog(*this, "DOUBLE UP");
@@ -36,9 +43,7 @@ void MiniMilestoneScreen::onOpen() {
 
 void MiniMilestoneScreen::onBtnDouble() {
     if (globals().userProfile.stars >= data.milestoneObj.duCost) return pop(true);
-    diamonds::openShop([] {
-        if (GameHud* hud = GameHud::find()) hud->updateUserCoins();
-    });
+    diamonds::openShop(onShopPop);
 }
 
 void MiniMilestoneScreen::OnBtnBack() {

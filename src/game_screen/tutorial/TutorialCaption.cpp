@@ -13,9 +13,10 @@ constexpr float subTextDelay = 0.5f;
 }  // namespace
 
 TutorialCaption::TutorialCaption()
-    : card(kit::card(*this, {}, cardSize, kit::palette::violet)),
-      headText(kit::label(card, "", kit::type::title.sized(84).colored(kit::palette::gold), {0, 48}, lineSize)),
-      subTextOne(kit::label(card, "", kit::type::heading, {}, lineSize)) {
+    : textsBackground(kit::card(*this, {}, cardSize, kit::palette::violet)),
+      headText(
+          kit::label(textsBackground, "", kit::type::title.sized(84).colored(kit::palette::gold), {0, 48}, lineSize)),
+      subTextOne(kit::label(textsBackground, "", kit::type::heading, {}, lineSize)) {
     hideTexts();
 }
 
@@ -26,17 +27,17 @@ void TutorialCaption::setTexts(const std::string& header, const std::string& sub
     subTextOne.setY(header.empty() ? 4 : -42);
     subTextOne.setFontSize(header.empty() ? headText.style().size : kit::type::heading.size);
 
-    tween::alpha(card, 1, fadeSeconds).ease(Ease::OutCubic);
+    tween::alpha(textsBackground, 1, fadeSeconds).ease(Ease::OutCubic);
     tween::alpha(subTextOne, 1, fadeSeconds).delay(header.empty() ? 0 : subTextDelay).ease(Ease::OutCubic);
 }
 
 void TutorialCaption::fadeOut() {
-    tween::cancel(card);
-    tween::alpha(card, 0, fadeSeconds).ease(Ease::OutCubic);
+    tween::cancel(textsBackground);
+    tween::alpha(textsBackground, 0, fadeSeconds).ease(Ease::OutCubic);
 }
 
 void TutorialCaption::hideTexts() {
-    for (Node* part : std::initializer_list<Node*>{&card, &subTextOne}) {
+    for (Node* part : std::initializer_list<Node*>{&textsBackground, &subTextOne}) {
         tween::cancel(*part);
         part->setAlpha(0);
     }

@@ -17,7 +17,7 @@ public:
     void hideTexts();
 
 private:
-    Node& card;
+    Node& textsBackground;
     Label& headText;
     Label& subTextOne;
 };

@@ -49,23 +49,26 @@ void TutorialHand::park() {
 Routine TutorialHand::animateHand(std::optional<Cell> target) {
     co_await waitSeconds(firstShowingAfter);
     for (;;) {
-        if (!stage().input().isPointerDown() && core.newPieces.block1()) {
-            park();
-            // In the dock's place and scale, which follow the window.
-            setWorldPosition(core.blockGeneratorRect.worldPosition());
-            setScale(core.getGameBoardScale());
-            carrier.setPosition({});
-            carrier.setAlpha(1);
-            carrier.setActive(true);
-            hand->setPosition(fingerOffset);
-            hand->setScale(1);
-            target ? showCarry(*target) : showTap();
-        }
+        startHandAnimation(target);
         co_await waitSeconds(showingEvery);
     }
 }
 
-void TutorialHand::showCarry(Cell target) {
+void TutorialHand::startHandAnimation(std::optional<Cell> target) {
+    if (stage().input().isPointerDown() || !core.newPieces.block1()) return;
+    park();
+    // In the dock's place and scale, which follow the window.
+    setWorldPosition(core.blockGeneratorRect.worldPosition());
+    setScale(core.getGameBoardScale());
+    carrier.setPosition({});
+    carrier.setAlpha(1);
+    carrier.setActive(true);
+    hand->setPosition(fingerOffset);
+    hand->setScale(1);
+    target ? handMoveAnim(*target) : showRipple();
+}
+
+void TutorialHand::enableTwoBlock2() {
     const std::array piece{core.newPieces.block1(), core.newPieces.block2()};
     for (std::size_t i = 0; i < piece.size(); ++i) {
         dummyBlocks[i]->setActive(piece[i] != nullptr);
@@ -74,8 +77,12 @@ void TutorialHand::showCarry(Cell target) {
         dummyBlocks[i]->bgImage->setColorAlpha(ghostAlpha);
         dummyBlocks[i]->setPosition(piece[i]->position());
     }
+}
+
+void TutorialHand::handMoveAnim(Cell target) {
+    enableTwoBlock2();
     const Vec2 tile = core.board.tileAt(target)->worldPosition();
-    const Vec2 end = toLocal(tile) - piece[0]->position();
+    const Vec2 end = toLocal(tile) - core.newPieces.block1()->position();
     // The piece rides above the finger, so the hand stops short of the tile, exactly where the player must.
     const Vec2 grip = toLocal(core.newPieces.fingerFor(tile)) - end;
     tween::move(*hand, grip, 3 * singleCellTime).delay(singleCellTime).ease(Ease::InOutSine);
@@ -84,7 +91,7 @@ void TutorialHand::showCarry(Cell target) {
     });
 }
 
-void TutorialHand::showTap() {
+void TutorialHand::showRipple() {
     for (BlockDummy* dummy : dummyBlocks) dummy->setActive(false);
     tween::scale(*hand, 0.7f, 1).delay(1).ease(Ease::InCubic).then([this] {
         startRipples();

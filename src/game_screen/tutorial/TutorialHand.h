@@ -26,8 +26,11 @@ public:
 
 private:
     Routine animateHand(std::optional<Cell> target);
-    void showCarry(Cell target);
-    void showTap();
+    void startHandAnimation(std::optional<Cell> target);
+    /// Makes the ghost look like the dock's piece.
+    void enableTwoBlock2();
+    void handMoveAnim(Cell target);
+    void showRipple();
     void startRipples();
 
     GameCore& core;

@@ -15,7 +15,7 @@
 namespace solvary {
 namespace {
 
-constexpr const char* stateKey = "TutorialState";
+constexpr const char* tutorialStateKey = "TutorialState";
 constexpr const char* completeKey = "TutorialComplete";
 constexpr float pauseBetweenSteps = 1;
 constexpr float farewellSeconds = 2;
@@ -24,13 +24,13 @@ constexpr float skipX = 350;
 constexpr Vec2 maskMargin{40, 8};
 
 TutorialState loadStateFromPrefs() {
-    const bool isFirstRun = !prefs().hasKey(stateKey);
+    const bool isFirstRun = !prefs().hasKey(tutorialStateKey);
     if (isFirstRun && globals().isFirebaseInit) {
         Analytics::instance().logAnalyticsEvents(StandardEvents::tutorialBegin, true);
     }
     // Nothing of a lesson's board is saved, so an interrupted tutorial starts again.
-    const bool finished =
-        prefs().hasKey(completeKey) || prefs().getInt(stateKey) >= static_cast<int>(TutorialState::Phase1Finished);
+    const bool finished = prefs().hasKey(completeKey) ||
+                          prefs().getInt(tutorialStateKey) >= static_cast<int>(TutorialState::Phase1Finished);
     return finished ? TutorialState::Phase1Finished : TutorialState::Step0;
 }
 
@@ -57,7 +57,7 @@ TutorialState TutorialManager::CurrentState() {
 
 void TutorialManager::setState(TutorialState state) {
     m_currentState = state;
-    prefs().setInt(stateKey, static_cast<int>(state));
+    prefs().setInt(tutorialStateKey, static_cast<int>(state));
     skipButton.setActive(isRunning());
 }
 
@@ -136,16 +136,16 @@ bool TutorialManager::validatePos(Block& block, int row, int col) {
 
 bool TutorialManager::onBlockRotate() {
     if (CurrentState() != TutorialState::Step1) return false;
-    goToNextStep();
+    onValidMerge();
     return true;
 }
 
 void TutorialManager::onMerge() {
     tutorialMask.HideCutout();
-    goToNextStep();
+    onValidMerge();
 }
 
-void TutorialManager::goToNextStep() {
+void TutorialManager::onValidMerge() {
     validCell.reset();
     hand.stopHandAnimation();
     caption.fadeOut();

@@ -42,7 +42,8 @@ public:
 private:
     void updateState();
     void layOutBoard(const TutorialStep& step);
-    void goToNextStep();
+    /// The lesson's move was made, be it a merge or a turn.
+    void onValidMerge();
     void finish();
     void startFirstGame();
     void onBtnSkipClick();

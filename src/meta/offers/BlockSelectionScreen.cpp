@@ -34,11 +34,11 @@ void BlockSelectionScreen::build() {
     strip = &well(*dialog, {}, {space::dialog + space::m, slotSize.y + space::s})
                  .add<ScrollView>(ScrollView::Axis::Horizontal);
     strip->fillParent(Insets::all(space::xs));
-    spinner = &icon(strip->content(), "ui/glow", glowSide);
-    spinner->setColor(palette::gold.faded(0.55f));
-    icon(*spinner, "ui/rays", glowSide).setColor(palette::gold);
-    spinner->setActive(false);
-    tween::rotateBy(*spinner, -360, secondsPerTurn).loop();
+    spinnerImageRect = &icon(strip->content(), "ui/glow", glowSide);
+    spinnerImageRect->setColor(palette::gold.faded(0.55f));
+    icon(*spinnerImageRect, "ui/rays", glowSide).setColor(palette::gold);
+    spinnerImageRect->setActive(false);
+    tween::rotateBy(*spinnerImageRect, -360, secondsPerTurn).loop();
     blockOutlineImage = &icon(strip->content(), "board/hex", blockSide * selectedScale + 22);
     blockOutlineImage->setActive(false);
 
@@ -86,11 +86,11 @@ void BlockSelectionScreen::startSelectedBlockAnim(int index) {
     }
     Node& selected = *blocks[index];
     tween::scale(selected, selectedScale, selectTime).ease(Ease::OutBack);
-    for (Node* mark : std::initializer_list<Node*>{spinner, blockOutlineImage})
+    for (Node* mark : std::initializer_list<Node*>{spinnerImageRect, blockOutlineImage})
         mark->pin(anchor::left, selected.parent()->position() + blockAt);
     if (blockOutlineImage->isActive()) return;
     blockOutlineImage->setActive(true);
-    tween::after(opening, firstGlowDelay, [this] { spinner->setActive(true); });
+    tween::after(opening, firstGlowDelay, [this] { spinnerImageRect->setActive(true); });
 }
 
 void BlockSelectionScreen::updateScreenUi() {

@@ -33,7 +33,7 @@ private:
     kit::Dialog* dialog = nullptr;
     Label* userDiamondsText = nullptr;
     ScrollView* strip = nullptr;
-    Image* spinner = nullptr;
+    Image* spinnerImageRect = nullptr;
     Node* blockOutlineImage = nullptr;
     kit::ExButton* videoAdBtn = nullptr;
     std::vector<Node*> blocks;

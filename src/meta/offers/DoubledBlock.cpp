@@ -1,9 +1,9 @@
 #include "meta/offers/DoubledBlock.h"
 
-#include "foundation/kit/Kit.h"
-#include "shell/SoundController.h"
 #include "foundation/kit/Entrance.h"
+#include "foundation/kit/Kit.h"
 #include "foundation/state/UIGlobals.h"
+#include "shell/SoundController.h"
 
 namespace solvary {
 namespace {
@@ -19,8 +19,8 @@ constexpr float starTime = 1.5f;
 
 DoubledBlock::DoubledBlock(float side) {
     setSize({side, side});
-    spinner = &kit::halo(*this, side * 1.9f);
-    spinner->setActive(false);
+    spinnerImageRect = &kit::halo(*this, side * 1.9f);
+    spinnerImageRect->setActive(false);
     block = &add<BlockDummy>(side);
     Gold = &block->addAt<Image>({}, size() * 1.1f, "board/hex", kit::palette::gold);
     Gold->sendToBack();
@@ -41,7 +41,7 @@ DoubledBlock::DoubledBlock(float side) {
 void DoubledBlock::showPlain(int exp) {
     block->Set(exp);
     entrance::growIn(*block, growDelay, settleSeconds).ease(Ease::OutBack).then([this] {
-        spinner->setActive(true);
+        spinnerImageRect->setActive(true);
         tween::rotate(*block, -20, 0.6f).ease(Ease::Punch);
         tween::after(*this, 0.15f, [] { sounds().playEventHaptic(); });
         glint(1);
@@ -52,7 +52,7 @@ void DoubledBlock::showFlipped(int exp, Image& arrow) {
     constexpr float largeScale = 1.6f, crownedScale = 1.2f, crownDelay = 0.25f;
     block->setScale(largeScale);
     tween::after(*this, growDelay + settleSeconds + crownDelay, [this] {
-        for (Node* part : {spinner, crownImage, Gold}) part->setActive(true);
+        for (Node* part : {spinnerImageRect, crownImage, Gold}) part->setActive(true);
         tween::scale(*block, crownedScale, 1).ease(Ease::OutBounce);
     });
     startRoutine(*this, changeSprites(exp));
@@ -67,11 +67,13 @@ Routine DoubledBlock::changeSprites(int exp) {
     std::array<Sprite, 2 * edgeOn + 1> sprites;
     sprites.front() = sprites.back() = face;
     for (std::size_t i = 1; i <= edgeOn; ++i)
-        sprites[i] = sprites[2 * edgeOn - i] = Sprite("board/turn_" + std::to_string(i)).inked(UIGlobals::getBlockColor(exp));
+        sprites[i] = sprites[2 * edgeOn - i] =
+            Sprite("board/turn_" + std::to_string(i)).inked(UIGlobals::getBlockColor(exp));
 
     Graphic& symbol = block->symbol(exp);
-    tween::value(symbol, 0, 180, spriteTime * sprites.size(),
-                 [&symbol](float degrees) { symbol.setScale({std::abs(direction(degrees).x), 1}); });
+    tween::value(symbol, 0, 180, spriteTime * sprites.size(), [&symbol](float degrees) {
+        symbol.setScale({std::abs(direction(degrees).x), 1});
+    });
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         block->bgImage->setSprite(sprites[i]);
         // The face is towards the player again.

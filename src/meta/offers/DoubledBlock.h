@@ -20,7 +20,7 @@ private:
     Routine animateArrow(Image* arrow);
     void glint(float shineSeconds, Action then = {});
 
-    Node* spinner;
+    Node* spinnerImageRect;
     BlockDummy* block;
     Node* Gold;
     Node* crownImage;

@@ -77,7 +77,8 @@ void ReviewUsScreen::enableDialog(kit::Dialog& panel) {
 void ReviewUsScreen::onOpen() {
     data.popupObj.PopUpType = PopUpType::APP_REVIEW;
     enableDialog(*defaultRateDialog);
-    EventBusManager::subscribe(EvtType::NativeRatePop, opening, [this] { showThanksDialog(); });
+    const auto onNateveRateDone = [this] { showThanksDialog(); };
+    EventBusManager::subscribe(EvtType::NativeRatePop, opening, onNateveRateDone);
     Analytics::instance().logAnalyticsEvents("NativeRate_Show", true);
 }
 
@@ -102,16 +103,18 @@ void ReviewUsScreen::onBtnReviewStarsClick(int startNo) {
 void ReviewUsScreen::showRating() {
     if (std::exchange(isWaitingForDialog, true)) return;
     const bool isInApp = isAndroid() && data.isNative;
-    if (isInApp || !isAndroid()) {
-        enableDialog(*loaderDialog);
-        dots->showLoader();
-    }
+    if (isInApp || !isAndroid()) initLoader();
     if (isInApp) {
         InAppReviewAndroid::instance().showNativeDialog();
     } else {
         Utillites::openStorePage();
     }
     tween::after(opening, isInApp ? thanksAfterStoreReview : thanksAfterStorePage, [this] { showThanksDialog(); });
+}
+
+void ReviewUsScreen::initLoader() {
+    enableDialog(*loaderDialog);
+    dots->showLoader();
 }
 
 void ReviewUsScreen::showThanksDialog() {

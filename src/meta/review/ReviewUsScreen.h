@@ -29,6 +29,7 @@ private:
     void onBtnReviewStarsClick(int startNo);
     void onBtnReviewSubmitClick();
     void showRating();
+    void initLoader();
     void showThanksDialog();
 
     kit::Dialog* defaultRateDialog = nullptr;

@@ -31,19 +31,23 @@ void DiamondsAnimScreen::onOpen() {
 }
 
 void DiamondsAnimScreen::startAnim(const Rect& source, const Rect& destination) {
+    diamondList.clear();
     for (int i = 0; i < diamondCount; ++i) {
         Node& diamond = kit::icon(*this, "icons/diamond", diamondSide, source.centre());
+        diamondList.push_back(&diamond);
         diamond.setScale(source.size().x / diamondSide);
 
         const float delay = static_cast<float>(i) * flightTime / diamondCount;
         const auto path = getBezierPath(source.centre(), destination.centre(), i == 0 || i % 2 == 1);
         tween::scale(diamond, destination.size().x / diamondSide, flightTime).delay(delay).ease(Ease::InOutElastic);
-        tween::bezier(diamond, path, flightTime).delay(delay).then([this, &diamond, i] {
-            counter.updateCoins();
-            diamond.setActive(false);
-            if (i == diamondCount - 1) finish();
-        });
+        tween::bezier(diamond, path, flightTime).delay(delay).then([this, i] { onFinalPosReached(i); });
     }
+}
+
+void DiamondsAnimScreen::onFinalPosReached(int index) {
+    counter.updateCoins();
+    diamondList[index]->setActive(false);
+    if (index == diamondCount - 1) finish();
 }
 
 }  // namespace solvary

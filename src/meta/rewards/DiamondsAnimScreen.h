@@ -15,7 +15,9 @@ protected:
 
 private:
     void startAnim(const Rect& source, const Rect& destination);
+    void onFinalPosReached(int index);
 
+    std::vector<Node*> diamondList;
     CountUp counter;
 };
 

@@ -16,6 +16,13 @@
 #include "social/pictures/PlayerPicture.h"
 
 namespace solvary {
+namespace {
+
+void HandleResult(const FacebookSdk::Reply& reply) {
+    log::debug("Share result: {}{}", reply.error, reply.body);
+}
+
+}  // namespace
 
 void ScreenshotShareManager::onCreate() {
     using namespace kit;
@@ -48,24 +55,27 @@ void ScreenshotShareManager::uploadImageCallback(int status) {
     screens().popScreen(ScreenType::Loader);
     const std::string url = setting("share.pictureUrl");
     if (status != Constants::Success || url.empty()) return;
-    facebook().shareLink(url + pictureName() + ".png", [](const FacebookSdk::Reply& reply) {
-        log::debug("Share result: {}{}", reply.error, reply.body);
-    });
+    facebook().shareLink(url + pictureName() + ".png", HandleResult);
 }
 
 std::string ScreenshotShareManager::captureScreenShot(int newBlockExp) {
     nextBlock->Set(newBlockExp);
     msgText->setText(fmt::format("I just created {} in Numora Rerori, Can you unlock this Block ? ", newBlockExp));
 
-    bringToFront();
-    sharePanel->setWorldPosition({});
-    sharePanel->setActive(true);
-    const PicturePtr picture = Pictures::instance().capture(sharePanel->worldRect());
-    sharePanel->setActive(false);
+    const PicturePtr picture = takeScreenshot();
 
     const std::string path = dataPath(pictureName() + ".jpg");
     if (picture) files::write(path, Pictures::instance().encodeJpeg(*picture));
     return path;
+}
+
+PicturePtr ScreenshotShareManager::takeScreenshot() {
+    bringToFront();
+    sharePanel->setWorldPosition({});
+    sharePanel->setActive(true);
+    PicturePtr screenshotTex = Pictures::instance().capture(sharePanel->worldRect());
+    sharePanel->setActive(false);
+    return screenshotTex;
 }
 
 std::string ScreenshotShareManager::pictureName() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Picture.h"
 #include "platform/engine/Label.h"
 
 namespace solvary {
@@ -23,6 +24,7 @@ private:
     void loadUserImage();
     /// Returns the path of the JPEG file.
     std::string captureScreenShot(int newBlockExp);
+    PicturePtr takeScreenshot();
     /// Without an extension.
     std::string pictureName() const;
 

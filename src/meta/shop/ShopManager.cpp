@@ -5,10 +5,10 @@
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
 #include "foundation/widgets/DiamondsShining.h"
-#include "shell/Diamonds.h"
 #include "meta/shop/ShopRow.h"
 #include "platform/Text.h"
 #include "shell/AppManager.h"
+#include "shell/Diamonds.h"
 #include "shell/ports/Adverts.h"
 #include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/DialogData.h"
@@ -16,8 +16,6 @@
 
 namespace solvary {
 namespace {
-
-
 
 ListViewItemDesc freeVideoRow() {
     return {.leftText1 = text::grouped(globals().gameEconmy.rewardRv.hints),
@@ -60,10 +58,12 @@ void ShopManager::onOpen() {
     wereInterstitialsBlocked = globals().blockInterstitialAds;
     state = State::Offering;
     loadShop();
-    EventBusManager::subscribe(EvtType::VideoAdLoaded, opening, [this] {
-        if (state == State::Waiting) loadShop();
-    });
+    EventBusManager::subscribe(EvtType::VideoAdLoaded, opening, [this] { onVideoAdLoadedEvent(); });
     waitForVideo();
+}
+
+void ShopManager::onVideoAdLoadedEvent() {
+    if (state == State::Waiting) loadShop();
 }
 
 void ShopManager::loadShop() {
@@ -75,7 +75,8 @@ void ShopManager::loadShop() {
     const State before = std::exchange(state, hasVideo ? State::Offering : State::Waiting);
     if (state == before) return;
     if (state == State::Waiting) {
-        screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = opening.guarded([this] { leave(); })});
+        const auto onLoaderPopAtStart = opening.guarded([this] { leave(); });
+        screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = onLoaderPopAtStart});
     } else if (before == State::Waiting) {
         screens().popScreen(ScreenType::Loader);
     }

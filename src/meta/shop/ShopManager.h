@@ -19,6 +19,7 @@ protected:
 private:
     enum class State { Offering, Waiting, Paying };
 
+    void onVideoAdLoadedEvent();
     void loadShop();
     void populateLVShop(bool hasVideo);
     void updateStars();

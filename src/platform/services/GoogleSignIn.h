@@ -29,8 +29,8 @@ public:
 
         Outcome outcome = Outcome::Cancelled;
         GoogleUser user;
-        /// The service's status code and message, when faulted.
-        int errorCode = 0;
+        /// The service's status code and message, when faulted. A failure that is not the service's own has no code.
+        std::optional<int> errorCode;
         std::string errorMessage;
     };
     using Callback = std::function<void(const Result&)>;

@@ -65,12 +65,14 @@ void BannerSlot::setAutoRefresh(bool refreshes) {
         service().setBannerAutoRefresh(refreshes);
 }
 
+void BannerSlot::OnBannerAdLoadedEvent() {
+    EventBusManager::publishEvent(EvtType::OnBannerLoaded);
+    listener.onBannerShown();
+}
+
 void BannerSlot::onAdEvent(AdEvent event, const AdInfo&) {
     switch (event) {
-        case AdEvent::Loaded:
-            EventBusManager::publishEvent(EvtType::OnBannerLoaded);
-            listener.onBannerShown();
-            break;
+        case AdEvent::Loaded: OnBannerAdLoadedEvent(); break;
         case AdEvent::LoadFailed: showDebug("OnBannerAdLoadFailedEvent"); break;
         case AdEvent::Clicked: showDebug("OnBannerAdClickedEvent"); break;
         case AdEvent::Expanded: showDebug("OnBannerAdExpandedEvent"); break;

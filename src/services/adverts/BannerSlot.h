@@ -24,6 +24,7 @@ public:
 private:
     void createBannerAds();
     void setAutoRefresh(bool refreshes);
+    void OnBannerAdLoadedEvent();
     void onAdEvent(AdEvent event, const AdInfo& adInfo) override;
 };
 

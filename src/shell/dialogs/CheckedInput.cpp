@@ -9,7 +9,11 @@ CheckedInput::CheckedInput(Action onSubmit)
       inputField(&kit::textField(*this)),
       errorText(&kit::label(*this, "", kit::type::caption.colored(kit::palette::gold), {}, {kit::space::dialog, 44})) {
     inputField->onSubmit = std::move(onSubmit);
-    inputField->onChange = [this](const std::string&) { errorText->setText(""); };
+    inputField->onChange = [this](const std::string&) { onInputFieldValueChange(); };
+}
+
+void CheckedInput::onInputFieldValueChange() {
+    errorText->setText("");
 }
 
 void CheckedInput::begin(const std::string& placeHolder, const std::string& text) {

@@ -25,6 +25,7 @@ public:
     }
 
 private:
+    void onInputFieldValueChange();
     void refuse(const std::string& error);
 
     TextField* inputField;

@@ -115,7 +115,7 @@ void HomeUIManager::start() {
     maxBlock->Set(maxBlockValue);
     maxBlock->startStarsAnim();
     Quests::instance().init(maxBlockValue);
-    videoAdRewardText->setText(fmt::format("+{}", globals().gameEconmy.rewardRv.hints));
+    updateVideoRewardText();
     updateCurrentScreen();
     topBar->setY(topBar->position().y - topBannerShift());
     checkAndShowNewDailyReward();
@@ -143,12 +143,20 @@ void HomeUIManager::updateCurrentScreen() {
     diamonds->setAmount(profile.stars);
     bestScore->setText(AbbreviationUtility::AbbreviateScore(profile.maxScore, uiGlobals().noOfDigitDisplayUserScore));
     onVideoAdloaded();
-    dailyQuestNoti->setActive(Quests::instance().isAnyDailyQuestCompleted());
+    checkForNoti();
     if (userId == profile.userId) return;
 
     // Whoever signs in to another account has played before.
     local_config::skipTutorial();
     stage().reloadScene();
+}
+
+void HomeUIManager::checkForNoti() {
+    dailyQuestNoti->setActive(Quests::instance().isAnyDailyQuestCompleted());
+}
+
+void HomeUIManager::updateVideoRewardText() {
+    videoAdRewardText->setText(fmt::format("+{}", globals().gameEconmy.rewardRv.hints));
 }
 
 void HomeUIManager::onVideoAdloaded() {

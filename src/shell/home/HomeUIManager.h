@@ -44,6 +44,8 @@ private:
     Action refreshOnPop();
     void btnsClickConfig();
     void onVideoAdPop(bool isGiveReward);
+    void checkForNoti();
+    void updateVideoRewardText();
     void onVideoAdloaded();
     void setMaxBlockValue();
     void checkAndShowNewDailyReward();

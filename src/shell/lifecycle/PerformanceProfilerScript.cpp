@@ -36,6 +36,12 @@ std::string line(std::string text, const PerformanceProfilerScript::Buckets& buc
     return text;
 }
 
+/// There is no portable stack trace to be had; the message is the best that the key can hold.
+void HandleLog(LogLevel level, std::string_view logString) {
+    auto* crashLog = CrashLog::find();
+    if (crashLog && level == LogLevel::Error) crashLog->setCrashlyticsStateKeyValue("Execption_Stacktrace", logString);
+}
+
 }  // namespace
 
 void PerformanceProfilerScript::PerformanceStats::add(float value, std::int64_t earlierValues) {
@@ -44,13 +50,12 @@ void PerformanceProfilerScript::PerformanceStats::add(float value, std::int64_t 
     max = std::max(max, value);
 }
 
+std::string PerformanceProfilerScript::PerformanceStats::ToString() const {
+    return fmt::format("Avg:{}:Min:{}:Max:{}", average, min, max);
+}
+
 void PerformanceProfilerScript::onCreate() {
-    // There is no portable stack trace to be had; the message is the best that the key can hold.
-    Log::instance().listen(*this, [](LogLevel level, std::string_view message) {
-        auto* crashLog = CrashLog::find();
-        if (crashLog && level == LogLevel::Error)
-            crashLog->setCrashlyticsStateKeyValue("Execption_Stacktrace", message);
-    });
+    Log::instance().listen(*this, HandleLog);
     if (!debugLogs) return;
     startWindow(firstWindowSeconds);
     SchedulerManager::instance().addNewEvent(guarded([this] { LogTotalMemoryConsumed(); }), logIntervalSeconds, true,

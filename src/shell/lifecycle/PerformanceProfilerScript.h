@@ -16,6 +16,15 @@ public:
     /// Bucket texts under "Average", "Min" and "Max".
     using Buckets = std::vector<std::pair<std::string, std::string>>;
 
+    struct PerformanceStats {
+        float average = 0;
+        float min = std::numeric_limits<float>::infinity();
+        float max = -std::numeric_limits<float>::infinity();
+
+        void add(float value, std::int64_t earlierValues);
+        std::string ToString() const;
+    };
+
     /// Measuring the heap is not free, so statistics are kept only with `debugLogs`.
     explicit PerformanceProfilerScript(bool debugLogs) : Node("PerformanceProfilerScript"), debugLogs(debugLogs) {}
 
@@ -29,14 +38,6 @@ public:
     static std::pair<float, const char*> FormatMemorySize(float bytes);
 
 private:
-    struct PerformanceStats {
-        float average = 0;
-        float min = std::numeric_limits<float>::infinity();
-        float max = -std::numeric_limits<float>::infinity();
-
-        void add(float value, std::int64_t earlierValues);
-    };
-
     void startWindow(double seconds);
     void LogTotalMemoryConsumed() const;
 

@@ -1,5 +1,8 @@
 #include "shell/rules/AdBreakTables.h"
 
+#include <numeric>
+#include <vector>
+
 #include "platform/Random.h"
 
 namespace solvary {
@@ -20,6 +23,13 @@ int weightOf(int number) {
     return number >= 6 && number <= 9 ? 30 : 70;
 }
 
+int getWeightedRandomIdxTbl(const std::vector<int>& probs, Random& random) {
+    const int totalWeight = std::accumulate(probs.begin(), probs.end(), 0);
+    int index = 0;
+    for (int rest = random.range(0, totalWeight); rest >= probs[index]; ++index) rest -= probs[index];
+    return index;
+}
+
 }  // namespace
 
 int AdBreakTables::draw(int day, Random& random) {
@@ -29,13 +39,10 @@ int AdBreakTables::draw(int day, Random& random) {
 
     const auto [lowest, highest] = tables[index];
     int& last = lastDrawn[index];
-    const auto weight = [&](int number) { return number == last ? weightOf(number) / 2 : weightOf(number); };
-
-    int totalWeight = 0;
-    for (int number = lowest; number <= highest; ++number) totalWeight += weight(number);
-    int drawn = lowest;
-    for (int rest = random.range(0, totalWeight); rest >= weight(drawn); ++drawn) rest -= weight(drawn);
-    return last = drawn;
+    std::vector<int> probs;
+    for (int number = lowest; number <= highest; ++number)
+        probs.push_back(number == last ? weightOf(number) / 2 : weightOf(number));
+    return last = lowest + getWeightedRandomIdxTbl(probs, random);
 }
 
 }  // namespace solvary

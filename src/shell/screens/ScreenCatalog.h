@@ -28,16 +28,16 @@ class ScreenCatalog : public Singleton<ScreenCatalog> {
 public:
     template <class T>
     void add(ScreenType type, ScreenFlags flags) {
-        entries[type] = {flags, [] { return std::make_unique<T>(); }};
+        prefabsclass[type] = {flags, [] { return std::make_unique<T>(); }};
     }
 
     const PrefabClass* entry(ScreenType type) const {
-        const auto found = entries.find(type);
-        return found == entries.end() ? nullptr : &found->second;
+        const auto found = prefabsclass.find(type);
+        return found == prefabsclass.end() ? nullptr : &found->second;
     }
 
 private:
-    std::map<ScreenType, PrefabClass> entries;
+    std::map<ScreenType, PrefabClass> prefabsclass;
 };
 
 }  // namespace solvary

@@ -40,14 +40,16 @@ bool isPastSplash() {
 
 void ScreensManager::onCreate() {
     fillParent();
-    EventBusManager::subscribe(EvtType::OnBannerLoaded, *this, [this] {
-        if (isPastSplash() && screenStack.empty()) updateAds(true);
-    });
+    EventBusManager::subscribe(EvtType::OnBannerLoaded, *this, [this] { onBannerLoadedEvent(); });
     if (prefs().getInt(blockingKey, Status::NO) > 0) showGameBlockScreen();
 }
 
 void ScreensManager::start() {
     if (isPastSplash()) updateAds(leavesRoomForBanner(screenStack));
+}
+
+void ScreensManager::onBannerLoadedEvent() {
+    if (isPastSplash() && screenStack.empty()) updateAds(true);
 }
 
 bool ScreensManager::isOpen(ScreenType type) const {
@@ -103,10 +105,7 @@ void ScreensManager::popScreen(ScreenType type) {
     const ScreenFlags& flags = flagsOf(*screen);
 
     std::erase(screenStack, screen);
-    if (flags.destroyIt) {
-        registry.erase(known);
-        tween::after(*this, settleSeconds, [screen] { screen->destroy(); });
-    }
+    if (flags.destroyIt) destroyScreen(*screen);
     // A screen that is sliding out must not be pressed again, nor typed into.
     screen->setTouchable(false);
     if (screenWithKeyboard() == screen) stage().input().setKeyboardFocus(nullptr);
@@ -117,6 +116,11 @@ void ScreensManager::popScreen(ScreenType type) {
     else
         TransitionManager::popOut(*screen);
     screen->CleanUp();
+}
+
+void ScreensManager::destroyScreen(Screen& screen) {
+    registry.erase(screen.type());
+    tween::after(*this, settleSeconds, [&screen] { screen.destroy(); });
 }
 
 void ScreensManager::updateScreensPosition() {

@@ -42,7 +42,10 @@ public:
 
 private:
     Screen* findOrMake(ScreenType type);
+    /// Forgets it at once, and destroys it when it has left.
+    void destroyScreen(Screen& screen);
     void updateScreensPosition();
+    void onBannerLoadedEvent();
 
     std::vector<Screen*> screenStack;
     std::map<ScreenType, Screen*> registry;

@@ -30,6 +30,10 @@ void loadHomeScene() {
 void SplashScript::start() {
     AppManager::instance().currentScene(SceneTypes::SPLASH);
     AppManager::instance().appStartUp(appStartUpDoneDelegate);
+    checkForCountry();
+}
+
+void SplashScript::checkForCountry() {
     if (CountryLookup::isCountryKnown()) return loadHomeScene();
     startRoutine(*this, waitForCountryCallback());
 }

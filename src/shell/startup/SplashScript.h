@@ -11,6 +11,7 @@ public:
     void start() override;
 
 private:
+    void checkForCountry();
     Routine waitForCountryCallback();
 };
 

@@ -28,21 +28,23 @@ void GiftManager::init() {
     check.dropPending();
     giftBtn->setActive(false);
     if (globals().userProfile.loginType == LoginTypes::Non) return;
-    Gifts::instance().checkForGameRestore(
-        check.guarded([this](int status) { giftBtn->setActive(status == Constants::Success); }));
+    const auto checkForGameRestoreCallback = [this](int status) { giftBtn->setActive(status == Constants::Success); };
+    Gifts::instance().checkForGameRestore(check.guarded(checkForGameRestoreCallback));
 }
 
 void GiftManager::onBtnGiftClick() {
     const auto grants = Gifts::instance().take();
-    if (!grants) return giveUp();
+    grants ? getRestoreDataCallback(*grants) : giveUp();
+}
 
+void GiftManager::getRestoreDataCallback(const Grants& grants) {
     giftBtn->setActive(false);
     std::vector<Message> messages;
-    if (grants->diamonds) {
-        messages.push_back({"Diamonds", fmt::format("Congratulations! {} diamonds awarded", *grants->diamonds)});
+    if (grants.diamonds) {
+        messages.push_back({"Diamonds", fmt::format("Congratulations! {} diamonds awarded", *grants.diamonds)});
     }
-    if (grants->restoredBlock) messages.push_back({"Gaem Restore", "Congratulations! Game restored"});
-    if (grants->adFree) messages.push_back({"AdFree", "Congratulations! AdFree Activated"});
+    if (grants.restoredBlock) messages.push_back({"Gaem Restore", "Congratulations! Game restored"});
+    if (grants.adFree) messages.push_back({"AdFree", "Congratulations! AdFree Activated"});
     if (onGranted) onGranted();
     showInTurn(std::move(messages));
 }

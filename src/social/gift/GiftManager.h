@@ -7,6 +7,8 @@
 
 namespace solvary {
 
+struct Grants;
+
 /// The profile screen's gift button, which shows only while a gift waits. Add it and give it a position.
 class GiftManager : public Node {
 public:
@@ -24,6 +26,8 @@ private:
     };
 
     void onBtnGiftClick();
+    /// Tells the player what the gift gave.
+    void getRestoreDataCallback(const Grants& grants);
     /// The gift that the button stood for is no longer there.
     void giveUp();
     /// Each when the one before has been closed.

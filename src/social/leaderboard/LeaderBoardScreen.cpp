@@ -59,13 +59,13 @@ void onListViewImageClick(const std::string& id) {
 void LeaderBoardScreen::build() {
     auto& page = kit::page(*this, text::upper(Texts::ButtonsTexts::leaderboard), HANDLER(OnBtnBack));
 
-    tabs = &page.add<LeaderboardTabs>();
-    tabs->pin(anchor::top, {0, -90});
-    tabs->addTab(Kind::GROUP, HANDLER(onBtnByGroupClick));
-    tabs->addTab(Kind::COUNTRY, HANDLER(onBtnByCountryClick));
-    tabs->addTab(Kind::GLOBAL, HANDLER(onBtnGlobalClick));
-    tabs->setCaption(Kind::GROUP, "League", "icons/trophy");
-    tabs->setCaption(Kind::GLOBAL, "Global", "icons/globe");
+    LBTypeButtons = &page.add<LeaderboardTabs>();
+    LBTypeButtons->pin(anchor::top, {0, -90});
+    LBTypeButtons->addTab(Kind::GROUP, HANDLER(onBtnByGroupClick));
+    LBTypeButtons->addTab(Kind::COUNTRY, HANDLER(onBtnByCountryClick));
+    LBTypeButtons->addTab(Kind::GLOBAL, HANDLER(onBtnGlobalClick));
+    LBTypeButtons->setCaption(Kind::GROUP, "League", "icons/trophy");
+    LBTypeButtons->setCaption(Kind::GLOBAL, "Global", "icons/globe");
 
     kit::label(page, "TOP 100", kit::type::caption).pin(anchor::topLeft, {136, -205});
     scoreModeButton = &kit::button(page, "", HANDLER(onBtnLBScoreModeClick), kit::palette::blue, {270, 80});
@@ -93,12 +93,12 @@ void LeaderBoardScreen::onOpen() {
     isOneTimeLoaded = isFullScoreDisplayStatus = false;
     scoreModeButton->setText("Full Score");
     const auto* country = findCountryByName(profile.country);
-    tabs->setCaption(Kind::COUNTRY, std::string(country ? country->code : "Country"),
-                     player_pictures::flag(profile.country), {64, 48});
-    tabs->select(Kind::GROUP);
+    LBTypeButtons->setCaption(Kind::COUNTRY, std::string(country ? country->code : "Country"),
+                              player_pictures::getUserFlag(profile.country), {64, 48});
+    LBTypeButtons->updateButtonColors(Kind::GROUP);
     lvLeaderboard->initListviewManager(0, false);
     emptyNotice->setActive(false);
-    hideOwnRank();
+    hidePlayerRank();
     loadLeaderboard(Kind::GROUP, true);
 }
 
@@ -188,7 +188,10 @@ bool LeaderBoardScreen::checkAndLoadOfflineLB(int type, bool isFirst) {
     const auto cached =
         leaderboards::isOfflineLBApplied() ? leaderboards::getSavedLB(leaderboards::listKey(type)) : std::nullopt;
     if (!cached) {
-        if (isFirst) leaderboards::clearSaveData();
+        if (isFirst) {
+            leaderboards::clearSaveData();
+            ProfileWriter::instance().saveUserProfile(globals().userProfile, UserUpdateEndPoint::LB);
+        }
         return false;
     }
     log::debug("Offline LB: {}", type);
@@ -199,7 +202,8 @@ bool LeaderBoardScreen::checkAndLoadOfflineLB(int type, bool isFirst) {
 void LeaderBoardScreen::getLeaderboardCallback(int type, int status, const std::vector<LeaderBoard>& rows) {
     closeLoader();
     if (status != Constants::Success) {
-        return showInfo(Texts::errorTitle, Texts::noInternetMsg, opening.guarded([this] { onLoaderPop(); }));
+        const auto onErrorInfoDialogPop = opening.guarded([this] { onLoaderPop(); });
+        return showInfo(Texts::errorTitle, Texts::noInternetMsg, onErrorInfoDialogPop);
     }
     showLeaderboard(type, rows);
     // An empty board is not worth remembering for days.
@@ -232,11 +236,11 @@ void LeaderBoardScreen::logEvents(int type) const {
 void LeaderBoardScreen::setCurrentLBBtn(int type) {
     if (type == Kind::WEEKLY || type == Kind::MONTHLY) return;
     displayLBType = type;
-    tabs->select(tabOf(type));
+    LBTypeButtons->updateButtonColors(tabOf(type));
 }
 
 void LeaderBoardScreen::loadLBUI() {
-    hideOwnRank();
+    hidePlayerRank();
     populateLVLeaderboard();
     if (!ownIndex && displayLBType != Kind::FRIENDS) loadOwnRank();
 }
@@ -254,20 +258,22 @@ void LeaderBoardScreen::populateLVLeaderboard() {
         lvLeaderboard->addItem(LeaderboardRow::describe(row, ++rank, isFullScoreDisplayStatus));
     lvLeaderboard->itemsCompleted();
 
-    if (!ownIndex) return;
-    tween::after(listShown, snapDelay, [this] {
-        if (*ownIndex > lastIndexInSight) lvLeaderboard->snapTo(*ownIndex - rivalsShownAbove);
-        lvLeaderboard->SetUpLBForUserStickyScore(*ownIndex, true);
-    });
+    if (ownIndex) tween::after(listShown, snapDelay, [this] { ShowLBUserStickyScore(); });
+}
+
+void LeaderBoardScreen::ShowLBUserStickyScore() {
+    if (*ownIndex > lastIndexInSight) lvLeaderboard->snapTo(*ownIndex - rivalsShownAbove);
+    lvLeaderboard->SetUpLBForUserStickyScore(*ownIndex, true);
 }
 
 void LeaderBoardScreen::loadOwnRank() {
     if (leaderboards::isCachedForBestScore()) {
         if (const auto cached = leaderboards::getSavedOwnRow(displayLBType)) return populateUserLBData(*cached);
     }
-    leaderboards::FetchOwnRank(displayLBType, request.guarded([this](int, const std::optional<LeaderBoard>& row) {
+    const auto getMyLeaderBoardRankCallback = [this](int, const std::optional<LeaderBoard>& row) {
         if (row) populateUserLBData(*row);
-    }));
+    };
+    leaderboards::FetchOwnRank(displayLBType, request.guarded(getMyLeaderBoardRankCallback));
 }
 
 void LeaderBoardScreen::populateUserLBData(const LeaderBoard& row) {
@@ -281,7 +287,7 @@ void LeaderBoardScreen::populateUserLBData(const LeaderBoard& row) {
     tween::moveY(*ownRank, ownRankHeight / 2, 0.7f).ease(Ease::OutElastic, 0.1f, 0.5f);
 }
 
-void LeaderBoardScreen::hideOwnRank() {
+void LeaderBoardScreen::hidePlayerRank() {
     listShown.dropPending();
     ownIndex.reset();
     userOwnLB.reset();

@@ -51,16 +51,18 @@ private:
     void setCurrentLBBtn(int type);
     void loadLBUI();
     void populateLVLeaderboard();
+    /// Brings the player's row into sight, and keeps it there.
+    void ShowLBUserStickyScore();
     void loadOwnRank();
     void populateUserLBData(const LeaderBoard& row);
-    void hideOwnRank();
+    void hidePlayerRank();
     /// Shows the player's current name and avatar.
     void refreshOwnRows();
 
     void checkAndShowNameChangeDialog();
     void showNameChangeDialog();
 
-    LeaderboardTabs* tabs = nullptr;
+    LeaderboardTabs* LBTypeButtons = nullptr;
     kit::ExButton* scoreModeButton = nullptr;
     ListViewManager* lvLeaderboard = nullptr;
     Node* emptyNotice = nullptr;

@@ -69,7 +69,7 @@ ListViewItemDesc LeaderboardRow::describe(const LeaderBoard& row, int rank, bool
             .leftText1 = getPlayerName(row),
             .rightText1 = scoreText(row.score, fullScore),
             .leftImage1Sprite = player_pictures::avatar(isOwn(row) ? own.avatar : row.avatar),
-            .leftImage2Sprite = player_pictures::flag(row.country),
+            .leftImage2Sprite = player_pictures::getUserFlag(row.country),
             .backgroundSprite = Sprite("ui/card").inked(isOwn(row) ? ownInk : kit::palette::card),
             .leftImageMaskStatus = isOwn(row),
             .hiddenField1 = row.userId};

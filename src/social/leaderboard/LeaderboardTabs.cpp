@@ -20,7 +20,7 @@ void LeaderboardTabs::setCaption(int type, const std::string& text, const Sprite
     }
 }
 
-void LeaderboardTabs::select(int type) {
+void LeaderboardTabs::updateButtonColors(int type) {
     for (const auto& tab : tabs) {
         const bool isSelected = tab.type == type;
         tab.button->setInteractable(!isSelected);

@@ -13,7 +13,7 @@ public:
 
     void addTab(int type, Handler handler);
     void setCaption(int type, const std::string& text, const Sprite& icon, Vec2 iconSize = {64, 64});
-    void select(int type);
+    void updateButtonColors(int type);
 
 private:
     struct Tab {

@@ -3,7 +3,7 @@
 namespace solvary {
 namespace {
 
-constexpr int rowsAtOnce = 20;
+constexpr int startItemsLimit = 20;
 constexpr int rowsPerBatch = 10;
 constexpr double batchInterval = 0.25;
 
@@ -27,7 +27,7 @@ void ListViewManager::initListviewManager(int itemsCount, bool isDelayUsed) {
 }
 
 void ListViewManager::addItem(ListViewItemDesc desc) {
-    if (isSpread && itemIndex >= rowsAtOnce) return itemDescList.push_back(std::move(desc));
+    if (isSpread && itemIndex >= startItemsLimit) return itemDescList.push_back(std::move(desc));
     fillNextRow(desc);
 }
 

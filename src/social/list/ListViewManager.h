@@ -43,8 +43,10 @@ public:
     void SetUpLBForUserStickyScore(int index, bool showStickyScore);
     void clearStickyScore();
 
-    Event<const std::string& /*caption*/, const std::string& /*key*/> OnRightBtnClick;
-    Event<const std::string& /*key*/> OnLeftImageClick;
+    using RightBtnEvent = Event<const std::string& /*caption*/, const std::string& /*key*/>;
+    using LeftImageEvent = Event<const std::string& /*key*/>;
+    RightBtnEvent OnRightBtnClick;
+    LeftImageEvent OnLeftImageClick;
 
     void onResize() override;
 

@@ -74,7 +74,7 @@ Sprite avatar(std::string_view avatar) {
     return avatar.empty() || index < 0 ? Sprite(placeholder) : Sprite("avatars/" + std::to_string(index));
 }
 
-Sprite flag(std::string_view country) {
+Sprite getUserFlag(std::string_view country) {
     const auto* known = findCountryByName(country);
     return known ? Sprite::flag(known->code) : Sprite("ui/flag_unknown");
 }
@@ -92,7 +92,7 @@ void load(const Owner& owner, const std::string& address, std::function<void(Pic
             return onLoaded(portrait(*cached));
     }
 
-    const auto onBytes = owner.guarded([socialId, onLoaded](const std::string& bytes) {
+    const auto getImageCallback = owner.guarded([socialId, onLoaded](const std::string& bytes) {
         const auto picture = Pictures::instance().decode(bytes);
         if (!picture) return;
         if (!socialId.empty()) keep(socialId, *picture);
@@ -102,12 +102,12 @@ void load(const Owner& owner, const std::string& address, std::function<void(Pic
         HttpRequest request;
         request.url = address;
         request.maxBytes = mostBytes;
-        Http::instance().send(request, [onBytes](const HttpResponse& response) {
-            if (response.ok() && response.body.size() > mostBytesOfStandIn) onBytes(response.body);
+        Http::instance().send(request, [getImageCallback](const HttpResponse& response) {
+            if (response.ok() && response.body.size() > mostBytesOfStandIn) getImageCallback(response.body);
         });
     } else if (!socialId.empty()) {
-        facebook().graphGet(address, [onBytes](const FacebookSdk::Reply& reply) {
-            if (reply.error.empty()) onBytes(reply.body);
+        facebook().graphGet(address, [getImageCallback](const FacebookSdk::Reply& reply) {
+            if (reply.error.empty()) getImageCallback(reply.body);
         });
     }
 }

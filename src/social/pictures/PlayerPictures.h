@@ -18,7 +18,7 @@ int avatarIndex(std::string_view avatar);
 /// That avatar; the placeholder for an empty text or an index out of range.
 Sprite avatar(std::string_view avatar);
 /// The flag of a country as profiles name it; a globe for any other name.
-Sprite flag(std::string_view country);
+Sprite getUserFlag(std::string_view country);
 
 /// The Graph path of the social picture, else the web address of the profile's own, else empty.
 std::string address(const std::string& storedFacebookId, const std::string& userImgUrl);

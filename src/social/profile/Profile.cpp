@@ -131,7 +131,11 @@ void Profile::populateProfile(const UserProfile& profile) {
         AbbreviationUtility::AbbreviateScore(BigInt::tryParse(profile.maxScore).value_or(0), scoreDigits));
     profileImage->show(player_pictures::address(profile.facebookId, profile.userImgUrl),
                        player_pictures::avatar(profile.avatar));
-    flagImage->setSprite(player_pictures::flag(profile.country));
+    updateFlagUI(profile.country);
+}
+
+void Profile::updateFlagUI(const std::string& country) {
+    flagImage->setSprite(player_pictures::getUserFlag(country));
     countryRank->icon().setSprite(flagImage->sprite());
 }
 

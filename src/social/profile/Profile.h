@@ -29,6 +29,7 @@ private:
     void loadUserProfile(const std::string& userId);
     void getPlayerProfileCallback(const std::optional<UserProfile>& profile);
     void populateProfile(const UserProfile& profile);
+    void updateFlagUI(const std::string& country);
     void onAccountFlowEnd();
     void onBtnNameChangeClick();
     /// Shows the name, and stores it unless a dialog has done so.

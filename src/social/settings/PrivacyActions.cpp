@@ -90,15 +90,24 @@ bool PrivacyActions::hasAdConsent() {
 }
 
 void PrivacyActions::onBtnHideAndShowData() {
-    const auto confirm = [this, hidden = !isHidden()] {
-        begin();
-        startRoutine(action, setHidden(hidden));
-    };
-    if (isHidden()) return ask(Policy::showTitle, Policy::showInfoText, ButtonColor::Green, confirm);
-    ask(Policy::hideTitle, Policy::hideInfoText, ButtonColor::Red, confirm);
+    if (isHidden()) {
+        ask(Policy::showTitle, Policy::showInfoText, ButtonColor::Green, [this] { onShowConfirmation(); });
+    } else {
+        ask(Policy::hideTitle, Policy::hideInfoText, ButtonColor::Red, [this] { onHideConfirmation(); });
+    }
 }
 
-Routine PrivacyActions::setHidden(bool hidden) {
+void PrivacyActions::onHideConfirmation() {
+    begin();
+    startRoutine(action, setHidden(true, Policy::hideTitle, Policy::hideSuccessText));
+}
+
+void PrivacyActions::onShowConfirmation() {
+    begin();
+    startRoutine(action, setHidden(false, Policy::showTitle, Policy::showSuccessText));
+}
+
+Routine PrivacyActions::setHidden(bool hidden, const char* title, const char* successText) {
     constexpr double pollSeconds = 0.1;
 
     updateHideMeStatus(hidden);
@@ -109,10 +118,9 @@ Routine PrivacyActions::setHidden(bool hidden) {
     for (double waited = resultDelay; !*answer && waited < cloudTimeOut; waited += pollSeconds)
         co_await waitSeconds(pollSeconds);
 
-    const auto* title = hidden ? Policy::hideTitle : Policy::showTitle;
     if (*answer == Constants::Success) {
         leaderboards::clearSaveData();
-        finish(title, hidden ? Policy::hideSuccessText : Policy::showSuccessText);
+        finish(title, successText);
         co_return;
     }
     storeFlag(&UserProfile::hideMe, !hidden);
@@ -122,19 +130,27 @@ Routine PrivacyActions::setHidden(bool hidden) {
 }
 
 void PrivacyActions::onBtnTargetAds() {
-    const auto confirm = [this, consents = !hasAdConsent()] { setConsent(consents); };
-    if (hasAdConsent())
-        return ask(Policy::consentTurnOFFTitle, Policy::consentTurnOFFInfoText, ButtonColor::Red, confirm);
-    ask(Policy::consentTurnONTitle, Policy::consentTurnONInfoText, ButtonColor::Green, confirm);
+    if (hasAdConsent()) {
+        ask(Policy::consentTurnOFFTitle, Policy::consentTurnOFFInfoText, ButtonColor::Red,
+            [this] { onConsentOFFConfirmation(); });
+    } else {
+        ask(Policy::consentTurnONTitle, Policy::consentTurnONInfoText, ButtonColor::Green,
+            [this] { onConsentONConfirmation(); });
+    }
 }
 
-void PrivacyActions::setConsent(bool consents) {
+void PrivacyActions::onConsentONConfirmation() {
+    const auto consetONCallback = [this] { finish(Policy::consentTurnONTitle, Policy::consetONSuccessText); };
     begin();
-    tween::after(action, resultDelay, [this, consents] {
-        if (consents) return finish(Policy::consentTurnONTitle, Policy::consetONSuccessText);
-        finish(Policy::consentTurnOFFTitle, Policy::consetOFFSuccessText);
-    });
-    updateConsentStatus(consents);
+    tween::after(action, resultDelay, consetONCallback);
+    updateConsentStatus(true);
+}
+
+void PrivacyActions::onConsentOFFConfirmation() {
+    const auto consetOFFCallback = [this] { finish(Policy::consentTurnOFFTitle, Policy::consetOFFSuccessText); };
+    begin();
+    tween::after(action, resultDelay, consetOFFCallback);
+    updateConsentStatus(false);
 }
 
 void PrivacyActions::onBtnRequestData() {
@@ -160,11 +176,9 @@ void PrivacyActions::onDeleteConfirmation() {
     begin();
     const auto fail = action.guarded([this] { finish(Policy::deleteTitle, Texts::noInternetMsg); });
     tween::after(action, cloudTimeOut, fail);
-    tween::after(action, deletionDelay, [fail] {
-        // However late the deletion succeeds, and whatever is on screen by then, the game ends there.
-        ProfileSync::instance().removeMyData(
-            [fail](int status) { status == Constants::Success ? blockGame() : fail(); });
-    });
+    // However late the deletion succeeds, and whatever is on screen by then, the game ends there.
+    const auto accountDeleteCallback = [fail](int status) { status == Constants::Success ? blockGame() : fail(); };
+    tween::after(action, deletionDelay, [=] { ProfileSync::instance().removeMyData(accountDeleteCallback); });
 }
 
 void PrivacyActions::showConsentFlow() {

@@ -24,8 +24,11 @@ public:
     void showConsentFlow();
 
 private:
-    Routine setHidden(bool hidden);
-    void setConsent(bool consents);
+    void onHideConfirmation();
+    void onShowConfirmation();
+    Routine setHidden(bool hidden, const char* title, const char* successText);
+    void onConsentONConfirmation();
+    void onConsentOFFConfirmation();
     void onRequestConfirmation();
     void onDeleteConfirmation();
 

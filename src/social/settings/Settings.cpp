@@ -37,9 +37,9 @@ void Settings::build() {
 
 void Settings::addGameEntries() {
     addHeading("GAME");
-    music = &addEntry("Music", {}, "Music", violet, [this] { toggle(&GameSettings::music); });
-    soundEffects = &addEntry("Sound_Effects", {}, "Sound Effects", violet, [this] { toggle(&GameSettings::sounds); });
-    vibration = &addEntry("Vibration", {}, "Vibration", violet, [this] { toggle(&GameSettings::vibrate); });
+    music = &addEntry("Music", {}, "Music", violet, [this] { toggleMusicSettings(); });
+    soundEffects = &addEntry("Sound_Effects", {}, "Sound Effects", violet, [this] { toggleSoundSettings(); });
+    vibration = &addEntry("Vibration", {}, "Vibration", violet, [this] { toggleVibrationSettings(); });
     addEntry("PowerUpHelp", "icons/help", "Power-ups", violet,
              [] { screens().pushScreen(ScreenType::PowerupsHelpScreen, PowerupsHelpScreenData{}); });
     addEntry("GameReset", "icons/restart", "Reset Game", red, [this] { askToReset(); });
@@ -110,9 +110,19 @@ void Settings::refresh() {
                           PrivacyActions::hasAdConsent() ? Policy::consentTurnOFFTitle : Policy::consentTurnONTitle);
 }
 
-void Settings::toggle(bool GameSettings::*setting) {
-    flipSetting(setting);
+void Settings::toggleMusicSettings() {
+    flipSetting(&GameSettings::music);
+    refresh();
+}
+
+void Settings::toggleSoundSettings() {
+    flipSetting(&GameSettings::sounds);
     ApplovinManager::instance().setMuted(!globals().gameSettings.sounds);
+    refresh();
+}
+
+void Settings::toggleVibrationSettings() {
+    flipSetting(&GameSettings::vibrate);
     refresh();
 }
 
@@ -139,7 +149,12 @@ void Settings::onVideoPop(bool giveReward) {
 void Settings::CopyToClipBoard(const std::string& text) {
     device().setClipboard(text);
     log::debug("Text copied to clipboard: {}", text);
-    if (!notice->isActive()) notice->show("Text copied to clipboard", 1.5f);
+    ShowNotification("Text copied to clipboard");
+}
+
+void Settings::ShowNotification(const std::string& msg) {
+    constexpr float seconds = 1.5f;
+    if (!notice->isActive()) notice->show(msg, seconds);
 }
 
 }  // namespace solvary

@@ -27,7 +27,11 @@ private:
     void onOpen() override;
     void refresh();
 
-    void toggle(bool GameSettings::*setting);
+    void toggleMusicSettings();
+    void toggleSoundSettings();
+    void toggleVibrationSettings();
+    /// Dropped while another is showing.
+    void ShowNotification(const std::string& msg);
     void askToReset();
     void onBtnPrivacyPolicySettingsClick();
 

@@ -9,6 +9,7 @@
 #include "foundation/util/Utillites.h"
 #include "platform/AppSettings.h"
 #include "platform/Device.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "services/suite/FirebaseManager.h"
 #include "shell/AppManager.h"
@@ -93,13 +94,14 @@ void AccountLinking::UserCallBack(const FacebookSdk::Reply& reply) {
 
 void AccountLinking::linkAppleAccount(StatusCallBackDelegate statusCallBackMethod) {
     if (!begin(std::move(statusCallBackMethod))) return;
-    AppleSigninManager::instance().SignInWithApple(
-        flow.guarded([this](const std::optional<AppleCredential>& credential) {
-            credential ? onAppleLogin(*credential) : answer(Constants::Failure);
-        }));
+    const auto appleLoginCallback = [this](const std::optional<AppleCredential>& credential) {
+        credential ? onAppleLogin(*credential) : answer(Constants::Failure);
+    };
+    AppleSigninManager::instance().SignInWithApple(flow.guarded(appleLoginCallback));
 }
 
 void AccountLinking::onAppleLogin(const AppleCredential& credential) {
+    log::debug("appleUserId: {}", credential.user);
     lookUp(Account::of(credential));
 }
 

@@ -106,11 +106,12 @@ void FBScreen::showLoader() {
 }
 
 void FBScreen::showOutcome(std::string title, std::string text, bool isWelcome) {
+    const auto onInfoDialogPop = opening.guarded([this] { pop(); });
     closeLoader();
-    screens().pushScreen(ScreenType::InfoDialog, InfoData{.title = std::move(title),
-                                                          .infoText = std::move(text),
-                                                          .showUserId = isWelcome,
-                                                          .onPop = opening.guarded([this] { pop(); })});
+    screens().pushScreen(
+        ScreenType::InfoDialog,
+        InfoData{
+            .title = std::move(title), .infoText = std::move(text), .showUserId = isWelcome, .onPop = onInfoDialogPop});
 }
 
 }  // namespace solvary

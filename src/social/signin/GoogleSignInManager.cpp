@@ -37,6 +37,10 @@ void GoogleSignInManager::OnGamesSignIn() {
 void GoogleSignInManager::signOut() {
     AddStatusText("Calling SignOut");
     GoogleSignIn::instance().signOut();
+    OnDisconnect();
+}
+
+void GoogleSignInManager::OnDisconnect() {
     AddStatusText("Calling Disconnect");
     GoogleSignIn::instance().disconnect();
 }
@@ -44,7 +48,10 @@ void GoogleSignInManager::signOut() {
 std::string GoogleSignInManager::describe(const GoogleSignIn::Result& result) {
     using enum GoogleSignIn::Result::Outcome;
     if (result.outcome == Cancelled) return "Canceled";
-    if (result.outcome == Faulted) return fmt::format("Got Error: {} {}", result.errorCode, result.errorMessage);
+    if (result.outcome == Faulted) {
+        if (!result.errorCode) return "Got Unexpected Exception?!?" + result.errorMessage;
+        return fmt::format("Got Error: {} {}", *result.errorCode, result.errorMessage);
+    }
     return fmt::format("Welcome: {}, email: {}, ImageUrl: {}", result.user.displayName.value_or(""), result.user.email,
                        result.user.imageUrl.value_or(""));
 }

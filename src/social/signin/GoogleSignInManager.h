@@ -14,6 +14,7 @@ public:
     void OnGamesSignIn();
     /// Also disconnects the account from the game.
     void signOut();
+    void OnDisconnect();
 
     /// How a sign-in ended, in one line.
     static std::string describe(const GoogleSignIn::Result& result);

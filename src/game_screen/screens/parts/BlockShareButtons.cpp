@@ -25,6 +25,10 @@ void rest(Button& button) {
     tween::after(button, restSeconds, [&button] { button.setInteractable(true); });
 }
 
+void HandleResult(const FacebookSdk::Reply& reply) {
+    log::debug("Link share: {}", reply.error.empty() ? reply.body : reply.error);
+}
+
 void reportShare(const std::string& channel) {
     Analytics::instance().logEvent(StandardEvents::share, {{channel + " Share", std::int64_t{1}}});
     Analytics::instance().sendAttributionEvent("af_share", {{"af_description", channel}});
@@ -43,7 +47,8 @@ BlockShareButtons::BlockShareButtons(std::string gameTitle)
 }
 
 void BlockShareButtons::setBlock(int exp) {
-    blockValue = exp == Constants::infinityExp ? "infinity" : AbbreviationUtility::AbbreviateNumberForShareText(exp);
+    shareNewBlockValue =
+        exp == Constants::infinityExp ? "infinity" : AbbreviationUtility::AbbreviateNumberForShareText(exp);
 }
 
 void BlockShareButtons::slideIn(float delay) {
@@ -67,9 +72,7 @@ void BlockShareButtons::fbShare() {
     rest(*btnFBShare);
     const std::string url = link("http", "fb");
     log::debug("Uri: {}", url);
-    facebook().shareLink(url, [](const FacebookSdk::Reply& reply) {
-        log::debug("Link share: {}", reply.error.empty() ? reply.body : reply.error);
-    });
+    facebook().shareLink(url, HandleResult);
     reportShare("Facebook");
 }
 
@@ -79,7 +82,7 @@ void BlockShareButtons::onBtnShareClick() {
     const std::string url = link("https", "native");
     const std::string text =
         fmt::format("{}Just created {} in {}.\nCan you unlock this Block? Install from above link & let's play NOW!",
-                    url.empty() ? "" : url + '\n', blockValue, gameTitle);
+                    url.empty() ? "" : url + '\n', shareNewBlockValue, gameTitle);
     log::debug("share text: {}", text);
     NativeShareOlder::textShare(text, "");
     reportShare("Native");
@@ -88,7 +91,7 @@ void BlockShareButtons::onBtnShareClick() {
 std::string BlockShareButtons::link(std::string_view scheme, std::string_view channel) const {
     std::string host = setting("links.webHost");
     if (const auto slashes = host.find("//"); slashes != std::string::npos) host.erase(0, slashes + 2);
-    return host.empty() ? "" : fmt::format("{}://{}/lphmgdh9/{}/{}.html", scheme, host, channel, blockValue);
+    return host.empty() ? "" : fmt::format("{}://{}/lphmgdh9/{}/{}.html", scheme, host, channel, shareNewBlockValue);
 }
 
 }  // namespace solvary

@@ -23,7 +23,7 @@ private:
     std::string link(std::string_view scheme, std::string_view channel) const;
 
     std::string gameTitle;
-    std::string blockValue;
+    std::string shareNewBlockValue;
     Button* btnFBShare;
     Button* btnShare;
 };

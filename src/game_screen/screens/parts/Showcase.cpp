@@ -13,18 +13,18 @@ Showcase::Showcase(float height, Color light) {
     window_ = &addAt({0, rim / 2}, size() - Vec2{0, rim});
     window_->setClips(true);
 
-    spinner = &window_->add();
-    kit::icon(*spinner, "ui/glow", lightSide).setColor(light);
-    kit::icon(*spinner, "ui/rays", lightSide).setColor(lerp(light, Color::white(), 0.6f).faded(0.55f));
-    kit::icon(*spinner, "ui/glow", lightSide / 2).setColorAlpha(0.6f);
-    spinner->setScale(0);
-    tween::rotateBy(*spinner, -360, secondsPerTurn).loop();
+    spinnerImageRect = &window_->add();
+    kit::icon(*spinnerImageRect, "ui/glow", lightSide).setColor(light);
+    kit::icon(*spinnerImageRect, "ui/rays", lightSide).setColor(lerp(light, Color::white(), 0.6f).faded(0.55f));
+    kit::icon(*spinnerImageRect, "ui/glow", lightSide / 2).setColorAlpha(0.6f);
+    spinnerImageRect->setScale(0);
+    tween::rotateBy(*spinnerImageRect, -360, secondsPerTurn).loop();
 
     particles = &add<Particles>();
 }
 
 void Showcase::lightUp(float delay) {
-    entrance::growIn(*spinner, delay);
+    entrance::growIn(*spinnerImageRect, delay);
 }
 
 void Showcase::burst() {

@@ -26,7 +26,7 @@ public:
 
 private:
     Node* window_;
-    Node* spinner;
+    Node* spinnerImageRect;
     Particles* particles;
 };
 
