@@ -22,6 +22,7 @@ TEST_F(AbbreviationUtilityTest, BlockValues) {
                                                     {std::pow(2, 999), "5" + gap + "cs"}};
     for (const auto& [value, expected] : cases) EXPECT_EQ(AbbreviateNumber(value), expected);
     EXPECT_EQ(AbbreviateNumberInSideText(16384), "16K");
+    EXPECT_EQ(AbbreviateNumberForEvents(16384), "16K");
 }
 
 TEST_F(AbbreviationUtilityTest, Scores) {

@@ -335,5 +335,17 @@ TEST_F(Flow, TheSmallMilestoneDoesNotPayAClaimedRewardAgainAndReleasesTheAdverts
     EXPECT_FALSE(globals().blockInterstitialAds);
 }
 
+TEST_F(Flow, TheDailyRewardIsOfferedOnReturnOnlyAfterALongAbsence) {
+    playFrom(gameWith({}, 1));
+    wait(10);
+    globals().installDt = now() - TimeSpan::days(2);
+    prefs().setDate("installDt", globals().installDt);
+    for (const auto& [hoursAway, screen] : {std::pair{0, ""}, {48, "DailyRewardManager"}}) {
+        globals().appBGDT = now() - TimeSpan::hours(hoursAway);
+        ui().navigation.onReturnFromBG();
+        EXPECT_EQ(topScreen(), screen);
+    }
+}
+
 }  // namespace
 }  // namespace solvary

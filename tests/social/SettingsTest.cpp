@@ -3,6 +3,8 @@
 #include "platform/local/LocalServices.h"
 #include "shell/Economy.h"
 #include "social/SocialScreenTest.h"
+#include "social/profile/Profile.h"
+#include "social/settings/GDPRScreen.h"
 #include "social/settings/Settings.h"
 
 namespace solvary {
@@ -187,6 +189,21 @@ TEST_F(SettingsTest, ACopiedTextIsConfirmedAndOnlyAWatchedVideoPays) {
     const int before = profile().stars;
     for (const bool watched : {false, true}) settings.onVideoPop(watched);
     EXPECT_EQ(profile().stars, before + globals().gameEconmy.rewardRv.hints);
+}
+
+TEST_F(SettingsTest, TheConsentDialogAndTheProfileCanGrowIntoSight) {
+    startAtHome();
+    open("GDPRScreen");
+    stage().scene().findAll<GDPRScreen>().at(0)->initAnim();
+    EXPECT_FALSE(canTap("onBtnAcceptClick"));
+    wait(1);
+    tapAndWait("onBtnAcceptClick");
+
+    open("Profile");
+    stage().scene().findAll<Profile>().at(0)->initAnim();
+    EXPECT_FALSE(canTap("onBtnNameChangeClick"));
+    wait(1);
+    EXPECT_TRUE(canTap("onBtnNameChangeClick"));
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace {
 
 constexpr float pauseSeconds = 1;
 constexpr float moveSeconds = 0.8f;
-constexpr float pressSeconds = 0.6f;
+constexpr float scaleTime = 0.6f;
+constexpr float rotateTime = 0.6f;
 constexpr float tiltDegrees = 20;
 
 }  // namespace
@@ -41,8 +42,8 @@ void HandMoveController::moveFromStartPos() {
 }
 
 void HandMoveController::showPointDown() {
-    tween::scale(handImage, 0.8f, pressSeconds).pingPong(1);
-    tween::rotate(handImage, tiltDegrees, pressSeconds).then([this] { moveFromStartPos(); });
+    tween::scale(handImage, 0.8f, scaleTime).pingPong(1);
+    tween::rotate(handImage, tiltDegrees, rotateTime).then([this] { moveFromStartPos(); });
 }
 
 }  // namespace solvary

@@ -20,7 +20,7 @@ namespace solvary {
 namespace {
 
 constexpr int scoreDigits = 6;
-constexpr float offerY = 225, restY = 75;
+constexpr float yOrgPos = 225, restY = 75;
 constexpr int startCount = 5;
 
 float skyY() {
@@ -38,21 +38,21 @@ void beckon(Node& button, float delay) {
 }  // namespace
 
 void GameOverScreen::build() {
-    gameOverDialog = &ViewSolutionManager::dialog(*this, "GAME OVER");
-    showcase = &gameOverDialog->add<Showcase>(320);
+    GameOverDialog = &ViewSolutionManager::dialog(*this, "GAME OVER");
+    showcase = &GameOverDialog->add<Showcase>(320);
     kit::icon(showcase->window(), "icons/trophy", 250);
 
-    Node& result = kit::area(*gameOverDialog, 180);
+    Node& result = kit::area(*GameOverDialog, 180);
     kit::label(result, "SCORE", kit::type::caption, {0, 68});
     scoreText = &kit::label(result, "", kit::type::display, {0, -20}, {kit::space::dialog, 140});
 
-    Image& best = kit::well(*gameOverDialog, {}, {kit::space::dialog, 120});
+    Image& best = kit::well(*GameOverDialog, {}, {kit::space::dialog, 120});
     kit::icon(best, "icons/crown", 84, {-310, 4});
     kit::label(best, "BEST", kit::type::body.colored(kit::palette::muted), {-196, 2});
     const TextStyle bestStyle = kit::type::heading.colored(kit::palette::gold).aligned(TextAnchor::MiddleRight);
     bestScoreText = &kit::label(best, "", bestStyle, {120, 2}, {450, 90});
 
-    auto& play = kit::button(*gameOverDialog, "Play Again", HANDLER(onBtnPlay));
+    auto& play = kit::button(*GameOverDialog, "Play Again", HANDLER(onBtnPlay));
     play.setIcon("icons/restart");
     btnPlay = &play;
 }
@@ -64,7 +64,7 @@ void GameOverScreen::onOpen() {
         AbbreviationUtility::AbbreviateScore(std::string_view(globals().userProfile.maxScore), scoreDigits));
     setPosition({});
     entrance::fadeIn(*this, 0);
-    gameOverDialog->frame().setY(skyY());
+    GameOverDialog->frame().setY(skyY());
 
     if (globals().doContinueGameOnRV && freeRevive::isAvailable())
         offerToContinue();
@@ -78,7 +78,7 @@ void GameOverScreen::startGameOverAnim() {
     Economy::instance().deleteSavedGame();
     Analytics::instance().GameOver(data.playTime, false);
 
-    drop(*gameOverDialog, restY, 0.15f).delay(0.2f).then([] {
+    drop(*GameOverDialog, restY, 0.15f).delay(0.2f).then([] {
         Adverts::instance().showInterstitial(AdPlacements::OnGameOver);
     });
     showcase->lightUp(0.4f);
@@ -108,7 +108,7 @@ void GameOverScreen::offerToContinue() {
     beckon(kit::videoButton(*countDownDialog, "FREE", HANDLER(onBtnVideoClick)), 0.7f);
 
     countDownDialog->frame().setY(skyY());
-    drop(*countDownDialog, offerY, 0.35f);
+    drop(*countDownDialog, yOrgPos, 0.35f);
     startRoutine(countDown, runCountDown(&countDownImage, &countText));
 }
 

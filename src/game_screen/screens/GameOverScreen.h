@@ -27,7 +27,7 @@ private:
     void onBtnNextClick();
     void withdrawOffer();
 
-    kit::Dialog* gameOverDialog = nullptr;
+    kit::Dialog* GameOverDialog = nullptr;
     Showcase* showcase = nullptr;
     Label* scoreText = nullptr;
     Label* bestScoreText = nullptr;

@@ -3,9 +3,9 @@
 #include "foundation/kit/Kit.h"
 #include "foundation/state/Globals.h"
 #include "foundation/state/Texts.h"
-#include "shell/Diamonds.h"
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/quests/DailyQuestUIComponent.h"
+#include "shell/Diamonds.h"
 #include "shell/Economy.h"
 #include "shell/dialogs/InfoDialog.h"
 
@@ -26,7 +26,12 @@ void DailyQuestScreen::showDailyQuest() {
     creditBlockAlreadyMade();
     diamonds::showBalance(*userDiaQtyText);
     initItems();
-    if (questList.empty()) showInfo(Texts::errorTitle, Texts::noInternetMsg);
+    if (questList.empty())
+        showInfo(Texts::errorTitle, Texts::noInternetMsg, opening.guarded([this] { onInfoScreenPop(); }));
+}
+
+void DailyQuestScreen::onInfoScreenPop() {
+    diamonds::showBalance(*userDiaQtyText);
 }
 
 void DailyQuestScreen::creditBlockAlreadyMade() {
@@ -57,7 +62,8 @@ void DailyQuestScreen::initItems() {
 void DailyQuestScreen::onClaimClick(int questType) {
     playClick();
     DailyQuestData& quest = quest_rules::questOfType(questList, questType);
-    showInfo("REWARD", fmt::format("You have been rewarded with {} Diamonds.", quest.reward));
+    showInfo("REWARD", fmt::format("You have been rewarded with {} Diamonds.", quest.reward),
+             opening.guarded([this] { onInfoScreenPop(); }));
     Economy::instance().availDailyQuestReward(quest.reward, questType);
     quest.status = DailyQuestStatus::Collected;
     DailyQuestManager::instance().saveDailyQuestData(questList);

@@ -16,6 +16,7 @@ protected:
 
 private:
     void showDailyQuest();
+    void onInfoScreenPop();
     void creditBlockAlreadyMade();
     void initItems();
     void onClaimClick(int questType);

@@ -42,7 +42,7 @@ Routine SplashScript::waitForCountryCallback() {
     auto& services = ServiceStartUp::instance();
     co_await waitSeconds(checkInterval);
     log::debug("Country Fetch Start ...");
-    for (int check = 0; check < mostChecks; ++check) {
+    for (int timeCount = 0; timeCount < mostChecks; ++timeCount) {
         const bool known = CountryLookup::isCountryKnown() && services.isConsentRegionKnown();
         co_await waitSeconds(known ? waitOnceKnown : checkInterval);
         if (known) break;
