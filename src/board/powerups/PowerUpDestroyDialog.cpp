@@ -45,6 +45,7 @@ void PowerUpDestroyDialog::build() {
               {PowerUpTypes::SWAP, &kit::priceButton(*panel, "icons/swap", HANDLER(onBtnPowerupSwap))},
               {PowerUpTypes::BOMB, &kit::priceButton(*panel, "icons/bomb", HANDLER(onBtnPowerupBomb))}};
     videoBtn = &kit::videoButton(*panel, "", HANDLER(onBtnVideoAdClick));
+    videoBtn->setTrailingIcon("icons/diamond");
 }
 
 void PowerUpDestroyDialog::onOpen() {

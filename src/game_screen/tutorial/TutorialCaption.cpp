@@ -5,17 +5,18 @@
 namespace solvary {
 namespace {
 
-constexpr Vec2 cardSize{920, 260};
-constexpr Vec2 lineSize{840, 100};
+constexpr Vec2 cardSize{920, 168};
+constexpr Vec2 lineSize{840, 88};
+constexpr float gapToBoard = 10;
 constexpr float fadeSeconds = 1;
 constexpr float subTextDelay = 0.5f;
 
 }  // namespace
 
 TutorialCaption::TutorialCaption()
-    : textsBackground(kit::card(*this, {}, cardSize, kit::palette::violet)),
+    : textsBackground(kit::card(*this, {0, gapToBoard + cardSize.y / 2}, cardSize, kit::palette::violet)),
       headText(
-          kit::label(textsBackground, "", kit::type::title.sized(84).colored(kit::palette::gold), {0, 48}, lineSize)),
+          kit::label(textsBackground, "", kit::type::title.sized(68).colored(kit::palette::gold), {0, 40}, lineSize)),
       subTextOne(kit::label(textsBackground, "", kit::type::heading, {}, lineSize)) {
     hideTexts();
 }
@@ -24,7 +25,7 @@ void TutorialCaption::setTexts(const std::string& header, const std::string& sub
     hideTexts();
     headText.setText(header);
     subTextOne.setText(subText);
-    subTextOne.setY(header.empty() ? 4 : -42);
+    subTextOne.setY(header.empty() ? 4 : -30);
     subTextOne.setFontSize(header.empty() ? headText.style().size : kit::type::heading.size);
 
     tween::alpha(textsBackground, 1, fadeSeconds).ease(Ease::OutCubic);

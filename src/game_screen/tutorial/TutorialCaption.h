@@ -6,7 +6,7 @@ namespace solvary {
 
 class Label;
 
-/// The card that says what to do.
+/// The card that says what to do. It stands on its position.
 class TutorialCaption : public Node {
 public:
     TutorialCaption();

@@ -71,7 +71,7 @@ Rect TutorialManager::playArea() const {
 }
 
 void TutorialManager::onResize() {
-    // The caption has the hidden score's room, and the board's top row, which no lesson uses.
+    // The caption has the hidden score's room.
     caption.setWorldPosition({0, core.board.worldRect().max.y});
     tutorialMask.moveTo(playArea());
 }

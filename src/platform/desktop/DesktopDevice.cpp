@@ -13,6 +13,8 @@
 namespace solvary {
 namespace {
 
+constexpr const char* linkUnavailable = "This link is not available.";
+
 std::string_view systemLocale() {
     for (const char* variable : {"LC_ALL", "LC_ADDRESS", "LANG"}) {
         if (const char* value = SDL_getenv(variable); value && *value) return value;
@@ -51,17 +53,18 @@ std::size_t DesktopDevice::heapBytes() const {
 }
 
 void DesktopDevice::openUrl(const std::string& url) {
-    if (url.empty()) return;
+    if (url.empty()) return showNotice(linkUnavailable);
     if (!isWebOrMailLink(url)) {
         log::warn("Only web and mail links are opened, not {}", url);
     } else if (SDL_OpenURL(url.c_str()) != 0) {
         log::warn("The link {} could not be opened: {}", url, SDL_GetError());
+        showNotice(linkUnavailable);
     }
 }
 
 void DesktopDevice::share(const ShareRequest& request) {
+    if (request.text.empty() && request.path.empty()) return showNotice(linkUnavailable);
     setClipboard(request.text.empty() ? request.path : request.text);
-    if (!showNotice) return;
     showNotice(request.path.empty() ? "Copied to the clipboard."
                                     : "Copied to the clipboard. The file is " + request.path);
 }

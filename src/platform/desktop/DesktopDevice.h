@@ -23,8 +23,8 @@ public:
     void vibrate(HapticKind) override {}
     void quit() override;
 
-    /// Tells the player what became of a share.
-    std::function<void(const std::string&)> showNotice;
+    /// Tells the player what became of a share, or that a link leads nowhere.
+    std::function<void(const std::string&)> showNotice = [](const std::string&) {};
 
 private:
     DeviceInfo description;

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "platform/local/Later.h"
+#include "platform/local/PlaceholderLook.h"
 #include "platform/local/Sheet.h"
 
 namespace solvary {
@@ -17,6 +18,7 @@ void AccountPrompt::ask(std::function<void(const std::string&)> onAnswer) {
         if (scriptedAnswer) return finish(*scriptedAnswer);
         Sheet::open({
             .icon = "icons/shield",
+            .iconTint = placeholder::accent,
             .title = "Sign in with " + provider,
             .message = "This build checks no password. Name an account: the same name always finds the same progress.",
             .fieldHint = "Account name",

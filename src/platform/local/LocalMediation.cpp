@@ -7,6 +7,7 @@
 #include "platform/local/Later.h"
 #include "platform/local/PlaceholderAdvert.h"
 #include "platform/local/PlaceholderBanner.h"
+#include "platform/local/PlaceholderLook.h"
 #include "platform/local/Sheet.h"
 
 namespace solvary {
@@ -159,6 +160,7 @@ void LocalMediation::showConsentFlow(std::function<void()> onFinished) {
         });
     };
     Sheet::open({.icon = "icons/shield",
+                 .iconTint = placeholder::accent,
                  .title = "Personalised adverts?",
                  .message = "On a phone, the advert service would ask you here.",
                  .choices = {{"sheetDeny", "Don't allow", answer(false)}, {"sheetAllow", "Allow", answer(true)}}});

@@ -33,7 +33,7 @@ void Sheet::onCreate() {
     tag(*card, {}, {300, 60}, "PLACEHOLDER").pin(anchor::top, {});
 
     usedHeight = margin + gap;
-    if (content.icon) addRow(150).addAt<Image>({}, {150, 150}, content.icon);
+    if (content.icon) addRow(150).addAt<Image>({}, {150, 150}, content.icon, content.iconTint);
     caption(addRow(80), {}, {rowWidth, 80}, content.title, 60, ink);
     auto& message = caption(*card, {}, {}, content.message, 40, faintInk);
     const float messageHeight = message.preferredSize(rowWidth).y + gap;

@@ -25,6 +25,8 @@ public:
 
     struct Content {
         Sprite icon{};
+        /// A plain white icon needs one, since the card is white too.
+        Color iconTint = Color::white();
         std::string title{};
         std::string message{};
         /// Not empty: the sheet has a text field with this hint, and the last choice needs some text in it.
