@@ -71,7 +71,7 @@ std::vector<std::string> candidatesAfter(const std::string& lastType) {
     std::vector<std::string> types{PopUpType::APP_REVIEW, PopUpType::FB_LOGIN, PopUpType::SHARE};
     const auto last = std::ranges::find(types, lastType);
     if (last != types.end() && last + 1 != types.end()) {
-        std::ranges::rotate(types, last + 1);
+        std::rotate(types.begin(), last + 1, types.end());
         types.pop_back();
     }
     return types;

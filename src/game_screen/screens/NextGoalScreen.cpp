@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "foundation/format/AbbreviationUtility.h"
+#include "foundation/kit/Entrance.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
 #include "foundation/widgets/BlockDummy.h"
 #include "game_screen/screens/parts/BlockShareButtons.h"
-#include "shell/Diamonds.h"
-#include "foundation/kit/Entrance.h"
 #include "game_screen/screens/parts/RewardBadge.h"
 #include "game_screen/screens/parts/Showcase.h"
 #include "shell/Diamonds.h"

@@ -42,6 +42,13 @@ struct TextStyle {
     Color outlineColor = Color::clear();
     float outline = 0;
 
+    template <class T>
+    constexpr TextStyle with(T TextStyle::*member, T value) const {
+        TextStyle copy = *this;
+        copy.*member = value;
+        return copy;
+    }
+
     constexpr TextStyle sized(float em) const { return with(&TextStyle::size, em); }
     constexpr TextStyle colored(Color c) const { return with(&TextStyle::color, c); }
     constexpr TextStyle aligned(TextAnchor a) const { return with(&TextStyle::alignment, a); }
@@ -50,13 +57,6 @@ struct TextStyle {
     constexpr TextStyle counting() const { return with(&TextStyle::fixedDigits, true); }
     constexpr TextStyle outlined(Color c, float ems = 0.07f) const {
         return with(&TextStyle::outlineColor, c).with(&TextStyle::outline, ems);
-    }
-
-    template <class T>
-    constexpr TextStyle with(T TextStyle::*member, T value) const {
-        TextStyle copy = *this;
-        copy.*member = value;
-        return copy;
     }
 };
 

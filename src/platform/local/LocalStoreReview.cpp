@@ -18,7 +18,7 @@ void addStars(Node& row) {
             for (auto* image : row.findAll<Image>())
                 image->setSprite(index++ <= star ? "icons/star" : "icons/star_empty");
         };
-        const Vec2 position{static_cast<float>(star - starCount / 2) * side * 1.15f, 0};
+        const Vec2 position{(static_cast<float>(star) - (starCount - 1) / 2.0f) * side * 1.15f, 0};
         auto& button =
             row.addAt<Button>(position, {side, side}, Handler{"sheetStar:" + std::to_string(star + 1), rate});
         button.add<Image>("icons/star").fillParent();

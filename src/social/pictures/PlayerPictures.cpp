@@ -40,11 +40,11 @@ PicturePtr portrait(const Picture& source) {
     const int left = (source.width - side) / 2;
     const int top = (source.height - side) / 2;
 
-    auto result = std::make_shared<Picture>(portraitSide, portraitSide);
+    auto result = std::make_shared<Picture>(Picture{portraitSide, portraitSide});
     result->pixels.reserve(portraitSide * portraitSide * channels);
     for (int y = 0; y < portraitSide; ++y) {
         for (int x = 0; x < portraitSide; ++x) {
-            const auto row = static_cast<std::size_t>(top + y * side / portraitSide);
+            const std::size_t row = top + y * side / portraitSide;
             const auto* pixel = &source.pixels[(row * source.width + left + x * side / portraitSide) * channels];
             const float inside = std::clamp(radius - distance({x + 0.5f, y + 0.5f}, {radius, radius}), 0.0f, 1.0f);
             result->pixels.insert(result->pixels.end(),
