@@ -27,8 +27,12 @@ bool isAtRest() {
 
 /// The open tile on which the piece's second block would land.
 std::optional<int> partnerOf(const HexBoard& board, int tile, int slot) {
+    // isValidPos cannot tell the row above from the row below.
+    const float firstAboveMiddle = slotPosition(slot, board.distanceBwBlocks, board.blockSize).y;
     for (const int other : board.shape.neighboursOf(tile)) {
-        const bool fits = isValidPos(slot, board.shape.cellOf(tile), board.shape.cellOf(other));
+        const float tileAboveOther = board.tile(tile).position().y - board.tile(other).position().y;
+        const bool fits = firstAboveMiddle * tileAboveOther >= 0 &&
+                          isValidPos(slot, board.shape.cellOf(tile), board.shape.cellOf(other));
         if (fits && board.isOpen(board.tile(other))) return other;
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/DesktopDevice.h"
+#include "support/PlatformTest.h"
 
 namespace solvary {
 namespace {
@@ -12,6 +13,17 @@ TEST(DesktopDevice, OpensOnlyWebAndMailLinks) {
     for (const char* url : {"", "http", "file:///etc/passwd", "--help", "/bin/sh", "https://a\nb"}) {
         EXPECT_FALSE(isWebOrMailLink(url)) << url;
     }
+}
+
+using DesktopDeviceTest = PlatformTest;
+
+TEST_F(DesktopDeviceTest, SaysSoWhenALinkHasNoAddress) {
+    DesktopDevice desktop;
+    testing::MockFunction<void(const std::string&)> notice;
+    desktop.showNotice = notice.AsStdFunction();
+    EXPECT_CALL(notice, Call(testing::HasSubstr("not available"))).Times(2);
+    desktop.openUrl("");
+    desktop.share({.title = "A link that is not set"});
 }
 
 TEST(DesktopDevice, FindsTheCountryOfALocale) {
