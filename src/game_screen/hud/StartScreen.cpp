@@ -1,6 +1,7 @@
 #include "game_screen/hud/StartScreen.h"
 
 #include "foundation/kit/Kit.h"
+#include "foundation/state/UIGlobals.h"
 #include "foundation/widgets/BlockDummy.h"
 
 namespace solvary {
@@ -27,8 +28,7 @@ StartScreen::StartScreen()
 
     goal.setY(170);
     kit::halo(goal, 760);
-    // The block is translucent, and the rays must not shine through it.
-    kit::icon(goal, "board/hex", blockSide).setColor(kit::palette::card);
+    blockBacking = &kit::icon(goal, "board/hex", blockSide);
     StartScreenBlock = &goal.add<BlockDummy>(blockSide);
     kit::label(goal, "NEXT GOAL", kit::type::title.colored(kit::palette::gold), {0, 250});
 }
@@ -38,6 +38,8 @@ void StartScreen::show(int nextMilestoneExp) {
     if (nextMilestoneExp > 0) {
         StartScreenBlock->Set(nextMilestoneExp);
         StartScreenBlock->bgImage->setColorAlpha(0.8f);
+        // The block is translucent: the rays must not shine through it, nor anything else shift its hue.
+        blockBacking->setColor(UIGlobals::getBlockColor(nextMilestoneExp));
     }
     hide();
     setActive(true);

@@ -5,6 +5,7 @@
 namespace solvary {
 
 class BlockDummy;
+class Image;
 class Label;
 
 /// The tap-to-start overlay, which names the block to aim for.
@@ -20,6 +21,7 @@ private:
     void onStartScreenTap();
 
     Node& goal;
+    Image* blockBacking;
     BlockDummy* StartScreenBlock;
     Label& StartScreenText;
 };

@@ -25,6 +25,7 @@ void OOMPowerupScreen::build() {
     tween::move(missile, {8, 8}, 0.9f).ease(Ease::InOutSine).pingPong();
 
     msgText = &kit::message(panel, "", kit::type::heading.sized(56));
+    kit::area(panel, 0);  // A second gap, between the words and the button.
     btnPowerup = &kit::priceButton(panel, "icons/missile", HANDLER(onBtnPowerupClick));
     lblOr = &kit::message(panel, "OR", kit::type::caption);
     btnRv = &kit::videoButton(panel, "FREE", HANDLER(onBtnReviveRVClick));

@@ -36,7 +36,7 @@ void PauseScreen::build() {
     panel = &kit::dialog(*this, "PAUSED");
     panel->setGap(kit::space::s);
     switches = &panel->add<SoundSwitches>();
-    kit::area(*panel, kit::space::m);
+    kit::area(*panel, kit::space::l);
     menuButton(*panel, "icons/play", "RESUME", HANDLER(OnBtnBack), kit::palette::green);
     menuButton(*panel, "icons/home", "HOME", HANDLER(OnBtnHomeClick));
     menuButton(*panel, "icons/settings", "SETTINGS", HANDLER(onBtnSettingsClick));
