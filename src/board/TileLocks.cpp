@@ -90,6 +90,8 @@ void TileLocks::unlock(BoardTile& tile) {
     tile.removeLock();
     core.cycle.gameOver = false;
     rippleEffectController.startAnim(tile.position());
+    // Any write of the profile would store the charge, but only a save stores the locks.
+    core.saveGame(false, false);
 }
 
 void TileLocks::onTileUnlocked(const LockTile& tileObj) {

@@ -32,6 +32,8 @@ TEST_F(TileLocksTest, ADiamondLockIsChargedOnceAndOnlyToThoseWhoCanPay) {
     tapTile(43);
     tapTile(24);
     EXPECT_THAT(lockedTiles(), ElementsAre(0, 24, 43));
+    // Stored at once: a kill must not leave a lock that was paid for.
+    EXPECT_THAT(prefs().getString(LockTileSave::listKey), testing::Not(testing::HasSubstr("43")));
     wait(0.35);
     tapTile(0);
     waitForScreen("ShopManager");
