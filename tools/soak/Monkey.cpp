@@ -93,7 +93,9 @@ private:
     void tapAButton() {
         // Left to itself it would seldom stay on the board for long.
         if (GameCore::find() && screens().stackCount() == 0 && random.range(0, 3) > 0) return makeAMove();
-        const auto buttons = Finger::buttons();
+        auto buttons = Finger::buttons();
+        // A developer's button that throws on purpose.
+        std::erase(buttons, "onBtnTestException");
         if (!buttons.empty()) run("tap " + pick(buttons, random));
     }
 
