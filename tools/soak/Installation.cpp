@@ -33,7 +33,7 @@ void Installation::wipe() {
 }
 
 void Installation::run(const std::string& line) {
-    if (trace) fmt::print(stderr, "{:.200}\n", line);
+    if (trace) fmt::print(stderr, "{:<40.200} # on {}\n", line, game().state()["screens"].dump());
     game().run(line);
 }
 
