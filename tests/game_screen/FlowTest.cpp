@@ -347,5 +347,17 @@ TEST_F(Flow, TheDailyRewardIsOfferedOnReturnOnlyAfterALongAbsence) {
     }
 }
 
+TEST_F(Flow, AGameThatEndsUnderAnOpenQuestionCanStillBeGivenUp) {
+    SavedGame position = fullGame();
+    position.blocksList[0] = 0;
+    playFrom(position);
+    drop(0);
+    run("open ChoiceDialogSmallTwoBtns");
+    waitForScreen("OOMPowerupScreen");
+    back();
+    tap("onBtn1Click");
+    waitForScreen("GameOverScreen");
+}
+
 }  // namespace
 }  // namespace solvary

@@ -55,6 +55,9 @@ void GameOverFlow::onPowerUpDestroyDialogPop(int powerUpType) {
 }
 
 void GameOverFlow::askToGiveUp() {
+    // A question that the game over overtook would keep this one from being asked, and the game from ever ending.
+    if (screens().isOpen(ScreenType::ChoiceDialogSmallTwoBtns))
+        screens().popScreen(ScreenType::ChoiceDialogSmallTwoBtns);
     const Action giveUp = guarded([this] { showGameOver(); });
     screens().pushScreen(ScreenType::ChoiceDialogSmallTwoBtns,
                          ChoiceDialogSmallTwoBtnsData{
