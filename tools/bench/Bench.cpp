@@ -16,7 +16,7 @@ void Bench::visitEveryScreen() {
     for (const auto& [type, sample] : sampleScreens()) {
         screens().pushScreen(type, sample);
         driver.wait(1);
-        if (screens().isOpen(type)) screens().popScreen(type);
+        while (screens().stackCount() > 0) screens().popScreen(screens().openScreens().back()->type());
         driver.wait(0.5);
     }
 }

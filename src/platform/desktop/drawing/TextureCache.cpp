@@ -13,14 +13,15 @@
 namespace solvary {
 namespace {
 
-/// The page, and all large pictures together, may each hold this many times the pixels of the canvas.
-constexpr float canvasesCached = 2.5f;
+/// A page, and all large pictures together, may each hold this many times the pixels of the canvas.
+constexpr float canvasesCached = 2;
+constexpr std::size_t pagesKept = 2;
 constexpr float minPageSide = 1024;
 constexpr float maxPageSide = 4096;
 /// Anything larger than this share of the page's side gets a texture of its own.
 constexpr int pageSidesPerLargePicture = 5;
-/// Should one frame need more than a page, it is not emptied again and again.
-constexpr std::uint64_t framesBetweenEmptyings = 120;
+/// Should one frame need more pages than are kept, they are not dropped again and again.
+constexpr std::uint64_t framesBetweenDrops = 120;
 constexpr float maxSpriteSide = 4000;
 constexpr float maxEm = 600;
 /// Small things are rasterised larger than shown: filtered down they stay crisp between two pixels, and move smoothly.
@@ -80,9 +81,9 @@ TextureCache::TextureCache(SDL_Renderer& renderer, TtfFonts& fonts, SDL_BlendMod
 void TextureCache::beginFrame(Vec2 canvasPixels) {
     const float budget = canvasPixels.x * canvasPixels.y * canvasesCached;
     pageSide = static_cast<int>(std::clamp(std::sqrt(budget), minPageSide, maxPageSide));
-    if (pages.size() > 1 && frame >= pagesEmptiedAt + framesBetweenEmptyings) {
-        while (!pages.empty()) drop(pages, pages.begin());
-        pagesEmptiedAt = frame;
+    if (pages.size() > pagesKept && frame >= pageDroppedAt + framesBetweenDrops) {
+        drop(pages, std::ranges::min_element(pages.begin(), std::prev(pages.end()), {}, &Sheet::usesThisFrame));
+        pageDroppedAt = frame;
     }
 
     const auto addArea = [](float sum, const Sheet& sheet) { return sum + static_cast<float>(sheet.area()); };
@@ -92,6 +93,7 @@ void TextureCache::beginFrame(Vec2 canvasPixels) {
         if (oldest->lastUsed == frame) break;
         drop(singles, oldest);
     }
+    for (Sheet& page : pages) page.usesThisFrame = 0;
     ++frame;
 }
 
@@ -106,7 +108,10 @@ TextureCache::Region TextureCache::regionFor(const DrawItem& item, float pixelsP
     if (found == entries.end() || (item.sprite.picture() && found->second.picture.expired())) {
         found = entries.insert_or_assign(key, rasterise(item, key)).first;
     }
-    if (found->second.sheet) found->second.sheet->lastUsed = frame;
+    if (Sheet* sheet = found->second.sheet) {
+        sheet->lastUsed = frame;
+        ++sheet->usesThisFrame;
+    }
     return found->second.region;
 }
 

@@ -11,7 +11,7 @@ namespace solvary {
 class TtfFonts;
 
 /// Rasterises sprites and glyphs on first use, at the size shown, and forgets what has long been out of sight.
-/// Small ones share one atlas page, so that a frame needs few draw calls; a full page is emptied and filled anew.
+/// Small ones share a few atlas pages, so that a frame needs few draw calls; the page least in use makes room.
 class TextureCache {
 public:
     struct Region {
@@ -44,6 +44,7 @@ private:
         int height = 0;
         std::vector<Shelf> shelves;
         std::uint64_t lastUsed = 0;
+        int usesThisFrame = 0;
     };
 
     struct Key {
@@ -82,7 +83,7 @@ private:
     std::list<Sheet> singles;
     std::unordered_map<Key, Entry, KeyHash> entries;
     int pageSide = 0;
-    std::uint64_t pagesEmptiedAt = 0;
+    std::uint64_t pageDroppedAt = 0;
     std::uint64_t frame = 0;
 };
 
