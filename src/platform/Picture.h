@@ -24,7 +24,7 @@ class Pictures : public Singleton<Pictures> {
 public:
     virtual ~Pictures() = default;
 
-    /// PNG, JPEG or GIF; null for anything undecodable or huge.
+    /// PNG or JPEG; null for anything undecodable or huge.
     virtual PicturePtr decode(std::string_view bytes) = 0;
     virtual std::string encodePng(const Picture& picture) = 0;
     virtual std::string encodeJpeg(const Picture& picture) = 0;

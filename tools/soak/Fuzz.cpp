@@ -148,8 +148,7 @@ public:
         installOnce();
         Pictures& codec = Pictures::instance();
         const PicturePtr icon = codec.art("ui/app_icon", 24, 24);
-        const std::string gif("GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\1\0\1\0\0\2\2D\1\0;", 35);
-        const std::string sound[] = {codec.encodePng(*icon), codec.encodeJpeg(*icon), gif};
+        const std::string sound[] = {codec.encodePng(*icon), codec.encodeJpeg(*icon)};
         if (const PicturePtr picture = codec.decode(spoil(pick(sound, random)))) {
             require(std::ssize(picture->pixels) == 4L * picture->width * picture->height, "a picture is incomplete");
         }

@@ -29,7 +29,6 @@ struct Bytes {
     std::size_t operator[](std::size_t at) const { return at < data.size() ? static_cast<std::uint8_t>(data[at]) : 0; }
     std::size_t big16(std::size_t at) const { return (*this)[at] << 8 | (*this)[at + 1]; }
     std::size_t big32(std::size_t at) const { return big16(at) << 16 | big16(at + 2); }
-    std::size_t little16(std::size_t at) const { return (*this)[at + 1] << 8 | (*this)[at]; }
 };
 
 std::optional<Header> jpegHeader(Bytes bytes) {
@@ -45,24 +44,11 @@ std::optional<Header> jpegHeader(Bytes bytes) {
     return std::nullopt;
 }
 
-/// The first image's size, which need not be that of the screen it is declared to lie on.
-std::optional<Header> gifHeader(Bytes bytes) {
-    const bool hasPalette = (bytes[10] & 0x80) != 0;
-    std::size_t at = 13 + (hasPalette ? 6u << (bytes[10] & 7) : 0);
-    while (bytes[at] == '!') {
-        at += 2;
-        while (bytes[at] != 0) at += 1 + bytes[at];
-        ++at;
-    }
-    if (bytes[at] != ',') return std::nullopt;
-    return Header{"GIF", bytes.little16(at + 5), bytes.little16(at + 7)};
-}
-
+/// No other format is let in: the GIF decoder, for one, sets gigabytes aside for a spoilt file of a few bytes.
 std::optional<Header> headerOf(std::string_view data) {
     const Bytes bytes{data};
     if (data.starts_with("\x89PNG") && data.find("IHDR") == 12) return Header{"PNG", bytes.big32(16), bytes.big32(20)};
     if (data.starts_with("\xFF\xD8")) return jpegHeader(bytes);
-    if (data.starts_with("GIF8")) return gifHeader(bytes);
     return std::nullopt;
 }
 
