@@ -1,17 +1,17 @@
 #include "shell/Diamonds.h"
 
+#include "foundation/events/EventBusManager.h"
 #include "foundation/state/Globals.h"
+#include "foundation/util/Utillites.h"
 #include "platform/engine/Label.h"
 #include "shell/Economy.h"
 #include "shell/dialogs/InfoDialog.h"
+#include "shell/home/HomeUIManager.h"
+#include "shell/ports/Adverts.h"
+#include "shell/ports/GameHud.h"
 #include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/MetaScreenData.h"
 #include "shell/screens/data/ServicesScreenData.h"
-#include "foundation/util/Utillites.h"
-#include "foundation/events/EventBusManager.h"
-#include "shell/home/HomeUIManager.h"
-#include "shell/ports/GameHud.h"
-#include "shell/ports/Adverts.h"
 
 namespace solvary::diamonds {
 

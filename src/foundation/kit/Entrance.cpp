@@ -2,7 +2,6 @@
 
 namespace solvary::entrance {
 
-
 void popIn(Node& node, float delay) {
     constexpr float dipScale = 0.8f;
     growIn(node, delay, 10 * frame).then([&node] { tween::scale(node, dipScale, 5 * frame).pingPong(1); });

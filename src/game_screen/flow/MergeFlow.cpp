@@ -48,7 +48,8 @@ void MergeFlow::CheckAndShowDialogsAndAnimation(const Cascade& cascade) {
     if (!prompted && ui.clock.doShowAdbreak && cascade.mergeCount >= globals().adBreakMinMergeCount) {
         return takeAdBreak();
     }
-    ui.goodJobAnim.playTextAnim(ui.core.getGameboardPositon() + praiseOffset, cascade.comboCount, cascade.lastBlockRect);
+    ui.goodJobAnim.playTextAnim(ui.core.getGameboardPositon() + praiseOffset, cascade.comboCount,
+                                cascade.lastBlockRect);
 }
 
 void MergeFlow::takeAdBreak() {

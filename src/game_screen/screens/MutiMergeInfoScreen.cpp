@@ -1,7 +1,7 @@
 #include "game_screen/screens/MutiMergeInfoScreen.h"
 
-#include "foundation/widgets/BlockDummy.h"
 #include "foundation/kit/Entrance.h"
+#include "foundation/widgets/BlockDummy.h"
 #include "game_screen/screens/parts/Showcase.h"
 
 namespace solvary {

@@ -1,10 +1,10 @@
 #include "game_screen/screens/NewBlockUnlockScreen.h"
 
+#include "foundation/kit/Entrance.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Constants.h"
 #include "game_screen/effects/Praise.h"
 #include "game_screen/screens/parts/BlockRow.h"
-#include "foundation/kit/Entrance.h"
 #include "platform/engine/Stage.h"
 #include "shell/SoundController.h"
 #include "shell/ports/Adverts.h"

@@ -1,15 +1,15 @@
 #include "meta/offers/DoubleUpScreen.h"
 
+#include "foundation/kit/Entrance.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
 #include "foundation/widgets/DotsLoaderController.h"
-#include "shell/Diamonds.h"
 #include "meta/offers/DoubledBlock.h"
+#include "shell/Diamonds.h"
 #include "shell/SoundController.h"
 #include "shell/ports/Adverts.h"
 #include "shell/ports/Analytics.h"
 #include "shell/ports/GameHud.h"
-#include "foundation/kit/Entrance.h"
 
 namespace solvary {
 

@@ -11,8 +11,9 @@ namespace {
 
 void addTwinkle(Node& prize) {
     // The first picture is blank, for the pauses.
-    auto& twinkle = prize.add<SpriteAnimController>(std::vector<Sprite>{
-        "fx/twinkle_0", "fx/twinkle_1", "fx/twinkle_2", "fx/twinkle_3", "fx/twinkle_4", "fx/twinkle_5", "fx/twinkle_6", "fx/twinkle_7", "fx/twinkle_0"});
+    auto& twinkle = prize.add<SpriteAnimController>(
+        std::vector<Sprite>{"fx/twinkle_0", "fx/twinkle_1", "fx/twinkle_2", "fx/twinkle_3", "fx/twinkle_4",
+                            "fx/twinkle_5", "fx/twinkle_6", "fx/twinkle_7", "fx/twinkle_0"});
     twinkle.setSize(prize.size() * 1.3f);
     twinkle.frameTime = 0.07f;
     twinkle.startUpDelay = twinkle.repeatDelay = 0.6f;
