@@ -32,11 +32,12 @@ private:
     rlimit usual{};
 };
 
-/// The board as the next start would find it in the database.
+/// The board as the next start would find it in the database; none between a game over and the next save.
 TileValues storedBoard(const Installation& installation) {
     Sqlite database(installation.options.dataFolder + "/db.sqlite", Sqlite::Mode::ReadOnly);
     require(asText(database.query("PRAGMA integrity_check").at(0).at(0)) == "ok", "the database is damaged");
-    return fromJson<SavedGame>(asText(database.query("SELECT savedGame FROM UserProfile").at(0).at(0))).blocksList;
+    const std::string text = asText(database.query("SELECT savedGame FROM UserProfile").at(0).at(0));
+    return text.empty() ? TileValues() : fromJson<SavedGame>(text).blocksList;
 }
 
 TileValues save() {
