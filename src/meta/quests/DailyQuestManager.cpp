@@ -17,6 +17,8 @@ namespace {
 constexpr std::string_view dailyQuestDtKey = "dailyQuestDt";
 constexpr std::string_view dailyQuestDataKey = "dailyQuestDataKey";
 constexpr std::string_view listKey = "DailyQuestDataList";
+/// Beyond any target, and leaves a stored count room to grow without overflowing.
+constexpr int highestProgress = 1'000'000;
 
 /// Quests are a side matter: no fault in them may disturb the game that reports to them.
 void reportingFailure(const Action& action) {
@@ -50,6 +52,7 @@ void DailyQuestManager::loadDailyQuestData(int maxBlock) {
     dailyQuest.emplace();
     if (prefs().hasKey(dailyQuestDataKey)) {
         dailyQuest = listFromJson<DailyQuestData>(prefs().getString(dailyQuestDataKey), listKey);
+        for (DailyQuestData& quest : *dailyQuest) quest.progress = std::clamp(quest.progress, 0, highestProgress);
     } else {
         setNewDailyQuest(maxBlock);
     }
