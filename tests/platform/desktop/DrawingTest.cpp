@@ -1,4 +1,7 @@
+#include <cstdlib>
+
 #include "platform/engine/Image.h"
+#include "platform/engine/Painter.h"
 #include "platform/engine/Stage.h"
 #include "support/PlatformTest.h"
 
@@ -52,6 +55,17 @@ protected:
 
     Picture draw(const DrawList& list) { return platform->display().photograph(list); }
 };
+
+TEST_F(DrawingTest, WithoutOpenGlASlicedSpriteKeepsItsColour) {
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    DrawList list;
+    Painter(list, Rect::around({}, Stage::baseSize))
+        .sliced(Sprite("ui/card").inked(red), Rect::around({}, {600, 400}), 56, Color::white());
+    const Picture picture = draw(list);
+    ::unsetenv("SDL_RENDER_DRIVER");
+    EXPECT_GT(rgbAt(picture, 400, 480) >> 16, 0xC0u);
+    EXPECT_LT(rgbAt(picture, 400, 480) & 0xFF, 0x60u);
+}
 
 TEST_F(DrawingTest, NothingIsDrawnOutsideTheClipOrOnTheSideBars) {
     DrawItem everywhere = quad(Rect::around({}, {5000, 5000}), red);

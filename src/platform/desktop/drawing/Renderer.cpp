@@ -29,6 +29,13 @@ std::array<Vec2, 4> glyphCorners(const std::array<Vec2, 4>& em, const Rect& box)
             toCanvas.apply(Vec2{box.max.x, box.min.y}), toCanvas.apply(box.min)};
 }
 
+/// A sliced sprite stretches a line of no width, which the software renderer would paint as a plain white fill.
+void widenLines(std::array<Vec2, 4>& uv, Vec2 rasterPixels) {
+    constexpr std::array<Vec2, 4> outward{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+    const Vec2 onePixel{uv[0].x == uv[2].x ? 1 / rasterPixels.x : 0, uv[0].y == uv[2].y ? 1 / rasterPixels.y : 0};
+    for (std::size_t i = 0; i < uv.size(); ++i) uv[i] += outward[i] * onePixel;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& renderer, TtfFonts& fonts)
@@ -76,11 +83,15 @@ void Renderer::add(const DrawItem& item, const TextureCache::Region& region, con
     batchTexture = region.texture;
 
     const auto corners = isGlyph ? glyphCorners(item.corners, region.box) : item.corners;
+    auto uvs = isGlyph ? wholeSprite : item.uv;
+    if (item.sprite && isSoftware()) widenLines(uvs, item.rasterSize * viewport.pixelsPerUnit());
     const std::array colors{vertexColor(item.top), vertexColor(item.bottom)};
     const auto first = static_cast<int>(vertices.size());
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 pixel = viewport.toPixel(corners[i]);
-        const Vec2 uv = region.uvOrigin + region.uvSize * (isGlyph ? wholeSprite[i] : item.uv[i]);
+        Vec2 pixel = viewport.toPixel(corners[i]);
+        // The software renderer truncates each rectangle's place and size apart, which would open seams.
+        if (isSoftware()) pixel = {std::round(pixel.x), std::round(pixel.y)};
+        const Vec2 uv = region.uvOrigin + region.uvSize * uvs[i];
         vertices.push_back({{pixel.x, pixel.y}, colors[i / 2], {uv.x, uv.y}});
     }
     for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
@@ -90,7 +101,7 @@ SDL_Color Renderer::vertexColor(Color color) const {
     const auto byte = [](float channel) {
         return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
     };
-    const float weight = blendMode == SDL_BLENDMODE_BLEND ? 1 : std::min(color.a, 1.f);
+    const float weight = isSoftware() ? 1 : std::min(color.a, 1.f);
     return {byte(color.r * weight), byte(color.g * weight), byte(color.b * weight), byte(color.a)};
 }
 

@@ -18,6 +18,7 @@ public:
     static SDL_Rect pixelsOf(const Rect& region, const Viewport& viewport);
 
 private:
+    bool isSoftware() const { return blendMode == SDL_BLENDMODE_BLEND; }
     void add(const DrawItem& item, const TextureCache::Region& region, const Viewport& viewport);
     SDL_Color vertexColor(Color color) const;
     void flush();
