@@ -27,7 +27,7 @@ constexpr float maxEm = 600;
 /// Small things are rasterised larger than shown: filtered down they stay crisp between two pixels, and move smoothly.
 constexpr float oversampling = 1.6f;
 constexpr float oversampledUpTo = 112;
-/// Large art is soft art (glows, rays), and too costly to rasterise again for each step of a pop.
+/// Large art is too costly to rasterise again for each step of a pop.
 constexpr float largeArtSide = 256;
 
 /// A pop passes through every scale; it is served by a few rasters.
@@ -36,6 +36,12 @@ float scaleStep(float scale) {
     if (scale <= 0.75f) return 0.7f;
     if (scale <= 1.3f) return 1;
     return scale <= 2.4f ? 2 : 3;
+}
+
+/// Light has no edges to keep sharp, and its gradients are the slowest art to rasterise.
+float detailOf(const Sprite& sprite) {
+    if (sprite == Sprite("ui/glow")) return 0.25f;
+    return sprite == Sprite("ui/rays") ? 0.6f : 1;
 }
 
 float oversamplingFor(float side) {
@@ -118,7 +124,7 @@ TextureCache::Region TextureCache::regionFor(const DrawItem& item, float pixelsP
 TextureCache::Key TextureCache::keyFor(const DrawItem& item, float pixelsPerUnit) {
     Vec2 size = item.rasterSize * pixelsPerUnit;
     const bool large = std::max(size.x, size.y) > largeArtSide;
-    size = size * (large ? 1 : scaleStep(item.scale));
+    size = size * (large ? detailOf(item.sprite) : scaleStep(item.scale));
     size = size * oversamplingFor(std::max(size.x, size.y));
 
     if (item.glyph != 0) {

@@ -3,8 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
+#include "platform/Files.h"
 #include "platform/desktop/drawing/Pixels.h"
 
 namespace solvary {
@@ -91,43 +93,56 @@ GlyphPicture cropped(const SDL_Surface& line, SDL_Point pen) {
 struct TtfFonts::State {
     Library library;
     Face main{mainFontPath};
-    Face fallback{fallbackFontPath};
+    /// Opened on first need: that takes 10 ms, and most runs never do.
+    std::optional<Face> fallback;
     float capHeight = inEms(metricsOf(main.measuring, U'H').top);
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint64_t, float> kernings;
 
-    std::pair<const Face&, char32_t> resolve(char32_t glyph) const {
+    std::pair<const Face&, char32_t> resolve(char32_t glyph) {
         if (main.has(glyph)) return {main, glyph};
-        return {fallback, fallback.has(glyph) ? glyph : replacementCharacter};
+        if (!fallback) fallback.emplace(fallbackFontPath);
+        return {*fallback, fallback->has(glyph) ? glyph : replacementCharacter};
     }
 };
 
-TtfFonts::TtfFonts() : state(std::make_unique<State>()) {}
+TtfFonts::TtfFonts() {
+    for (const std::string path : {mainFontPath, fallbackFontPath}) {
+        if (!files::exists(path)) throw std::runtime_error("the font " + path + " is not installed");
+    }
+    loading = std::async(std::launch::async, [] { return std::make_unique<State>(); });
+}
+
 TtfFonts::~TtfFonts() = default;
 
+TtfFonts::State& TtfFonts::state() {
+    if (!loaded) loaded = loading.get();
+    return *loaded;
+}
+
 float TtfFonts::advance(char32_t glyph) {
-    const auto [entry, isNew] = state->advances.try_emplace(glyph);
+    const auto [entry, isNew] = state().advances.try_emplace(glyph);
     if (isNew) {
-        const auto [face, shown] = state->resolve(glyph);
+        const auto [face, shown] = state().resolve(glyph);
         entry->second = inEms(metricsOf(face.measuring, shown).advance);
     }
     return entry->second;
 }
 
 float TtfFonts::kerning(char32_t left, char32_t right) {
-    const auto [entry, isNew] = state->kernings.try_emplace(std::uint64_t{left} << 32 | right);
-    if (isNew && state->main.has(left) && state->main.has(right)) {
-        entry->second = inEms(TTF_GetFontKerningSizeGlyphs32(state->main.measuring.get(), left, right));
+    const auto [entry, isNew] = state().kernings.try_emplace(std::uint64_t{left} << 32 | right);
+    if (isNew && state().main.has(left) && state().main.has(right)) {
+        entry->second = inEms(TTF_GetFontKerningSizeGlyphs32(state().main.measuring.get(), left, right));
     }
     return entry->second;
 }
 
 float TtfFonts::capHeight() {
-    return state->capHeight;
+    return state().capHeight;
 }
 
 GlyphPicture TtfFonts::rasterise(char32_t glyph, int emPixels, int outlinePixels) {
-    const auto [face, shown] = state->resolve(glyph);
+    const auto [face, shown] = state().resolve(glyph);
     TTF_Font* font = face.drawing.get();
     TTF_SetFontOutline(font, 0);
     TTF_SetFontSize(font, emPixels);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "platform/Picture.h"
@@ -30,7 +31,11 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> state;
+    State& state();
+
+    /// The font is read while the window opens, and waited for at its first use.
+    std::future<std::unique_ptr<State>> loading;
+    std::unique_ptr<State> loaded;
 };
 
 }  // namespace solvary
