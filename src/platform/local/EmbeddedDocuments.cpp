@@ -12,34 +12,39 @@ namespace {
 constexpr int pageBytes = 32768;
 
 // A query uses one of these indexes only if it spells the field and the collection exactly as they are here.
-// Each rank index holds every field that its queries filter on, so that a count reads no document.
+// The rank indexes hold only the players who compete, as the leaderboards choose them: a query that names those very
+// filters skips them, so that a count reads the index alone and no document.
 constexpr const char* schema = R"sql(
     CREATE TABLE IF NOT EXISTS documents (
         collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL, UNIQUE (id, collection));
 
-    CREATE INDEX IF NOT EXISTS rank_global ON documents (
-        body ->> 'hideMe', body ->> 'maxScore' DESC, body ->> 'appVersion', body ->> 'installDt'
-    ) WHERE collection = 'UserProfile';
-    CREATE INDEX IF NOT EXISTS rank_country ON documents (
-        body ->> 'hideMe', body ->> 'country', body ->> 'maxScore' DESC, body ->> 'appVersion'
-    ) WHERE collection = 'UserProfile';
-    CREATE INDEX IF NOT EXISTS rank_league ON documents (
-        body ->> 'hideMe', body ->> 'installDt', body ->> 'appVersion', body ->> 'maxScore'
-    ) WHERE collection = 'UserProfile';
+    DROP INDEX IF EXISTS rank_global;
+    DROP INDEX IF EXISTS rank_country;
+    DROP INDEX IF EXISTS rank_league;
+    CREATE INDEX IF NOT EXISTS competing_by_score ON documents (body ->> 'maxScore' DESC)
+        WHERE collection = 'UserProfile' AND (body ->> 'hideMe') = -100
+            AND (body ->> 'appVersion') >= 253 AND (body ->> 'appVersion') < '';
+    CREATE INDEX IF NOT EXISTS competing_by_country ON documents (body ->> 'country', body ->> 'maxScore' DESC)
+        WHERE collection = 'UserProfile' AND (body ->> 'hideMe') = -100
+            AND (body ->> 'appVersion') >= 253 AND (body ->> 'appVersion') < '';
+    CREATE INDEX IF NOT EXISTS competing_by_install ON documents (body ->> 'installDt', body ->> 'maxScore')
+        WHERE collection = 'UserProfile' AND (body ->> 'hideMe') = -100
+            AND (body ->> 'appVersion') >= 253 AND (body ->> 'appVersion') < '';
 
     CREATE INDEX IF NOT EXISTS profile_by_user ON documents (body ->> 'userId') WHERE collection = 'UserProfile';
     CREATE INDEX IF NOT EXISTS profile_by_email ON documents (body ->> 'emailId') WHERE collection = 'UserProfile';
     CREATE INDEX IF NOT EXISTS profile_by_facebook ON documents (body ->> 'facebookId') WHERE collection = 'UserProfile';
 )sql";
 
-/// SQLite orders every number below every text, so the empty text is the border between the two types.
+/// SQLite orders every number below every text, so the empty text is the border between the two types. {0} is the
+/// field and {1} the value.
 const char* comparison(const DocumentQuery::Filter& filter) {
     const bool isText = std::holds_alternative<std::string>(filter.value);
     switch (filter.test) {
-        case DocumentQuery::Test::Greater: return isText ? "{0} > ?" : "{0} > ? AND {0} < ''";
-        case DocumentQuery::Test::AtLeast: return isText ? "{0} >= ?" : "{0} >= ? AND {0} < ''";
-        case DocumentQuery::Test::AtMost: return isText ? "{0} <= ? AND +{0} >= ''" : "{0} <= ?";
-        default: return "{0} = ?";
+        case DocumentQuery::Test::Greater: return isText ? "{0} > {1}" : "{0} > {1} AND {0} < ''";
+        case DocumentQuery::Test::AtLeast: return isText ? "{0} >= {1}" : "{0} >= {1} AND {0} < ''";
+        case DocumentQuery::Test::AtMost: return isText ? "{0} <= {1} AND +{0} >= ''" : "{0} <= {1}";
+        default: return "{0} = {1}";
     }
 }
 
@@ -109,8 +114,15 @@ std::string EmbeddedDocuments::field(const std::string& name) {
 std::string EmbeddedDocuments::selection(const DocumentQuery& query, SqlRow& parameters) {
     auto sql = fmt::format("FROM documents WHERE collection = '{}'", checkedName(query.collection));
     for (const auto& filter : query.filters) {
-        sql += " AND " + fmt::format(fmt::runtime(comparison(filter)), field(filter.field));
-        parameters.push_back(std::visit([](const auto& value) { return SqlValue(value); }, filter.value));
+        // A text is bound. A number is written out, as only a query that spells a partial index's very numbers
+        // can use that index; a formatted integer cannot change what the statement does.
+        std::string value = "?";
+        if (const auto* number = std::get_if<std::int64_t>(&filter.value)) {
+            value = std::to_string(*number);
+        } else {
+            parameters.push_back(std::get<std::string>(filter.value));
+        }
+        sql += " AND " + fmt::format(fmt::runtime(comparison(filter)), field(filter.field), value);
     }
     return sql;
 }
