@@ -81,6 +81,13 @@ TEST_F(TutorialTest, StartsAgainWhenInterruptedUnlessMarkedComplete) {
     EXPECT_TRUE(shows("Let's start!"));
     EXPECT_EQ(timesReported("tutorial_begin"), 0);
 
+    run("pref TutorialState int 100");
+    restart();
+    enterGame();
+    EXPECT_EQ(stage().scene().findAll<TutorialManager>().at(0)->CurrentState(), TutorialState::Finished);
+    EXPECT_FALSE(core().isTutorialRunning());
+
+    run("pref TutorialState int 0");
     run("pref TutorialComplete int 1");
     restart();
     enterGame();

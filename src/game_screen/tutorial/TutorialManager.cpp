@@ -28,10 +28,11 @@ TutorialState loadStateFromPrefs() {
     if (isFirstRun && globals().isFirebaseInit) {
         Analytics::instance().logAnalyticsEvents(StandardEvents::tutorialBegin, true);
     }
+    if (prefs().hasKey(completeKey)) return TutorialState::Phase1Finished;
     // Nothing of a lesson's board is saved, so an interrupted tutorial starts again.
-    const bool finished = prefs().hasKey(completeKey) ||
-                          prefs().getInt(tutorialStateKey) >= static_cast<int>(TutorialState::Phase1Finished);
-    return finished ? TutorialState::Phase1Finished : TutorialState::Step0;
+    const int stored = prefs().getInt(tutorialStateKey);
+    return stored >= static_cast<int>(TutorialState::Phase1Finished) ? static_cast<TutorialState>(stored)
+                                                                     : TutorialState::Step0;
 }
 
 }  // namespace
