@@ -48,8 +48,10 @@ void PowerUpBlock2x::reveal(Block& block) {
     block.SetValue(doubledExponent(block.ValueExp), false);
     block.setScale(1);
     tween::scale(block, swellScale, swellSeconds);
-    tween::scale(block, 1, settleSeconds).delay(swellSeconds);
-    fadeScreenOut();
+    tween::after(*this, swellSeconds, [this, &block] {
+        fadeScreenOut();
+        tween::scale(block, 1, settleSeconds);
+    });
     tween::after(*this, swellSeconds + settleSeconds, [this, &block] { deactivatePowerUpScreen(true, {&block}); });
 }
 
