@@ -30,10 +30,10 @@ void ChoiceDialogSmallTwoBtns::onOpen() {
     for (auto* button : buttons) button->setActive(false);
     panel->title().setText(data.title);
     msgText->setText(data.message);
-    checkAndSetWinterLayout(*panel);
 
     const std::size_t count = data.buttonTexts.size();
     if (count > buttons.size()) return log::error("The Choice Dialog does not have enough buttons");
+    checkAndSetWinterLayout(*panel);
     if (data.buttonColors.size() != count || data.buttonCallbacks.size() != count)
         return log::error("The Length of buttons[], buttonColors[] and buttonCallbacks[] should be the same");
 
