@@ -57,10 +57,8 @@ struct Globals : Singleton<Globals> {
     // Life cycle
     bool firstTimeSession = true;
     bool isFirebaseInit = false;
-    bool remoteConfigFetchDone = false;
     bool isAmazonInit = false;
     bool IsAppInFG = true;
-    bool isMemoryWarning = false;
     bool fetchingLocation = false;
     bool isMajorChangeInUserProfile = false;
     std::string CurrentScene;
@@ -78,9 +76,7 @@ struct Globals : Singleton<Globals> {
     DateTime appBGDT;
     DateTime INT_REQUEST_DT;
     DateTime RV_REQUEST_DT;
-    DateTime RV_LOAD_DT;
     DateTime RV_EXPIRE_DT;
-    bool IS_RV_REQUESTED = false;
     bool isAdaptivebanner = true;
     bool isTopBanner = false;
     bool isIntBidFloorActive = false;
