@@ -1,9 +1,12 @@
 #include "platform/desktop/CurlHttp.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace solvary {
 namespace {
@@ -11,9 +14,48 @@ namespace {
 constexpr const char* allowedProtocols = "http,https";
 constexpr long maxRedirects = 5;
 
+/// Curl, and the score of libraries behind it, are loaded at the first request rather than at every start: most
+/// starts send none, and loading them would take longer than opening the window.
+struct Curl {
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+
+    /// Null when the library or one of its functions is missing.
+    static const Curl* load() {
+        static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
+            void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+            if (!library) return std::nullopt;
+            Curl curl;
+            const auto find = [&](auto& function, const char* name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+                return function != nullptr;
+            };
+            const bool complete =
+                find(curl.easy_init, "curl_easy_init") && find(curl.easy_setopt, "curl_easy_setopt") &&
+                find(curl.easy_perform, "curl_easy_perform") && find(curl.easy_getinfo, "curl_easy_getinfo") &&
+                find(curl.easy_strerror, "curl_easy_strerror") && find(curl.easy_cleanup, "curl_easy_cleanup") &&
+                find(curl.slist_append, "curl_slist_append") && find(curl.slist_free_all, "curl_slist_free_all");
+            if (!complete) return std::nullopt;
+            return curl;
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+};
+
+/// Only called once the library has loaded.
+const Curl& curl() {
+    return *Curl::load();
+}
+
 struct Release {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(CURL* handle) const { curl().easy_cleanup(handle); }
+    void operator()(curl_slist* list) const { curl().slist_free_all(list); }
 };
 using HeaderList = std::unique_ptr<curl_slist, Release>;
 
@@ -46,27 +88,28 @@ bool breaksOutOfItsLine(const std::pair<std::string, std::string>& header) {
 }
 
 HeaderList headersOf(const HttpRequest& request) {
-    HeaderList list(curl_slist_append(nullptr, "Expect:"));
+    HeaderList list(curl().slist_append(nullptr, "Expect:"));
     for (const auto& [name, value] : request.headers) {
-        curl_slist_append(list.get(), std::string(name).append(": ").append(value).c_str());
+        curl().slist_append(list.get(), std::string(name).append(": ").append(value).c_str());
     }
     return list;
 }
 
-void describe(CURL* curl, const HttpRequest& request) {
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, allowedProtocols);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, milliseconds(request.timeoutSeconds));
+void describe(CURL* handle, const HttpRequest& request) {
+    const auto setopt = curl().easy_setopt;
+    setopt(handle, CURLOPT_URL, request.url.c_str());
+    setopt(handle, CURLOPT_PROTOCOLS_STR, allowedProtocols);
+    setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);
+    setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(handle, CURLOPT_MAXREDIRS, maxRedirects);
+    setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeoutSeconds));
+    setopt(handle, CURLOPT_TIMEOUT_MS, milliseconds(request.timeoutSeconds));
     if (request.method == "GET") return;
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-    if (request.method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
+    if (request.method != "POST") setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
 }
 
 }  // namespace
@@ -90,26 +133,28 @@ HttpResponse CurlHttp::perform(const HttpRequest& request) {
     if (!online) return {.error = "The network is unreachable"};
     if (request.url.empty()) return {.error = "No address is set"};
     if (std::ranges::any_of(request.headers, breaksOutOfItsLine)) return {.error = "A header holds a line break"};
-    const std::unique_ptr<CURL, Release> handle(curl_easy_init());
-    CURL* curl = handle.get();
-    if (!curl) return {.error = "The HTTP client cannot be started"};
+    if (!Curl::load()) return {.error = "The HTTP client cannot be loaded"};
+    const std::unique_ptr<CURL, Release> owned(curl().easy_init());
+    CURL* handle = owned.get();
+    if (!handle) return {.error = "The HTTP client cannot be started"};
+    const auto setopt = curl().easy_setopt;
 
     Transfer transfer{request, online};
     const HeaderList headers = headersOf(request);
-    describe(curl, request);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    describe(handle, request);
+    setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+    setopt(handle, CURLOPT_WRITEFUNCTION, onData);
+    setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    setopt(handle, CURLOPT_XFERINFOFUNCTION, onProgress);
+    setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+    setopt(handle, CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = curl().easy_perform(handle);
     if (transfer.tooLong) return {.error = "The answer is too long"};
     // The general message never repeats the address, which may hold a key.
-    if (code != CURLE_OK) return {.error = curl_easy_strerror(code), .timedOut = code == CURLE_OPERATION_TIMEDOUT};
+    if (code != CURLE_OK) return {.error = curl().easy_strerror(code), .timedOut = code == CURLE_OPERATION_TIMEDOUT};
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     return {static_cast<int>(status), std::move(transfer.body)};
 }
 

@@ -45,6 +45,7 @@ void Renderer::render(const DrawList& list, const Viewport& viewport) {
     textures.beginFrame(viewport.canvasSize() * viewport.pixelsPerUnit());
 
     // All uploads come first: one in the midst of drawing would wait for everything drawn before it.
+    textures.prepare(list, viewport.pixelsPerUnit());
     regions.clear();
     for (const DrawItem& item : list) {
         regions.push_back(isTextured(item) ? textures.regionFor(item, viewport.pixelsPerUnit())

@@ -1,9 +1,12 @@
 #include "platform/desktop/drawing/TextureCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <thread>
+#include <unordered_set>
 
 #include "platform/Log.h"
 #include "platform/desktop/drawing/Art.h"
@@ -29,6 +32,7 @@ constexpr float oversampling = 1.6f;
 constexpr float oversampledUpTo = 112;
 /// Large art is too costly to rasterise again for each step of a pop.
 constexpr float largeArtSide = 256;
+constexpr unsigned maxRasterThreads = 8;
 
 /// A pop passes through every scale; it is served by a few rasters.
 float scaleStep(float scale) {
@@ -106,6 +110,34 @@ void TextureCache::beginFrame(Vec2 canvasPixels) {
 void TextureCache::drop(std::list<Sheet>& sheets, std::list<Sheet>::iterator sheet) {
     std::erase_if(entries, [&](const auto& entry) { return entry.second.sheet == &*sheet; });
     sheets.erase(sheet);
+}
+
+void TextureCache::prepare(const DrawList& list, float pixelsPerUnit) {
+    std::vector<std::pair<Key, const DrawItem*>> missing;
+    std::unordered_set<Key, KeyHash> seen;
+    for (const DrawItem& item : list) {
+        if (item.glyph != 0 || !item.sprite || item.sprite.picture()) continue;
+        const Key key = keyFor(item, pixelsPerUnit);
+        if (!entries.contains(key) && seen.insert(key).second) missing.emplace_back(key, &item);
+    }
+    if (missing.size() < 2) return;
+
+    std::vector<Picture> pictures(missing.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < missing.size(); i = next++) {
+            const auto& [key, item] = missing[i];
+            pictures[i] = art::rasterise(*item->sprite.name(), key.variant, key.width, key.height);
+        }
+    };
+    const auto threads = std::min<std::size_t>({missing.size(), maxRasterThreads, std::thread::hardware_concurrency()});
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t n = 1; n < threads; ++n) helpers.emplace_back(work);
+        work();
+    }
+    // Stored in the list's order, so that the atlas is laid out alike at every run.
+    for (std::size_t i = 0; i < missing.size(); ++i) entries.insert_or_assign(missing[i].first, store(pictures[i]));
 }
 
 TextureCache::Region TextureCache::regionFor(const DrawItem& item, float pixelsPerUnit) {

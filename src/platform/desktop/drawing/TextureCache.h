@@ -27,6 +27,9 @@ public:
 
     /// Makes room, in proportion to the canvas. Regions handed out before this call are void after it.
     void beginFrame(Vec2 canvasPixels);
+    /// Rasterises the list's art that is not cached yet side by side, so that a new screen costs the time of its
+    /// largest picture rather than of all of them. Glyphs come one at a time from `regionFor`, as fonts are not shared.
+    void prepare(const DrawList& list, float pixelsPerUnit);
     Region regionFor(const DrawItem& item, float pixelsPerUnit);
 
 private:
