@@ -77,6 +77,14 @@ TEST_F(DailyQuestTest, QuestsLastForTheirDay) {
     EXPECT_THAT(stored(), AllOf(Not(testing::HasSubstr(merge)), testing::HasSubstr("Watch a video")));
 }
 
+TEST_F(DailyQuestTest, ASpoiltRewardTakesNothingAway) {
+    startWithClearHome();
+    run(R"(pref dailyQuestDataKey text {"DailyQuestDataList":[{"type":20,"target":400,"reward":-50,"progress":400,"status":100}]})");
+    Quests::instance().init(1);
+    open("DailyQuestScreen");
+    claim(Types::Merge, 0);
+}
+
 TEST_F(DailyQuestTest, UnreadableQuestsAreReportedAndDisturbNothing) {
     startWithClearHome();
     run("pref dailyQuestDataKey text {broken");

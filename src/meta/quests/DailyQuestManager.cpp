@@ -52,7 +52,11 @@ void DailyQuestManager::loadDailyQuestData(int maxBlock) {
     dailyQuest.emplace();
     if (prefs().hasKey(dailyQuestDataKey)) {
         dailyQuest = listFromJson<DailyQuestData>(prefs().getString(dailyQuestDataKey), listKey);
-        for (DailyQuestData& quest : *dailyQuest) quest.progress = std::clamp(quest.progress, 0, highestProgress);
+        for (DailyQuestData& quest : *dailyQuest) {
+            quest.progress = std::clamp(quest.progress, 0, highestProgress);
+            // A claim adds the reward: a spoilt one must not take diamonds away.
+            quest.reward = std::max(quest.reward, 0);
+        }
     } else {
         setNewDailyQuest(maxBlock);
     }
