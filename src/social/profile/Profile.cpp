@@ -122,7 +122,10 @@ void Profile::loadUserProfile(const std::string& userId) {
 void Profile::getPlayerProfileCallback(const std::optional<UserProfile>& profile) {
     closeLoader();
     if (profile) return populateProfile(*profile);
-    showInfo(Texts::ProfileTexts::title, Texts::noInternetMsg, opening.guarded([this] { finish(); }));
+    screens().pushScreen(ScreenType::InfoDialog, InfoData{.title = Texts::ProfileTexts::title,
+                                                          .infoText = Texts::noInternetMsg,
+                                                          .textAlignment = TextAnchor::LowerCenter,
+                                                          .onPop = opening.guarded([this] { finish(); })});
 }
 
 void Profile::populateProfile(const UserProfile& profile) {

@@ -163,7 +163,11 @@ void PrivacyActions::onRequestConfirmation() {
     const bool canShare = writeExport(path) && Utillites::isInternetAvailable();
     tween::after(action, exportDelay, [path, canShare] {
         closeLoader();
-        if (!canShare) return showInfo("Data Fetch Request Failed!", Texts::noInternetMsg);
+        if (!canShare) {
+            return screens().pushScreen(ScreenType::InfoDialog, InfoData{.title = "Data Fetch Request Failed!",
+                                                                         .infoText = Texts::noInternetMsg,
+                                                                         .textAlignment = TextAnchor::LowerCenter});
+        }
         device().share({.title = "User Data", .subject = "", .text = "", .path = path});
     });
 }

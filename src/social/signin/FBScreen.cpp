@@ -108,10 +108,12 @@ void FBScreen::showLoader() {
 void FBScreen::showOutcome(std::string title, std::string text, bool isWelcome) {
     const auto onInfoDialogPop = opening.guarded([this] { pop(); });
     closeLoader();
-    screens().pushScreen(
-        ScreenType::InfoDialog,
-        InfoData{
-            .title = std::move(title), .infoText = std::move(text), .showUserId = isWelcome, .onPop = onInfoDialogPop});
+    screens().pushScreen(ScreenType::InfoDialog,
+                         InfoData{.title = std::move(title),
+                                  .infoText = std::move(text),
+                                  .showUserId = isWelcome,
+                                  .textAlignment = isWelcome ? TextAnchor::MiddleCenter : TextAnchor::LowerCenter,
+                                  .onPop = onInfoDialogPop});
 }
 
 }  // namespace solvary
