@@ -55,6 +55,7 @@ void Gifts::checkForGameRestore(StatusCallBackDelegate callBackMethod) {
 
 void Gifts::GetUserGift(const std::string& userId, CallBackDelegate<UserDataRestoreDef> onRecord) {
     const auto onRead = guarded([onRecord](const DocumentStore::Read& read) {
+        if (read.ok() && !read.value) log::debug("GetAndApplyUserGift:Rewards are null");
         const auto record = fromUntrustedJson<UserDataRestoreDef>(read.value.value_or(""));
         onRecord(statusOf(read), record.value_or(UserDataRestoreDef{}));
     });
