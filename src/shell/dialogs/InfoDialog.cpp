@@ -40,4 +40,11 @@ void showInfo(std::string title, std::string text, Action onPop) {
                          InfoData{.title = std::move(title), .infoText = std::move(text), .onPop = std::move(onPop)});
 }
 
+void showNotice(std::string title, std::string text, Action onPop) {
+    screens().pushScreen(ScreenType::InfoDialog, InfoData{.title = std::move(title),
+                                                          .infoText = std::move(text),
+                                                          .textAlignment = TextAnchor::LowerCenter,
+                                                          .onPop = std::move(onPop)});
+}
+
 }  // namespace solvary

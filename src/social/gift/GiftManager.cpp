@@ -63,12 +63,9 @@ void GiftManager::showInTurn(std::vector<Message> messages) {
     const Message first = messages.front();
     messages.erase(messages.begin());
     // The dialog is still on the stack while it reports its closing.
-    const auto showNext = guarded(
-        [this, messages] { tween::after(*this, pauseBetweenMessages, [this, messages] { showInTurn(messages); }); });
-    screens().pushScreen(
-        ScreenType::InfoDialog,
-        InfoData{
-            .title = first.title, .infoText = first.text, .textAlignment = TextAnchor::LowerCenter, .onPop = showNext});
+    showNotice(first.title, first.text, guarded([this, messages] {
+                   tween::after(*this, pauseBetweenMessages, [this, messages] { showInTurn(messages); });
+               }));
 }
 
 }  // namespace solvary

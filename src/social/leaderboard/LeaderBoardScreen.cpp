@@ -203,10 +203,7 @@ void LeaderBoardScreen::getLeaderboardCallback(int type, int status, const std::
     closeLoader();
     if (status != Constants::Success) {
         const auto onErrorInfoDialogPop = opening.guarded([this] { onLoaderPop(); });
-        return screens().pushScreen(ScreenType::InfoDialog, InfoData{.title = Texts::errorTitle,
-                                                                     .infoText = Texts::noInternetMsg,
-                                                                     .textAlignment = TextAnchor::LowerCenter,
-                                                                     .onPop = onErrorInfoDialogPop});
+        return showNotice(Texts::errorTitle, Texts::noInternetMsg, onErrorInfoDialogPop);
     }
     showLeaderboard(type, rows);
     // An empty board is not worth remembering for days.

@@ -122,10 +122,7 @@ void Profile::loadUserProfile(const std::string& userId) {
 void Profile::getPlayerProfileCallback(const std::optional<UserProfile>& profile) {
     closeLoader();
     if (profile) return populateProfile(*profile);
-    screens().pushScreen(ScreenType::InfoDialog, InfoData{.title = Texts::ProfileTexts::title,
-                                                          .infoText = Texts::noInternetMsg,
-                                                          .textAlignment = TextAnchor::LowerCenter,
-                                                          .onPop = opening.guarded([this] { finish(); })});
+    showNotice(Texts::ProfileTexts::title, Texts::noInternetMsg, opening.guarded([this] { finish(); }));
 }
 
 void Profile::populateProfile(const UserProfile& profile) {

@@ -74,11 +74,7 @@ void SyncSection::openFbScreen(FBAction action) {
 void SyncSection::onBtnAppleLoginClick() {
     sounds().playClickEffects();
     if (!AppleSigninManager::instance().isAppleLoginSupported()) {
-        return screens().pushScreen(
-            ScreenType::InfoDialog,
-            InfoData{.title = "Apple Sign In",
-                     .infoText = "Apple sign In is supported for iOS 13 or later versions only.",
-                     .textAlignment = TextAnchor::LowerCenter});
+        return showNotice("Apple Sign In", "Apple sign In is supported for iOS 13 or later versions only.");
     }
     startBehindLoader(appleDelay, [this] {
         AccountLinking::instance().linkAppleAccount(guarded([this](int status) { onAppleLoginCallback(status); }));

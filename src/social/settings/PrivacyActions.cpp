@@ -163,11 +163,7 @@ void PrivacyActions::onRequestConfirmation() {
     const bool canShare = writeExport(path) && Utillites::isInternetAvailable();
     tween::after(action, exportDelay, [path, canShare] {
         closeLoader();
-        if (!canShare) {
-            return screens().pushScreen(ScreenType::InfoDialog, InfoData{.title = "Data Fetch Request Failed!",
-                                                                         .infoText = Texts::noInternetMsg,
-                                                                         .textAlignment = TextAnchor::LowerCenter});
-        }
+        if (!canShare) return showNotice("Data Fetch Request Failed!", Texts::noInternetMsg);
         device().share({.title = "User Data", .subject = "", .text = "", .path = path});
     });
 }
