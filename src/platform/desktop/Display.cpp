@@ -6,6 +6,7 @@
 
 #include "platform/desktop/drawing/Art.h"
 #include "platform/desktop/drawing/Pixels.h"
+#include "platform/desktop/drawing/RasterCache.h"
 #include "platform/desktop/drawing/Renderer.h"
 
 namespace solvary {
@@ -73,7 +74,8 @@ struct Display::State {
         : video(startVideo(kind)),
           window(openWindow(video, size)),
           backEnd(openRenderer(window.get())),
-          renderer(*backEnd, fonts) {}
+          // Runs that are watched keep their art for the next start; those of tools start clean every time.
+          renderer(*backEnd, fonts, kind == Kind::Window ? RasterCache::defaultFolder() : "") {}
 
     sdl::Subsystem video;
     sdl::Window window;

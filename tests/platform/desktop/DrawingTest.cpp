@@ -1,5 +1,8 @@
 #include <cstdlib>
+#include <filesystem>
 
+#include "platform/desktop/drawing/Art.h"
+#include "platform/desktop/drawing/RasterCache.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Painter.h"
 #include "platform/engine/Stage.h"
@@ -125,6 +128,27 @@ TEST_F(DrawingTest, PicturesSurviveEncodingAndBadOnesAreRefused) {
          {std::string(), std::string("<svg/>"), std::string("GIF89a"), png.substr(0, 60), tooWide}) {
         EXPECT_FALSE(pictures.decode(bad));
     }
+}
+
+TEST_F(DrawingTest, KeptArtIsServedOnlyForTheSameSourceInkAndSize) {
+    const RasterCache cache(folder / "art");
+    const Picture drawn = art::rasterise("board/hex", red.rgb(), 40, 30, &cache);
+    EXPECT_EQ(art::rasterise("board/hex", red.rgb(), 40, 30, &cache).pixels, drawn.pixels);
+
+    const std::string source = "<svg/>";
+    const Picture kept{2, 1, {1, 2, 3, 4, 5, 6, 7, 8}};
+    cache.keep(source, 7, kept);
+    EXPECT_EQ(cache.find(source, 7, 2, 1)->pixels, kept.pixels);
+    EXPECT_FALSE(cache.find(source, 8, 2, 1));
+    EXPECT_FALSE(cache.find(source, 7, 1, 2));
+    EXPECT_FALSE(cache.find("<svg />", 7, 2, 1));
+
+    // A file cut short, say by a full disk, is passed over.
+    for (const auto& file : std::filesystem::directory_iterator(folder / "art")) {
+        std::filesystem::resize_file(file.path(), std::filesystem::file_size(file.path()) - 1);
+    }
+    EXPECT_FALSE(cache.find(source, 7, 2, 1));
+    EXPECT_EQ(art::rasterise("board/hex", red.rgb(), 40, 30, &cache).pixels, drawn.pixels);
 }
 
 }  // namespace

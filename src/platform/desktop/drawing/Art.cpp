@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/desktop/drawing/Pixels.h"
+#include "platform/desktop/drawing/RasterCache.h"
 #include "platform/engine/Sprite.h"
 
 namespace solvary::art {
@@ -32,13 +33,15 @@ std::string pathOf(std::string_view name) {
     return fmt::format("{}/{}.png", flagFolder, files::safeName(text::lower(name.substr(Sprite::flagPrefix.size()))));
 }
 
-Picture rasterise(std::string_view name, unsigned ink, int width, int height) {
+Picture rasterise(std::string_view name, unsigned ink, int width, int height, const RasterCache* cache) {
     const std::string path = pathOf(name);
     Picture picture;
     if (name.starts_with(Sprite::flagPrefix)) {
         picture = pixels::shrunk(pixels::copyOf(sdl::Surface(IMG_Load(path.c_str()))), width, height);
     } else if (const auto source = files::read(path)) {
+        if (auto kept = cache ? cache->find(*source, ink, width, height) : std::nullopt) return std::move(*kept);
         picture = rasteriseSvg(*source, ink, width, height);
+        if (cache) cache->keep(*source, ink, picture);
     }
     if (picture.pixels.empty()) log::error("The sprite \"{}\" is missing or unreadable: {}", name, path);
     return picture;

@@ -38,8 +38,10 @@ void widenLines(std::array<Vec2, 4>& uv, Vec2 rasterPixels) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& renderer, TtfFonts& fonts)
-    : renderer(renderer), blendMode(chooseBlendMode(renderer)), textures(renderer, fonts, blendMode) {}
+Renderer::Renderer(SDL_Renderer& renderer, TtfFonts& fonts, std::string rasterFolder)
+    : renderer(renderer),
+      blendMode(chooseBlendMode(renderer)),
+      textures(renderer, fonts, blendMode, std::move(rasterFolder)) {}
 
 void Renderer::render(const DrawList& list, const Viewport& viewport) {
     textures.beginFrame(viewport.canvasSize() * viewport.pixelsPerUnit());

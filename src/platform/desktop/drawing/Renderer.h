@@ -10,7 +10,7 @@ namespace solvary {
 /// Turns a draw list into batches of triangles.
 class Renderer {
 public:
-    Renderer(SDL_Renderer& renderer, TtfFonts& fonts);
+    Renderer(SDL_Renderer& renderer, TtfFonts& fonts, std::string rasterFolder);
 
     void render(const DrawList& list, const Viewport& viewport);
 

@@ -85,8 +85,8 @@ std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
     return ((std::hash<const void*>()(key.source) * prime + key.variant) * prime + key.width) * prime + key.height;
 }
 
-TextureCache::TextureCache(SDL_Renderer& renderer, TtfFonts& fonts, SDL_BlendMode blendMode)
-    : renderer(renderer), fonts(fonts), blendMode(blendMode) {}
+TextureCache::TextureCache(SDL_Renderer& renderer, TtfFonts& fonts, SDL_BlendMode blendMode, std::string rasterFolder)
+    : renderer(renderer), fonts(fonts), blendMode(blendMode), rasters(std::move(rasterFolder)) {}
 
 void TextureCache::beginFrame(Vec2 canvasPixels) {
     const float budget = canvasPixels.x * canvasPixels.y * canvasesCached;
@@ -127,7 +127,7 @@ void TextureCache::prepare(const DrawList& list, float pixelsPerUnit) {
     const auto work = [&] {
         for (std::size_t i = next++; i < missing.size(); i = next++) {
             const auto& [key, item] = missing[i];
-            pictures[i] = art::rasterise(*item->sprite.name(), key.variant, key.width, key.height);
+            pictures[i] = art::rasterise(*item->sprite.name(), key.variant, key.width, key.height, &rasters);
         }
     };
     const auto threads = std::min<std::size_t>({missing.size(), maxRasterThreads, std::thread::hardware_concurrency()});
@@ -182,7 +182,7 @@ TextureCache::Entry TextureCache::rasterise(const DrawItem& item, const Key& key
         entry.picture = picture;
         return entry;
     }
-    return store(art::rasterise(*item.sprite.name(), key.variant, key.width, key.height));
+    return store(art::rasterise(*item.sprite.name(), key.variant, key.width, key.height, &rasters));
 }
 
 TextureCache::Entry TextureCache::store(const Picture& picture) {

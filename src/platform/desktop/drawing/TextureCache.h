@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/desktop/Sdl.h"
+#include "platform/desktop/drawing/RasterCache.h"
 #include "platform/engine/DrawList.h"
 
 namespace solvary {
@@ -23,7 +24,8 @@ public:
         Rect box;
     };
 
-    TextureCache(SDL_Renderer& renderer, TtfFonts& fonts, SDL_BlendMode blendMode);
+    /// Rasters are kept between runs in the folder, unless it is empty.
+    TextureCache(SDL_Renderer& renderer, TtfFonts& fonts, SDL_BlendMode blendMode, std::string rasterFolder);
 
     /// Makes room, in proportion to the canvas. Regions handed out before this call are void after it.
     void beginFrame(Vec2 canvasPixels);
@@ -81,6 +83,7 @@ private:
     SDL_Renderer& renderer;
     TtfFonts& fonts;
     SDL_BlendMode blendMode;
+    RasterCache rasters;
     std::list<Sheet> pages;
     /// One for each large picture.
     std::list<Sheet> singles;

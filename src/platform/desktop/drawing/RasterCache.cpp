@@ -1,0 +1,100 @@
+#include "platform/desktop/drawing/RasterCache.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+namespace solvary {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view magic = "SOLVRST1";
+/// Beyond this the folder is emptied at the next start, rather than tracking what was used when.
+constexpr std::uintmax_t mostBytes = 64 << 20;
+constexpr int largestSide = 8192;
+
+struct Header {
+    char magic[8];
+    std::uint32_t width;
+    std::uint32_t height;
+};
+
+void emptyIfOverfull(const std::string& folder) {
+    std::error_code error;
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::directory_iterator(folder, error)) bytes += entry.file_size(error);
+    if (bytes <= mostBytes) return;
+    for (const auto& entry : fs::directory_iterator(folder, error)) fs::remove(entry.path(), error);
+}
+
+}  // namespace
+
+RasterCache::RasterCache(std::string folder) : folder(std::move(folder)) {
+    if (this->folder.empty()) return;
+    std::error_code error;
+    fs::create_directories(this->folder, error);
+    if (error) {
+        this->folder.clear();
+        return;
+    }
+    emptyIfOverfull(this->folder);
+}
+
+std::string RasterCache::defaultFolder() {
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    if (cacheHome && *cacheHome == '/') return fs::path(cacheHome) / "solvary/art";
+    const char* home = std::getenv("HOME");
+    return home && *home == '/' ? fs::path(home) / ".cache/solvary/art" : "";
+}
+
+std::string RasterCache::pathOf(std::string_view source, unsigned ink, int width, int height) const {
+    return fmt::format("{}/{:016x}-{:06x}-{}x{}", folder, text::fingerprint(source), ink, width, height);
+}
+
+std::optional<Picture> RasterCache::find(std::string_view source, unsigned ink, int width, int height) const {
+    if (folder.empty() || width <= 0 || height <= 0 || width > largestSide || height > largestSide) return std::nullopt;
+    const auto bytes = files::read(pathOf(source, ink, width, height));
+    const std::size_t size = std::size_t(width) * std::size_t(height) * 4;
+    if (!bytes || bytes->size() != sizeof(Header) + size) return std::nullopt;
+    Header header{};
+    std::memcpy(&header, bytes->data(), sizeof header);
+    if (std::string_view(header.magic, sizeof header.magic) != magic ||
+        header.width != static_cast<std::uint32_t>(width) || header.height != static_cast<std::uint32_t>(height)) {
+        return std::nullopt;
+    }
+    Picture picture{width, height, std::vector<std::uint8_t>(size)};
+    std::memcpy(picture.pixels.data(), bytes->data() + sizeof header, size);
+    return picture;
+}
+
+void RasterCache::keep(std::string_view source, unsigned ink, const Picture& picture) const {
+    const std::size_t size = std::size_t(picture.width) * std::size_t(picture.height) * 4;
+    if (folder.empty() || picture.pixels.size() != size || size == 0) return;
+    Header header{{}, static_cast<std::uint32_t>(picture.width), static_cast<std::uint32_t>(picture.height)};
+    std::memcpy(header.magic, magic.data(), sizeof header.magic);
+
+    // Written aside and renamed, so that a reader never meets half a file.
+    const std::string path = pathOf(source, ink, picture.width, picture.height);
+    const std::string draft = fmt::format("{}.{}.part", path, ::getpid());
+    {
+        std::ofstream out(draft, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(reinterpret_cast<const char*>(picture.pixels.data()), static_cast<std::streamsize>(size));
+        if (!out) {
+            out.close();
+            std::remove(draft.c_str());
+            return;
+        }
+    }
+    if (std::rename(draft.c_str(), path.c_str()) != 0) std::remove(draft.c_str());
+}
+
+}  // namespace solvary
