@@ -1,5 +1,6 @@
 #include "drive/Samples.h"
 
+#include "foundation/format/BigInt.h"
 #include "foundation/state/Globals.h"
 #include "shell/screens/data/BoardScreenData.h"
 #include "shell/screens/data/DevScreenData.h"
@@ -84,6 +85,34 @@ std::map<ScreenType, std::any> sampleScreens() {
         {DeveloperVibrationScreen, DeveloperVibrationScreenData{}},
         {DeveloperInputDialog, DeveloperInputDialogData{"TUNING", {{1, 2, 3}, {40, 30, 30}}}},
     };
+}
+
+std::map<ScreenType, std::any> stressedSamples() {
+    using enum ScreenType;
+    const MilestoneDef milestone{
+        .blockExp = 999, .reward = 9999, .duCost = 99'999, .offerMsg = "CONGRATULATIONS!", .status = 1};
+    const BigInt score = BigInt::parse(std::string(40, '9'));
+
+    auto samples = sampleScreens();
+    for (auto& [type, data] : std::map<ScreenType, std::any>{
+             {PauseScreen, PauseScreenData{.time = 359'999}},
+             {PowerUpDestroyDialog, PowerUpDestroyDialogData{.maxExp = 999}},
+             {DoubleUpScreen, DoubleUpScreenData{.blockExp = 998, .milestoneObj = milestone}},
+             {BlockSelectionScreen, BlockSelectionScreenData{.blocksExp = {1, 994, 995, 996, 997, 998, 999},
+                                    .blocksCost = {0, 9999, 19'999, 29'999, 39'999, 49'999, 99'999}}},
+             {DiamondsColletionScreen, DiamondsColletionScreenData{{-400, 820}, {80, 80}, nullptr, 99'999}},
+             {DiamondsAnimScreen, DiamondsAnimScreenData{.coinsAdded = 99'999}},
+             {NewMileStoneAchievedScreen, NewMileStoneAchievedScreenData{1000, milestone}},
+             {NewBlockUnlockScreen, NewBlockUnlockScreenData{993, 999}},
+             {GameOverScreen, GameOverScreenData{359'999, score}},
+             {NextGoalScreen, NextGoalScreenData{999, -1, milestone}},
+             {TileEliminationScreen, TileEliminationScreenData{993, 999}},
+             {GameShareDialog, GameShareScreenData{score.toString()}},
+             {MiniMilestoneScreen, MiniMilestoneScreenData{999, milestone}},
+         }) {
+        samples[type] = std::move(data);
+    }
+    return samples;
 }
 
 }  // namespace solvary

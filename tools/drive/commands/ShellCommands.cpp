@@ -14,7 +14,8 @@ void open(Driver& driver, Arguments& arguments, Json&) {
     const std::string name = arguments.word();
     if (showSampleComponent(name)) return driver.frame();
     const auto type = screenTypeNamed(name);
-    const auto samples = sampleScreens();
+    const bool stressed = !arguments.empty() && arguments.choice({"stressed"}) == "stressed";
+    const auto samples = stressed ? stressedSamples() : sampleScreens();
     if (!type || !samples.contains(*type)) throw std::invalid_argument("there is no screen named " + name);
     if (!ScreensManager::find()) throw std::runtime_error("this scene has no screens");
     screens().pushScreen(*type, samples.at(*type));
