@@ -3,6 +3,7 @@
 #include "foundation/events/EventBusManager.h"
 #include "foundation/state/Globals.h"
 #include "foundation/util/Utillites.h"
+#include "platform/Text.h"
 #include "platform/engine/Label.h"
 #include "shell/Economy.h"
 #include "shell/dialogs/InfoDialog.h"
@@ -16,7 +17,7 @@
 namespace solvary::diamonds {
 
 void showBalance(Label& label) {
-    label.setText(std::to_string(globals().userProfile.stars));
+    label.setText(text::grouped(globals().userProfile.stars));
 }
 
 void showCollection(int amount, Label& spareCounter, Action onEnd) {

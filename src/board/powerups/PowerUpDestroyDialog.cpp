@@ -62,7 +62,7 @@ void PowerUpDestroyDialog::onOpen() {
 }
 
 void PowerUpDestroyDialog::refresh() {
-    userDiaText->label().setText(std::to_string(globals().userProfile.stars));
+    diamonds::showBalance(userDiaText->label());
     videoBtn->setActive(Adverts::instance().isRewardedVideoAvailable());
 }
 

@@ -10,6 +10,7 @@
 #include "services/prompts/InAppReviewAndroid.h"
 #include "services/prompts/PushNotificationsManager.h"
 #include "shell/AppManager.h"
+#include "shell/Diamonds.h"
 #include "shell/Economy.h"
 #include "shell/PopupRules.h"
 #include "shell/dialogs/InfoDialog.h"
@@ -130,7 +131,7 @@ std::vector<dev::MenuEntry> DevDialogsTestScreen::toolEntries() {
 }
 
 void DevDialogsTestScreen::onOpen() {
-    diamonds->label().setText(std::to_string(globals().userProfile.stars));
+    diamonds::showBalance(diamonds->label());
     showAnimType();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/state/Globals.h"
+#include "platform/Text.h"
 
 namespace solvary {
 namespace {
@@ -19,7 +20,7 @@ CountUp::CountUp(Ref<Label> label, int amount)
 
 void CountUp::updateCoins() {
     userCoins = std::min(userCoins + coinIncreament, finalCoins);
-    if (label) label->setText(std::to_string(userCoins));
+    if (label) label->setText(text::grouped(userCoins));
 }
 
 }  // namespace solvary
