@@ -1,5 +1,7 @@
 #include "shell/dialogs/Loader.h"
 
+#include <algorithm>
+
 #include "foundation/state/Texts.h"
 #include "shell/dialogs/InfoDialog.h"
 #include "shell/screens/ScreensManager.h"
@@ -11,6 +13,8 @@ constexpr float textDelay = 3;
 constexpr float secondTextDelay = 10;
 constexpr float errorDelay = 30;
 constexpr float bottomBarHeight = 170;
+constexpr Vec2 plateSize{480, 190};
+constexpr float platePadding = kit::space::m;
 
 std::string textOr(const std::string& text, const char* fallback) {
     return text.empty() ? fallback : text;
@@ -21,12 +25,19 @@ std::string textOr(const std::string& text, const char* fallback) {
 void Loader::build() {
     bgImage = &add();
     bgImage->add<kit::Dimmer>();
-    auto& plate = kit::sliced(*this, "ui/panel", 64, {}, {480, 190});
-    dots = &plate.add<DotsLoaderController>(60.f, 4, 0.2f);
-    text = &kit::message(*this, "", kit::type::body.outlined(kit::palette::ink));
-    text->setY(-200);
-    btnCancel = &kit::linkButton(*this, Texts::ButtonsTexts::cancel, HANDLER(onBtnCancelClick));
-    btnCancel->setY(-370);
+    plate = &kit::sliced(*this, "ui/panel", 64, {}, plateSize);
+    // The dots alone fill the plate; once words join them, they all stand on it in a column.
+    content = &kit::column(*plate, kit::space::s);
+    dotsRow = &content->addAt({}, {plateSize.x, plateSize.y - 2 * platePadding});
+    dots = &dotsRow->add<DotsLoaderController>(60.f, 4, 0.2f);
+    text = &kit::message(*content);
+    btnCancel = &kit::linkButton(*content, Texts::ButtonsTexts::cancel, HANDLER(onBtnCancelClick));
+}
+
+void Loader::fitPlate() {
+    content->onChildChange();
+    const Vec2 held = content->size() + Vec2{2 * platePadding, 2 * platePadding};
+    plate->setSize({std::max(held.x, plateSize.x), std::max(held.y, plateSize.y)});
 }
 
 void Loader::onOpen() {
@@ -35,12 +46,14 @@ void Loader::onOpen() {
     text->setText(textOr(data.txt, "PLEASE WAIT!\nData is being fetched"));
     text->setActive(false);
     btnCancel->setActive(false);
+    fitPlate();
     dots->showLoader();
 
     tween::after(opening, textDelay, [this] { showText(); });
     if (data.showSecondText) {
         tween::after(opening, secondTextDelay, [this] {
             text->setText(textOr(data.secondText, "Sorry for inconvenience.\nData is being fetched"));
+            fitPlate();
         });
     }
     if (data.showErrorScreen) tween::after(opening, errorDelay, [this] { showErrorScreen(); });
@@ -50,6 +63,7 @@ void Loader::showText() {
     text->setActive(true);
     // A window shows no back key, so a long wait offers one.
     btnCancel->setActive(!screens().isScreenLocked);
+    fitPlate();
 }
 
 void Loader::onBtnCancelClick() {

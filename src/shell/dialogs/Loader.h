@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/kit/Stack.h"
 #include "foundation/widgets/DotsLoaderController.h"
 #include "platform/engine/Label.h"
 #include "shell/screens/Screen.h"
@@ -14,10 +15,14 @@ class Loader : public ScreenOf<LoaderData> {
     void onClose() override { dots->hideLoader(); }
 
     void showText();
+    void fitPlate();
     void showErrorScreen();
     void onBtnCancelClick();
 
     Node* bgImage = nullptr;
+    Image* plate = nullptr;
+    kit::Stack* content = nullptr;
+    Node* dotsRow = nullptr;
     DotsLoaderController* dots = nullptr;
     Label* text = nullptr;
     Node* btnCancel = nullptr;
