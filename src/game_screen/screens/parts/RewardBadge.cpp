@@ -1,6 +1,7 @@
 #include "game_screen/screens/parts/RewardBadge.h"
 
 #include "foundation/widgets/DiamondsShining.h"
+#include "platform/Text.h"
 
 namespace solvary {
 
@@ -16,7 +17,7 @@ RewardBadge::RewardBadge() {
 
 void RewardBadge::setAmount(int diamonds) {
     amount_ = diamonds;
-    label_->setText(fmt::format("+{}", diamonds));
+    label_->setText("+" + text::grouped(diamonds));
 }
 
 void RewardBadge::multiply(int multiplier) {
