@@ -1,6 +1,7 @@
 #include "MetaTest.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Stage.h"
+#include "shell/Economy.h"
 
 namespace solvary {
 namespace {
@@ -92,6 +93,19 @@ TEST_F(DailyRewardTest, BothFlightsCountUpInSeventhsAndCloseThemselves) {
     EXPECT_EQ(closings, 2);
     EXPECT_EQ(topScreen(), "");
     EXPECT_EQ(diamonds(), 100);
+}
+
+TEST_F(DailyRewardTest, ALargeBalanceReadsInThousandsWhileCountingAndInTheDialog) {
+    startWithClearHome();
+    Economy::instance().giveCurrency(1'233'400);
+    auto& label = stage().scene().add<Label>();
+    solvary::screens().pushScreen(ScreenType::DiamondsColletionScreen,
+                                  DiamondsColletionScreenData{.coinText = label, .coinsAdded = 700});
+    wait(1.3);
+    EXPECT_EQ(label.text(), "1,234,200");
+
+    openReward();
+    EXPECT_TRUE(shows("1,233,500"));
 }
 
 }  // namespace
