@@ -35,9 +35,13 @@ TEST_F(LeaderBoardScreenTest, EachTabListsItsOwnPlayers) {
     EXPECT_FALSE(canTap("onBtnByGroupClick"));
     tapAndWait("onBtnByCountryClick");
     EXPECT_THAT(names(), ElementsAre("neighbour", "YOU"));
-    tap("onBtnLBScoreModeClick");
     tapAndWait("onBtnGlobalClick");
     EXPECT_THAT(names(), ElementsAre("stranger", "neighbour", "peer", "YOU"));
+    EXPECT_FALSE(shows("1,234,567"));
+    tap("onBtnLBScoreModeClick");
+    EXPECT_TRUE(shows("1,234,567"));
+    tapAndWait("onBtnByCountryClick");
+    tapAndWait("onBtnGlobalClick");
     EXPECT_TRUE(shows("1,234,567"));
     EXPECT_FALSE(canTap("onMyImageClick"));
 }

@@ -145,6 +145,11 @@ void LeaderBoardScreen::onBtnLBScoreModeClick() {
     playClick();
     isFullScoreDisplayStatus = !isFullScoreDisplayStatus;
     scoreModeButton->setText(isFullScoreDisplayStatus ? "Short Score" : "Full Score");
+    // The rows in sight change with the button, or it would seem to do nothing until the next tab.
+    lvLeaderboard->redescribe([this](int index) {
+        return LeaderboardRow::describe(currentLBList.at(index), index + 1, isFullScoreDisplayStatus);
+    });
+    refreshOwnRows();
 }
 
 void LeaderBoardScreen::onBtnUserImageClick() {
