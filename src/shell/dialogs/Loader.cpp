@@ -28,8 +28,8 @@ void Loader::build() {
     plate = &kit::sliced(*this, "ui/panel", 64, {}, plateSize);
     // The dots alone fill the plate; once words join them, they all stand on it in a column.
     content = &kit::column(*plate, kit::space::s);
-    dotsRow = &content->addAt({}, {plateSize.x, plateSize.y - 2 * platePadding});
-    dots = &dotsRow->add<DotsLoaderController>(60.f, 4, 0.2f);
+    Node& dotsRow = content->addAt({}, {plateSize.x, plateSize.y - 2 * platePadding});
+    dots = &dotsRow.add<DotsLoaderController>(60.f, 4, 0.2f);
     text = &kit::message(*content);
     btnCancel = &kit::linkButton(*content, Texts::ButtonsTexts::cancel, HANDLER(onBtnCancelClick));
 }

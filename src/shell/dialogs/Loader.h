@@ -22,7 +22,6 @@ class Loader : public ScreenOf<LoaderData> {
     Node* bgImage = nullptr;
     Image* plate = nullptr;
     kit::Stack* content = nullptr;
-    Node* dotsRow = nullptr;
     DotsLoaderController* dots = nullptr;
     Label* text = nullptr;
     Node* btnCancel = nullptr;
