@@ -2,21 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
+
 namespace solvary {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 using Values = std::map<std::string, std::vector<std::string>, std::less<>>;
-
-constexpr int maxDepth = 16;
-
-Json parseShallow(std::string_view json) {
-    const auto refuseDeepNesting = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > maxDepth) throw std::runtime_error("the settings are nested too deeply");
-        return true;
-    };
-    return Json::parse(json, refuseDeepNesting, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-}
 
 void flatten(const Json& value, const std::string& path, Values& values) {
     if (value.is_object()) {
@@ -32,7 +24,7 @@ void flatten(const Json& value, const std::string& path, Values& values) {
 }  // namespace
 
 void AppSettings::merge(std::string_view json) {
-    const Json document = parseShallow(json);
+    const Json document = parseJson(json, JsonComments::Ignored);
     if (!document.is_object()) throw std::runtime_error("the settings are not a JSON object");
     flatten(document, "", values);
 }

@@ -157,12 +157,23 @@ TEST_F(DocumentStoreTest, AWriteAskedForJustBeforeQuittingIsKept) {
     EXPECT_TRUE(location.openDocuments()->get(profiles, "a"));
 }
 
-TEST_F(DocumentStoreTest, AWrongServerIsAFailureNotAnEmptyCloud) {
+TEST_F(DocumentStoreTest, AWrongOrHostileServerIsAFailureNotAnEmptyCloud) {
     LoopbackServer server;
     server.Get("/portal/.*", [](auto&, auto& response) { response.set_content("<html>", "text/html"); });
+    // Deep enough to exhaust the stack of whatever walks the value recursively.
+    constexpr std::size_t depth = 300'000;
+    const std::string deep = std::string(depth, '[') + std::string(depth, ']');
+    server.Get("/deep/.*", [&](auto&, auto& response) {
+        response.set_content(R"({"params": )" + deep + R"(, "results": )" + deep + "}", "application/json");
+    });
+    server.Get("/deeperror/.*", [&](auto&, auto& response) {
+        response.status = 400;
+        response.set_content(R"({"code": 1, "error": )" + deep + "}", "application/json");
+    });
     const std::string address = server.start();
 
-    for (const char* path : {"/portal", "/nothing"}) {
+    for (const char* path : {"/portal", "/nothing", "/deep", "/deeperror"}) {
+        SCOPED_TRACE(path);
         HostedDocuments cloud({address + path, "solvary"});
         EXPECT_ANY_THROW(cloud.get(profiles, "a"));
         EXPECT_ANY_THROW(cloud.query({profiles}));

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/records/JsonText.h"
 #include "foundation/records/RecordJson.h"
 #include "foundation/util/Utillites.h"
 #include "platform/DateTime.h"
+#include "platform/JsonText.h"
 
 namespace solvary::DataTypeExtension {
 namespace {

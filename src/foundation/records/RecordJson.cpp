@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "foundation/records/JsonText.h"
+#include "platform/JsonText.h"
 #include "platform/Text.h"
 
 namespace solvary::record_json {

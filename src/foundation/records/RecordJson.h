@@ -5,13 +5,10 @@
 #include <stdexcept>
 
 #include "foundation/records/Field.h"
+#include "platform/JsonText.h"
 
 // Records to and from compact JSON. Readers ignore unknown keys; a missing or null key keeps the field's default.
 namespace solvary {
-
-struct JsonError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 /// What a reader does with a value that does not fit its field.
 enum class OnMismatch { Throw, KeepDefault };

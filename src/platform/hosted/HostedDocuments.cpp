@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
+
 namespace solvary {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // Parse Server's error codes.
 constexpr int objectNotFound = 101;
@@ -17,7 +19,7 @@ std::optional<json> ask(const HttpRequest& request, std::optional<int> expectedE
     const HttpResponse response = Http::instance().perform(request);
     if (response.status == 0) throw std::runtime_error("No answer from the server: " + response.error);
 
-    json body = json::parse(response.body, nullptr, false);
+    json body = parseJsonOrNull(response.body);
     if (!body.is_object()) throw std::runtime_error(fmt::format("Unreadable answer, status {}", response.status));
     if (response.ok()) return body;
     if (expectedError && body["code"] == *expectedError) return std::nullopt;
@@ -30,7 +32,7 @@ json withoutBookkeeping(json object) {
 }
 
 json storable(const Document& document) {
-    json object = json::parse(document);
+    json object = parseJson(document);
     if (!object.is_object()) throw std::invalid_argument("A document must be a JSON object");
     // PostgreSQL cannot hold a NUL in a text, and one must not cost the player the whole profile.
     for (json& value : object) {

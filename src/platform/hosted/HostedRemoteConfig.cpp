@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
+
 namespace solvary {
 
 void HostedRemoteConfig::fetch(std::function<void(const Result&)> onFetched) {
     const auto read = [](const HttpResponse& response) -> Result {
         if (response.status == 0) return {Status::Unreachable, {}};
-        const auto body = nlohmann::json::parse(response.body, nullptr, false);
+        const auto body = parseJsonOrNull(response.body);
         if (!response.ok() || !body.contains("params")) return {Status::BadAnswer, {}};
         return parse(body["params"].dump());
     };

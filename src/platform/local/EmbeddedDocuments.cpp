@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "platform/JsonText.h"
+
 namespace solvary {
 namespace {
 
@@ -61,7 +63,7 @@ Sqlite& EmbeddedDocuments::database() {
 }
 
 void EmbeddedDocuments::set(const std::string& collection, const std::string& id, const Document& document) {
-    const auto object = nlohmann::json::parse(document);
+    const auto object = parseJson(document);
     if (!object.is_object()) throw std::invalid_argument("A document must be a JSON object");
     database().execute("INSERT OR REPLACE INTO documents VALUES (?, ?, ?)",
                        {checkedName(collection), id, object.dump()});

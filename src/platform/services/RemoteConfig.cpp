@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
+
 namespace solvary {
 
 RemoteConfig::Result RemoteConfig::parse(const std::string& json) {
-    const auto object = nlohmann::json::parse(json, nullptr, false);
+    const auto object = parseJsonOrNull(json);
     if (!object.is_object()) return {Status::BadAnswer, {}};
 
     Result result{Status::Success, {}};

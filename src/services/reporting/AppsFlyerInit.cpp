@@ -4,6 +4,7 @@
 
 #include "foundation/state/Globals.h"
 #include "platform/AppSettings.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "shell/ports/ProfileWriter.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr const char* organic = "Organic";
 
-void copyIfPresent(const nlohmann::json& payload, const char* key, std::string& field) {
+void copyIfPresent(const nlohmann::ordered_json& payload, const char* key, std::string& field) {
     const auto value = payload.find(key);
     if (value == payload.end() || value->is_null()) return;
     field = value->is_string() ? value->get<std::string>() : value->dump();
@@ -45,7 +46,7 @@ void AppsFlyerInit::onAppOpenAttributionFailure(const std::string& error) {
 
 void AppsFlyerInit::storeSource(std::string_view occasion, const std::string& payload) {
     log::debug("App {} Attribution Data: {}", occasion, payload);
-    const auto source = nlohmann::json::parse(payload, nullptr, false);
+    const auto source = parseJsonOrNull(payload);
     if (!source.contains("af_status")) {
         log::error("The attribution data names no status");
         return;

@@ -12,6 +12,7 @@
 #include "foundation/util/Utillites.h"
 #include "platform/AppSettings.h"
 #include "platform/Http.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
 #include "platform/Preferences.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr auto unitedStates = "United States";
 
-std::string textField(const nlohmann::json& object, const char* name) {
+std::string textField(const nlohmann::ordered_json& object, const char* name) {
     const auto field = object.find(name);
     return field != object.end() && field->is_string() ? field->get<std::string>() : "";
 }
@@ -60,7 +61,7 @@ void CountryLookup::getIPLocation() {
 void CountryLookup::getIPLocationCallback(const HttpResponse& response) {
     globals().fetchingLocation = false;
     if (!response.ok()) return log::debug("Ip Response is NULL ");
-    const auto answer = nlohmann::json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+    const auto answer = parseJsonOrNull(response.body);
     const auto country = textField(answer, "country");
     if (text::trimmed(country).empty()) return log::debug("J is NULL ");
     store(country, textField(answer, "regionName"));

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/records/JsonText.h"
 #include "foundation/records/RecordJson.h"
+#include "platform/JsonText.h"
 
 namespace solvary {
 
