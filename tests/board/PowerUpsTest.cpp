@@ -36,7 +36,7 @@ TEST_P(Overlays, ChangeTheBoardAndChargeOnce) {
     // Too late: an overlay at work takes neither another target nor the back key.
     tapTile(25);
     back();
-    wait(4);
+    wait(5);  // Past the repeat delay of a frame animation, whose end reports the use.
 
     for (const auto& [tile, exp] : GetParam().changes) expected[tile] = exp;
     std::erase_if(expected, [](const auto& block) { return block.second == 0; });

@@ -55,26 +55,4 @@ void stars(HexBoard& board, Vec2 position, Color color) {
                  .drag = 3.5f});
 }
 
-void explosion(HexBoard& board, Vec2 position, float reach) {
-    const float radius = reach * board.distanceBwBlocks;
-    Particles::Burst cloud{.sprite = "board/puff",
-                           .colors = {Color::hex(0x8E96B8), Color::hex(0xC9CFE8)},
-                           .count = static_cast<int>(14 * reach),
-                           .origin = position,
-                           .size = {radius * 0.8f, radius * 0.8f},
-                           .scale = {0.6f, 1},
-                           .endScale = 0.6f,
-                           .speed = {radius * 2.5f, radius * 4.5f},
-                           .spin = {-90, 90},
-                           .seconds = {0.55f, 0.8f},
-                           .gravity = -150,
-                           .drag = 4.5f};
-    play(board, cloud);
-    cloud.colors = {kit::palette::orange, kit::palette::gold, Color::hex(0xFF5A2E)};
-    cloud.speed = {radius * 0.5f, radius * 3.2f};
-    cloud.seconds = {0.35f, 0.55f};
-    play(board, cloud);
-    flash(board, position, 3 * radius, Color::hex(0xFFF3B0));
-}
-
 }  // namespace solvary::bursts

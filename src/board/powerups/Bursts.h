@@ -13,8 +13,6 @@ namespace bursts {
 /// The pieces of a smashed block.
 void shards(HexBoard& board, Vec2 position, Color color);
 void stars(HexBoard& board, Vec2 position, Color color);
-/// A flash, fire and smoke over that many tiles in every direction.
-void explosion(HexBoard& board, Vec2 position, float reach);
 
 }  // namespace bursts
 }  // namespace solvary

@@ -1,8 +1,8 @@
 #include "board/powerups/PoweUpArrowMissile.h"
 
-#include "board/powerups/Bursts.h"
 #include "board/views/HexBoard.h"
 #include "foundation/kit/Kit.h"
+#include "foundation/widgets/SpriteAnimController.h"
 
 namespace solvary {
 namespace {
@@ -12,8 +12,12 @@ constexpr float flightSeconds = 1.2f;
 constexpr float missileSide = 130;
 /// The picture points up and to the right.
 constexpr float pictureHeading = 45;
-constexpr Vec2 tailSize{420, 70};
-constexpr float blastReach = 0.7f;
+/// The flame points down in its picture.
+constexpr Vec2 flameSize{110, 380};
+constexpr int flameFrames = 4;
+constexpr int blastFrames = 16;
+/// In tiles.
+constexpr float blastSide = 1.4f;
 
 }  // namespace
 
@@ -27,16 +31,30 @@ void PoweUpArrowMissile::showMissileAnimation(Vec2 pos) {
     Node& missile = addAt(launchPlace, {});
     missile.setRotation(angleOf(target - missile.worldPosition()));
 
-    Image& tail = kit::image(missile, "ui/glow", {missileSide * -0.2f, 0}, tailSize);
-    tail.setColor(kit::palette::orange);
-    tail.setPivot({0.85f, 0.5f});
+    // The tail shrinks towards the missile's back.
+    Node& tail = missile.addAt({missileSide * -0.2f, 0}, {});
+    auto& flame = tail.addAt<SpriteAnimController>({flameSize.y * -0.5f, 0}, flameSize,
+                                                   SpriteAnimController::numberedFrames("fx/flame", flameFrames));
+    flame.setRotation(-90);
+    flame.setColor(kit::palette::orange);
+    flame.startUpDelay = flame.repeatDelay = 0;
+    flame.startAnim();
     kit::icon(missile, "icons/missile", missileSide).setRotation(-pictureHeading);
 
     tween::scale(tail, {0.5f, 1}, flightSeconds);
     tween::moveWorld(missile, target, flightSeconds).then([this, &missile, pos] {
         missile.destroy();
-        bursts::explosion(board, pos, blastReach);
+        blast(pos);
     });
+}
+
+void PoweUpArrowMissile::blast(Vec2 pos) {
+    auto& bomb = board.effectsAboveBlocks().add<SpriteAnimController>(
+        SpriteAnimController::numberedFrames("fx/blast", blastFrames));
+    const float side = blastSide * board.distanceBwBlocks;
+    bomb.setSize({side, side});
+    bomb.setPosition(pos);
+    bomb.once(0).startAnim([&bomb] { bomb.destroy(); });
 }
 
 }  // namespace solvary

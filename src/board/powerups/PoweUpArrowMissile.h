@@ -15,6 +15,8 @@ public:
     void showMissileAnimation(Vec2 pos);
 
 private:
+    void blast(Vec2 pos);
+
     HexBoard& board;
 };
 

@@ -1,12 +1,12 @@
 #include "board/powerups/PowerUpBlock2x.h"
 
-#include "board/powerups/Bursts.h"
 #include "board/rules/MergeRules.h"
 #include "board/views/HexBoard.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
 #include "foundation/state/UIGlobals.h"
+#include "foundation/widgets/SpriteAnimController.h"
 #include "platform/Preferences.h"
 #include "shell/SoundController.h"
 #include "shell/dialogs/Notification2.h"
@@ -15,7 +15,10 @@ namespace solvary {
 namespace {
 
 constexpr float refusalSeconds = 1.4f;
-constexpr float particleSeconds = 0.5f;
+constexpr int particleFrames = 15;
+constexpr float particleDelay = 0.05f;
+/// Against the block's side.
+constexpr float particleScale = 2.86f;
 constexpr float swellSeconds = 0.2f;
 constexpr float settleSeconds = 0.15f;
 constexpr float swellScale = 1.5f;
@@ -36,12 +39,22 @@ void PowerUpBlock2x::onBlockClick(Block& block) {
     }
     beginWork();
     sounds().playBlock2xSfx();
-    bursts::shards(board, block.position(), UIGlobals::getBlockColor(block.ValueExp));
-    bursts::stars(board, block.position(), UIGlobals::getBlockColor(doubledExponent(block.ValueExp)));
+    auto& particles = board.effectsAboveBlocks().add<SpriteAnimController>(
+        SpriteAnimController::numberedFrames("fx/sparks", particleFrames));
+    particles.setSize(block.size() * particleScale);
+    particles.setPosition(block.position());
+    particles.setColor(UIGlobals::getBlockColor(block.ValueExp));
+    particles.once(particleDelay).startAnim([&particles, &block, done = guarded([this](Block& raised) {
+                                                                     reveal(raised);
+                                                                 })] {
+        particles.destroy();
+        done(block);
+    });
+    tween::color(particles, UIGlobals::getBlockColor(doubledExponent(block.ValueExp)),
+                 particleFrames * particles.frameTime);
     tween::cancel(block);
     block.setScale(0);
     block.bringToFront();
-    tween::after(*this, particleSeconds, [this, &block] { reveal(block); });
 }
 
 void PowerUpBlock2x::reveal(Block& block) {

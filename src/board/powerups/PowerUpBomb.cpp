@@ -6,6 +6,7 @@
 #include "foundation/records/Codes.h"
 #include "foundation/state/UIGlobals.h"
 #include "foundation/widgets/RippleEffectController.h"
+#include "foundation/widgets/SpriteAnimController.h"
 #include "platform/Preferences.h"
 #include "shell/SoundController.h"
 
@@ -15,7 +16,9 @@ namespace {
 constexpr float flightSeconds = 0.35f;
 constexpr float fuseSeconds = 1;
 constexpr float blastDelay = 0.264f;
-constexpr float smokeSeconds = 0.6f;
+/// The smoke's frames end after about 0.55 s, when the overlay closes; the blast empties the cells before that.
+constexpr float smokeDelay = 0.05f;
+constexpr int smokeFrames = 16;
 constexpr int rippleCount = 2;
 constexpr float rippleGap = 0.5f;
 /// In tiles, from the middle of the target.
@@ -62,10 +65,17 @@ void PowerUpBomb::release(BoardTile& target) {
     bombEffectiveArea->destroy();
     icon->setActive(false);
     sounds().playBombSfx();
-    bursts::explosion(board, target.position(), reach);
+    auto& smoke = board.effectsAboveBlocks().add<SpriteAnimController>(
+        SpriteAnimController::numberedFrames("fx/blast", smokeFrames));
+    const float side = 2 * reach * board.distanceBwBlocks;
+    smoke.setSize({side, side});
+    smoke.setPosition(target.position());
+    smoke.once(smokeDelay).startAnim([&smoke, close = guarded([this] { deactivatePowerUpScreen(true); })] {
+        smoke.destroy();
+        close();
+    });
     fadeScreenOut();
     tween::after(*this, blastDelay, [this, &target] { explode(target); });
-    tween::after(*this, smokeSeconds, [this] { deactivatePowerUpScreen(true); });
 }
 
 void PowerUpBomb::explode(const BoardTile& target) {

@@ -1,11 +1,25 @@
 #include "foundation/widgets/SpriteAnimController.h"
 
+#include <string>
+
 #include "platform/engine/Tween.h"
 
 namespace solvary {
 
 SpriteAnimController::SpriteAnimController(std::vector<Sprite> frames)
     : Image(frames.at(0)), sprites(std::move(frames)) {}
+
+std::vector<Sprite> SpriteAnimController::numberedFrames(std::string_view stem, int count) {
+    std::vector<Sprite> frames;
+    for (int i = 0; i < count; ++i) frames.emplace_back(std::string(stem) + "_" + std::to_string(i));
+    return frames;
+}
+
+SpriteAnimController& SpriteAnimController::once(float delay) {
+    repeatEnable = false;
+    startUpDelay = delay;
+    return *this;
+}
 
 void SpriteAnimController::startAnim(Action onComplete) {
     OnComplete = std::move(onComplete);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Image.h"
@@ -11,6 +12,12 @@ namespace solvary {
 class SpriteAnimController : public Image {
 public:
     explicit SpriteAnimController(std::vector<Sprite> frames);
+
+    /// The pictures `stem`_0 to `stem`_(count - 1).
+    static std::vector<Sprite> numberedFrames(std::string_view stem, int count);
+
+    /// For an effect whose end is reported: one run per start, so that the report comes once, and soon.
+    SpriteAnimController& once(float delay);
 
     /// Plays after `startUpDelay`; the callback runs at the end of every run.
     void startAnim(Action onComplete = {});

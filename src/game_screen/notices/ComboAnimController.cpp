@@ -5,7 +5,7 @@
 
 #include "foundation/kit/Kit.h"
 #include "foundation/state/UIGlobals.h"
-#include "game_screen/effects/Sparkles.h"
+#include "foundation/widgets/SpriteAnimController.h"
 #include "platform/engine/Stage.h"
 #include "shell/SoundController.h"
 
@@ -18,6 +18,8 @@ constexpr float frameTime = 0.033f;
 constexpr float scaleDown = 0.8f;
 constexpr float glide = 190;
 constexpr float halfWidth = 150;
+constexpr int backgroundFrames = 15;
+constexpr float backgroundSide = 560;
 constexpr float edgeShift = 90;
 
 constexpr TextStyle style = kit::type::title.outlined(kit::palette::ink, 0.1f);
@@ -30,12 +32,16 @@ Tween& scaleAt(Node& node, float start, float scale, float length) {
 }  // namespace
 
 ComboAnimController::ComboAnimController()
-    : background(add<Particles>()),
-      comboParent(add()),
+    : comboParent(add()),
+      background(
+          comboParent.add<SpriteAnimController>(SpriteAnimController::numberedFrames("fx/sparks", backgroundFrames))),
       comboLblImage(kit::label(comboParent, "COMBO", style.colored(kit::palette::gold), {-60, 0})),
       comboValueImage(kit::icon(comboParent, Sprite("board/block_a").inked(kit::palette::red), 130, {130, 0})),
       badgeText(kit::label(comboValueImage, "", kit::type::heading)),
       comboValueText(kit::label(comboParent, "", style.sized(100))) {
+    background.setSize({backgroundSide, backgroundSide});
+    background.setColor(kit::palette::gold);
+    background.once(14 * frameTime);
     comboParent.setActive(false);
 }
 
@@ -48,8 +54,7 @@ void ComboAnimController::launch(Vec2 position) {
     comboParent.setWorldPosition(position);
     const float y = comboParent.position().y;
     tween::moveY(comboParent, y > 0 ? y - glide : y + glide, 20 * frameTime);
-    tween::after(comboParent, 14 * frameTime,
-                 [this] { background.emit(sparkles(comboParent.position(), 16, 260, kit::palette::gold)); });
+    background.startAnim();
     sounds().playMergeTextSfx();
 }
 

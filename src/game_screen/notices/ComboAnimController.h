@@ -5,7 +5,7 @@
 namespace solvary {
 
 class Label;
-class Particles;
+class SpriteAnimController;
 
 /// A banner that pops up and glides towards the middle of the screen. Positions are world positions.
 class ComboAnimController : public Node {
@@ -20,8 +20,8 @@ public:
 private:
     void launch(Vec2 position);
 
-    Particles& background;
     Node& comboParent;
+    SpriteAnimController& background;
     Node& comboLblImage;
     Node& comboValueImage;
     Label& badgeText;
