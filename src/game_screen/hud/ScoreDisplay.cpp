@@ -50,7 +50,7 @@ void ScoreDisplay::showBest() {
 void ScoreDisplay::updateUserProgress(const BigInt& scoreAdded) {
     UserProfile& profile = globals().userProfile;
     // A return from the background reads the profile again, and that may be older than the last gain.
-    userScore = std::max(currentScore(), finalScore);
+    userScore = std::max(currentScore(), lastScore);
     finalScore = userScore + scoreAdded;
     profile.score = AbbreviationUtility::ScoreBigIntToString(finalScore);
     if (finalScore > storedScore(profile.maxScore)) {
@@ -64,10 +64,6 @@ void ScoreDisplay::updateUserProgress(const BigInt& scoreAdded) {
     }
     scoreIncreament = scoreAdded / maxIncreamnetLoop;
     if (!std::exchange(isScoreIncCoroutineRunning, true)) startRoutine(*this, countUp());
-
-    tween::cancel(scoreText);
-    scoreText.setScale(1.12f);
-    tween::scale(scoreText, 1, 0.3f).ease(Ease::OutQuad);
 }
 
 Routine ScoreDisplay::countUp() {
@@ -75,9 +71,11 @@ Routine ScoreDisplay::countUp() {
         scoreText.setText(shown(userScore));
         co_await waitSeconds(scoreIncreamentTime);
     }
+    userScore = finalScore;
     scoreText.setText(shown(currentScore()));
     isScoreIncCoroutineRunning = false;
     checkUserDisplayScore();
+    lastScore = finalScore;
 }
 
 void ScoreDisplay::checkUserDisplayScore() {

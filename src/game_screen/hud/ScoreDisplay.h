@@ -34,6 +34,8 @@ private:
     BigInt userScore;
     BigInt finalScore;
     BigInt scoreIncreament;
+    /// Where the last count-up ended; none has ended at scene start.
+    BigInt lastScore;
     bool isScoreIncCoroutineRunning = false;
     std::string lastDisplayScore;
 };
