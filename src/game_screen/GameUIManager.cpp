@@ -84,7 +84,6 @@ void GameUIManager::onPause(bool paused) {
 }
 
 void GameUIManager::onDestroy() {
-    if (core.gameCanSave) milestones.payUnclaimedReward();
     // The screens that held the adverts back go with the scene, without calling back.
     globals().blockInterstitialAds = false;
 }

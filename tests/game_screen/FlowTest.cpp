@@ -59,28 +59,18 @@ TEST_F(Flow, ASecondMilestoneDuringTheCelebrationWaitsItsTurnAndEachIsPaidOnce) 
     EXPECT_FALSE(globals().blockInterstitialAds);
 }
 
-TEST_F(Flow, QuittingBetweenTheVideoAndTheClaimKeepsTheMultiplier) {
-    makeFirstMilestone();
-    waitForScreen("NewMileStoneAchievedScreen");
-    tap("btnVideoClick");
-    waitUntil([this] { return topScreen() == "Loader"; });
-    waitForScreen("NewMileStoneAchievedScreen");
-    const int multiplier = globals().rewardMulti;
-    restart();
-    EXPECT_EQ(diamonds(), startDiamonds + multiplier * reward);
-}
-
-TEST_F(Flow, AMilestoneIsPaidOnQuittingAndNotCelebratedAgain) {
+TEST_F(Flow, AMilestoneLeftUnclaimedIsOfferedAgain) {
     makeFirstMilestone();
     waitForScreen("NewMileStoneAchievedScreen");
     restart();
-    EXPECT_EQ(diamonds(), startDiamonds + reward);
+    EXPECT_EQ(diamonds(), startDiamonds);
 
     playFrom(gameWith({{0, 6}, {2, 6}}, 6));
     drop(1);
+    waitForScreen("NewMileStoneAchievedScreen");
+    claimMilestone();
     wait(3);
-    EXPECT_THAT(screens(), IsEmpty());
-    EXPECT_EQ(diamonds(), startDiamonds);
+    EXPECT_EQ(diamonds(), startDiamonds + reward);
 }
 
 TEST_F(Flow, TheSecondHighestBlockCanBeDoubledForDiamondsOrAVideo) {
@@ -238,7 +228,6 @@ TEST_F(Flow, TheNotificationPromptComesBeforeTheReviewWhichWaitsForTheNextBlock)
 
 TEST_F(Flow, AnOldSceneIsReloadedUnnoticedAfterAnAdBreak) {
     playFrom(gameWith({{7, 3}}, 1));
-    core().board.spawn(core().board.tile(30), 4);
     for (const auto& [minutes, reloads] : {std::pair{13, 0}, {15, 1}}) {
         uiGlobals().sceneLoadTime = now() - TimeSpan::minutes(minutes);
         EventBusManager::publishEvent(EvtType::GoesToBGEarly);
@@ -246,7 +235,7 @@ TEST_F(Flow, AnOldSceneIsReloadedUnnoticedAfterAnAdBreak) {
         EXPECT_EQ(timesReported("SceneReload"), reloads);
     }
     EXPECT_FALSE(canTap("onStartScreenTap"));
-    EXPECT_EQ(blocks(), (Blocks{{7, 3}, {30, 4}}));
+    EXPECT_EQ(blocks(), (Blocks{{7, 3}}));
 }
 
 TEST_F(Flow, AnotherPlayersProfileReloadsTheSceneWithoutBeingOverwritten) {

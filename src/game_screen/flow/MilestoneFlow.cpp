@@ -29,7 +29,6 @@ void MilestoneFlow::OnMilestoneAchieved(bool showInterstitialOnPop, int currentE
 
     milestoneObj = *record;
     isRewardOwed = true;
-    isMultiplierEarned = false;
     celebrating = true;
     ui.core.cycle.hold();
     ui.bottomStripBtnClickConfig();
@@ -49,25 +48,20 @@ void MilestoneFlow::showMilestoneScreen(int exp, bool doShowInter) {
                                    .milestoneObj = milestoneObj,
                                    .onPop = guarded([this](bool multiplied) { onNextGoalScreenPop(multiplied); }),
                                    .doShowInter = doShowInter,
-                                   .onMultiplierEarned = guarded([this] { isMultiplierEarned = true; }),
                                });
     // A locked stack refuses the screen. The player is paid all the same, and the game goes on.
     if (!screens().isOpen(type)) onNextGoalScreenPop(false);
 }
 
-bool MilestoneFlow::pay(bool isMultiplierUsed) {
-    if (!std::exchange(isRewardOwed, false)) return false;
+void MilestoneFlow::onNextGoalScreenPop(bool isMultiplierUsed) {
+    if (!std::exchange(isRewardOwed, false)) return;
+    ui.hud.score.resetDigits();
     Economy::instance().MileStoneOffered(milestoneObj, isMultiplierUsed);
     // As in the stored row: a record that has had no offer would pay its reward again.
     ++milestoneObj.offers;
-    return true;
-}
-
-void MilestoneFlow::onNextGoalScreenPop(bool isMultiplierUsed) {
-    if (!pay(isMultiplierUsed)) return;
-    ui.hud.score.resetDigits();
-    ui.onScreenPop();
     ui.core.progression.onMilestoneDialogPop(false);
+    ui.onScreenPop();
+    // The cycle's end waited for the hold; pieces dropped meanwhile merge now.
     ui.core.cycle.release();
     ui.core.cycle.EvaluateAndMerge();
 }

@@ -27,14 +27,9 @@ public:
     /// The close of the small milestone dialog, for the record that was offered last.
     void onMiniMilestonePop(bool isBlockDouble);
 
-    /// The scene or the game is closing before the player has claimed.
-    void payUnclaimedReward() { pay(isMultiplierEarned); }
-
 private:
     void showMilestoneScreen(int exp, bool doShowInter);
     void onNextGoalScreenPop(bool isMultiplierUsed);
-    /// False when nothing was owed.
-    bool pay(bool isMultiplierUsed);
     void onSecondLastExpDuPop(int cost, bool isBlockDouble);
     void resumeAfterOffer(bool isBlockDouble);
     void onExpWindowPop();
@@ -42,8 +37,8 @@ private:
     GameUIManager& ui;
     /// The record of the latest offer.
     MilestoneDef milestoneObj;
+    /// The screen's close pays once, also when a locked stack refused the screen.
     bool isRewardOwed = false;
-    bool isMultiplierEarned = false;
     bool celebrating = false;
 };
 

@@ -128,7 +128,6 @@ void Navigation::onReturnFromBG() {
 
 void Navigation::checkAndReloadScene() {
     if (globals().blockInterstitialAds || now() <= uiGlobals().sceneLoadTime + longestSceneLife) return;
-    ui.savePlayerProgress(false);
     // The player should not notice.
     uiGlobals().gameStartSoundMuted = true;
     uiGlobals().gameStartScreenEnable = false;

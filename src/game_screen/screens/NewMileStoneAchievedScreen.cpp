@@ -95,7 +95,6 @@ void NewMileStoneAchievedScreen::onVideoPop(bool giveReward) {
         isDouble = true;
         globals().rewardMulti = rewardMultiRV;
         reward->multiply(rewardMultiRV);
-        if (data.onMultiplierEarned) data.onMultiplierEarned();
     }
     if (giveReward || !Adverts::instance().isRewardedVideoAvailable()) {
         buttons.offerVideo(false);

@@ -15,8 +15,6 @@ struct NewMileStoneAchievedScreenData {
     std::function<void(bool multiplierTaken)> onPop{};
     /// Ask for an interstitial on closing.
     bool doShowInter = false;
-    /// The video has been watched; the reward is still to be claimed.
-    Action onMultiplierEarned{};
 };
 
 struct NewBlockUnlockScreenData {
