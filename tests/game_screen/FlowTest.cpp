@@ -264,30 +264,28 @@ TEST(SaveCadenceTest, SavesLocallyEvery51AndOnTheServerEvery201WithTheLocalSaveF
 }
 
 TEST(PopupQueueTest, RunsATaskAtTheFirstCompletionAfterItsTargetThatNoCoolDownForbids) {
-    using Counts = PopupTask::Counts;
     const struct {
         const char* name;
-        Counts counts;
+        bool byTime;
         int exp;
         bool repeat;
         double minTimeInterval;
         std::vector<int> runsAt;
     } cases[] = {
-        {"then waits for the cool-down", Counts::MergedBlocks, 12, true, 0, {3, 7, 11}},
-        {"once", Counts::MergedBlocks, 12, false, 0, {3}},
-        {"below its block", Counts::MergedBlocks, 11, true, 0, {}},
-        {"early in the scene", Counts::MergedBlocks, 12, true, 9.5, {10}},
-        {"by time", Counts::Seconds, 12, true, 0, {6, 12}},
+        {"then waits for the cool-down", false, 12, true, 0, {3, 7, 11}},
+        {"once", false, 12, false, 0, {3}},
+        {"below its block", false, 11, true, 0, {}},
+        {"early in the scene", false, 12, true, 9.5, {10}},
+        {"by time", true, 12, true, 0, {6, 12}},
     };
     for (const auto& c : cases) {
         PopupQueue queue({.minMergeInterval = 12, .minTimeInterval = c.minTimeInterval});
         const auto prompt = [&] { queue.onScreenShown(); };
-        queue.addTask({.key = "task",
-                       .counts = c.counts,
-                       .target = 5,
-                       .targetExp = 12,
-                       .repeat = c.repeat,
-                       .onComplete = prompt});
+        if (c.byTime) {
+            queue.addTimeTask({"task", c.repeat, 5, true, prompt});
+        } else {
+            queue.addTask({"task", c.repeat, 5, 12, true, prompt});
+        }
         std::vector<int> runsAt;
         for (int completion = 1; completion <= 12; ++completion) {
             if (queue.onMergeCompletion(3, 1, c.exp)) runsAt.push_back(completion);
@@ -299,7 +297,7 @@ TEST(PopupQueueTest, RunsATaskAtTheFirstCompletionAfterItsTargetThatNoCoolDownFo
 TEST(PopupQueueTest, EarlyMilestonesCountAndAQueueWithoutEnabledTasksSleeps) {
     PopupQueue queue({.firstMergeInterval = 0});
     int runs = 0;
-    queue.addTask({.key = "task", .target = 5, .repeat = false, .onComplete = [&] { ++runs; }});
+    queue.addTask({"task", false, 5, 0, true, [&] { ++runs; }});
     for (const auto& [exp, total] : {std::pair{11, 0}, {10, 0}, {10, 1}}) {
         queue.onMilestoneAchievedDialogPop(5, exp);
         EXPECT_EQ(runs, total) << exp;
@@ -311,6 +309,17 @@ TEST(PopupQueueTest, EarlyMilestonesCountAndAQueueWithoutEnabledTasksSleeps) {
         for (int completion = 0; completion < 2; ++completion) queue.onMergeCompletion(5, 1, 10);
         EXPECT_EQ(runs, total);
     }
+}
+
+TEST(PopupQueueTest, ATimeTaskOfTheSameKeyIsSetBeforeTheMergeTask) {
+    PopupQueue queue({.firstMergeInterval = 0});
+    int merged = 0, timed = 0;
+    queue.addTask({"task", true, 1, 0, false, [&] { ++merged; }});
+    queue.addTimeTask({"task", true, 1, false, [&] { ++timed; }});
+    queue.setTask("task", true, 0);
+    for (int completion = 0; completion < 3; ++completion) queue.onMergeCompletion(1, 1, 0);
+    EXPECT_EQ(merged, 0);
+    EXPECT_GT(timed, 0);
 }
 
 TEST_F(Flow, TheSmallMilestoneDoesNotPayAClaimedRewardAgainAndReleasesTheAdverts) {

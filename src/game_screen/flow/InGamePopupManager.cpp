@@ -25,16 +25,11 @@ constexpr const char* pushKey = "checkForPush";
 constexpr int pushMerges = 3;
 constexpr int pushExp = 9;
 
-constexpr float promptDelay = 0.6f;
 constexpr float promptDelayAfterPraise = 2.1f;
 
-struct RateRequest {
-    PopUp popup;
-    /// The store's own sheet can be used, and is being prepared.
-    bool isNative;
-};
+}  // namespace
 
-std::optional<RateRequest> dueRateRequest() {
+std::optional<InGamePopupManager::RateRequest> InGamePopupManager::dueRateRequest() {
     const auto& rules = PopupRules::instance();
     if (!rules.doShowRatePopUpOnMerge()) return std::nullopt;
     const PopUp popup = rules.getRatePopUp();
@@ -45,19 +40,15 @@ std::optional<RateRequest> dueRateRequest() {
     return RateRequest{popup, storeReview != nullptr};
 }
 
-}  // namespace
-
 void InGamePopupManager::setUp() {
     lastDT = now();
     addReviewTask(reviewExp);
     if (!PushNotificationsManager::instance().doShowNotificationReward()) return;
-    queue.addTask(
-        {.key = pushKey, .target = pushMerges, .targetExp = pushExp, .onComplete = [this] { checkForPush(); }});
+    queue.addTask({pushKey, true, pushMerges, pushExp, true, [this] { checkForPush(); }});
 }
 
 void InGamePopupManager::addReviewTask(int targetExp) {
-    const auto show = [this] { showRateUsDialogRepeat(); };
-    queue.addTask({.key = reviewKey, .target = reviewMerges, .targetExp = targetExp, .onComplete = show});
+    queue.addTask({reviewKey, true, reviewMerges, targetExp, true, [this] { showRateUsDialogRepeat(); }});
 }
 
 void InGamePopupManager::onResume() {
@@ -71,11 +62,20 @@ bool InGamePopupManager::onMergeCheckAndShowPopup(int mergeCount) {
 }
 
 void InGamePopupManager::showRateUsDialogRepeat() {
+    if (const auto request = dueRateRequest()) showReviewScreen(*request);
+}
+
+void InGamePopupManager::showRateUsDialog() {
     const auto request = dueRateRequest();
     if (!request) return;
+    queue.setTask("RateUsShow", false, -1);
+    showReviewScreen(*request);
+}
+
+void InGamePopupManager::showReviewScreen(const RateRequest& request) {
     queue.onScreenShown();
-    prompt(ScreenType::ReviewUsScreen, promptDelay,
-           ReviewUsScreenData{.onPop = whenClosed(), .isNative = request->isNative, .popupObj = request->popup});
+    prompt(ScreenType::ReviewUsScreen, getDelayTime(),
+           ReviewUsScreenData{.onPop = whenClosed(), .isNative = request.isNative, .popupObj = request.popup});
 }
 
 bool InGamePopupManager::checkAndShowRatePopUp(int mergeCount) {
@@ -83,7 +83,7 @@ bool InGamePopupManager::checkAndShowRatePopUp(int mergeCount) {
     const auto request = dueRateRequest();
     if (!request) return false;
     prompt(ScreenType::RateUsScreen,
-           mergeCount < uiGlobals().minComboCountForAnim ? promptDelay : promptDelayAfterPraise,
+           mergeCount < uiGlobals().minComboCountForAnim ? getDelayTime() : promptDelayAfterPraise,
            AdsPopupData{.onPop = whenClosed(), .popupObj = request->popup, .isNative = request->isNative});
     return true;
 }
@@ -110,7 +110,7 @@ void InGamePopupManager::checkForPush() {
     if (lastMergeCount < pushMerges || !PushNotificationsManager::instance().checkForNotification()) return;
     // One request is enough for this block: the review waits for the next.
     if (const int exp = globals().userProfile.exp; exp >= reviewExp) addReviewTask(exp + 1);
-    queue.setTask(pushKey, false, 0);
+    queue.setTask(pushKey, false, -1);
 }
 
 }  // namespace solvary

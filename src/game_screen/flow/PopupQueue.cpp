@@ -3,24 +3,51 @@
 #include <algorithm>
 
 namespace solvary {
+namespace {
+
+template <class Task>
+void run(Task& task) {
+    task.enableTask = task.repeat;
+    task.onComplete();
+}
+
+}  // namespace
 
 PopupQueue::PopupQueue(const CoolDowns& coolDowns)
     : minMergeInterval(coolDowns.minMergeInterval),
       minMergeIntervalCount(coolDowns.firstMergeInterval),
       minTimeInterval(coolDowns.minTimeInterval) {}
 
-void PopupQueue::addTask(PopupTask task) {
-    setTask(task.key, false, 0);
-    std::erase_if(tasks, [&](const auto& other) { return other->key == task.key; });
-    tasks.push_back(std::make_shared<PopupTask>(std::move(task)));
+void PopupQueue::addTask(PopupControllerMergeData task) {
+    auto& list = popupControllerMergeDataList;
+    // A pass that is walking the old task must not run it any more.
+    for (const auto& old : list) {
+        if (old->key == task.key) old->enableTask = false;
+    }
+    std::erase_if(list, [&](const auto& old) { return old->key == task.key; });
+    list.push_back(std::make_shared<PopupControllerMergeData>(std::move(task)));
+}
+
+void PopupQueue::addTimeTask(PopupControllerTimeData task) {
+    PopupControllerTimeDataList.push_back(std::make_shared<PopupControllerTimeData>(std::move(task)));
 }
 
 void PopupQueue::setTask(const std::string& key, bool status, int target) {
-    for (const auto& task : tasks) {
-        if (task->key != key) continue;
-        task->enableTask = status;
-        task->gathered = 0;
-        if (target > 0) task->target = target;
+    const auto sameKey = [&](const auto& task) { return task->key == key; };
+    if (auto found = std::ranges::find_if(PopupControllerTimeDataList, sameKey);
+        found != PopupControllerTimeDataList.end()) {
+        auto& task = **found;
+        task.enableTask = status;
+        if (target > 0) task.targetInterval = target;
+        task.intervalCount = 0;
+        return;
+    }
+    if (auto found = std::ranges::find_if(popupControllerMergeDataList, sameKey);
+        found != popupControllerMergeDataList.end()) {
+        auto& task = **found;
+        task.enableTask = status;
+        if (target > 0) task.targetMerge = target;
+        task.mergeCount = 0;
     }
 }
 
@@ -34,7 +61,9 @@ void PopupQueue::onScreenShown() {
 }
 
 void PopupQueue::setIsAnyTaskPending() {
-    isAnyTaskPending = std::ranges::any_of(tasks, [](const auto& task) { return task->enableTask; });
+    const auto enabled = [](const auto& task) { return task->enableTask; };
+    isAnyTaskPending = std::ranges::any_of(popupControllerMergeDataList, enabled) ||
+                       std::ranges::any_of(PopupControllerTimeDataList, enabled);
 }
 
 bool PopupQueue::onMergeCompletion(int mergeCount, double secondsSinceLast, int exp) {
@@ -45,9 +74,17 @@ bool PopupQueue::onMergeCompletion(int mergeCount, double secondsSinceLast, int 
         minMergeIntervalCount -= mergeCount;
     }
 
-    const auto pass = tasks;
-    for (const auto& task : pass) {
-        if (task->counts == PopupTask::Counts::Seconds && secondsSinceLast > 0) advance(*task, secondsSinceLast);
+    if (secondsSinceLast > 0) {
+        const auto pass = PopupControllerTimeDataList;
+        for (const auto& task : pass) {
+            if (!task->enableTask) continue;
+            if (task->intervalCount < task->targetInterval) {
+                task->intervalCount += secondsSinceLast;
+            } else if (isAnyScreenAllow()) {
+                task->intervalCount = 0;
+                run(*task);
+            }
+        }
     }
     advanceMergeTasks(mergeCount, exp);
     return isPopupShown;
@@ -59,20 +96,15 @@ void PopupQueue::onMilestoneAchievedDialogPop(int mergeCount, int exp) {
 }
 
 void PopupQueue::advanceMergeTasks(int mergeCount, int exp) {
-    const auto pass = tasks;
+    const auto pass = popupControllerMergeDataList;
     for (const auto& task : pass) {
-        if (task->counts == PopupTask::Counts::MergedBlocks && exp >= task->targetExp) advance(*task, mergeCount);
-    }
-}
-
-void PopupQueue::advance(PopupTask& task, double amount) {
-    if (!task.enableTask) return;
-    if (task.gathered < task.target) {
-        task.gathered += amount;
-    } else if (isAnyScreenAllow()) {
-        task.gathered = 0;
-        task.enableTask = task.repeat;
-        task.onComplete();
+        if (!task->enableTask || exp < task->targetExp) continue;
+        if (task->mergeCount < task->targetMerge) {
+            task->mergeCount += mergeCount;
+        } else if (isAnyScreenAllow()) {
+            task->mergeCount = 0;
+            run(*task);
+        }
     }
 }
 

@@ -8,19 +8,43 @@
 
 namespace solvary {
 
-/// Something to ask of the player once enough blocks were merged, or enough seconds played.
-struct PopupTask {
-    enum class Counts { MergedBlocks, Seconds };
+/// Something to ask of the player once enough blocks were merged.
+struct PopupControllerMergeData {
+    PopupControllerMergeData(std::string key, bool repeat, int mergeLimit, int targetExp, bool enable,
+                             Action onComplete)
+        : key(std::move(key)),
+          enableTask(enable),
+          repeat(repeat),
+          targetMerge(mergeLimit),
+          targetExp(targetExp),
+          onComplete(std::move(onComplete)) {}
 
     std::string key;
-    Counts counts = Counts::MergedBlocks;
-    double target = 0;
-    /// It counts only while the game's highest block is at least this.
-    int targetExp = 0;
+    bool enableTask;
     /// It stays enabled after it has run.
-    bool repeat = true;
-    bool enableTask = true;
-    double gathered = 0;
+    bool repeat;
+    int mergeCount = 0;
+    int targetMerge;
+    /// It counts only while the game's highest block is at least this.
+    int targetExp;
+    Action onComplete;
+};
+
+/// Something to ask of the player once enough seconds have passed between merges.
+struct PopupControllerTimeData {
+    PopupControllerTimeData(std::string key, bool repeat, double targetInterval, bool enable, Action onComplete)
+        : key(std::move(key)),
+          enableTask(enable),
+          targetInterval(targetInterval),
+          repeat(repeat),
+          onComplete(std::move(onComplete)) {}
+
+    std::string key;
+    bool enableTask;
+    /// Seconds.
+    double targetInterval;
+    double intervalCount = 0;
+    bool repeat;
     Action onComplete;
 };
 
@@ -37,9 +61,12 @@ public:
 
     explicit PopupQueue(const CoolDowns& coolDowns);
 
-    /// Replaces the task of the same key.
-    void addTask(PopupTask task);
-    /// Starts the task's count afresh. A target of 0 or less keeps the old one.
+    /// Replaces the merge task of the same key.
+    void addTask(PopupControllerMergeData task);
+    /// The game asks nothing by time; the list is there for a task that would.
+    void addTimeTask(PopupControllerTimeData task);
+    /// Starts the task's count afresh; a time task of that key is meant before a merge task. A target of 0 or less
+    /// keeps the old one.
     void setTask(const std::string& key, bool status, int target);
 
     /// Answers whether a prompt is being shown.
@@ -57,10 +84,10 @@ public:
 
 private:
     void advanceMergeTasks(int mergeCount, int exp);
-    void advance(PopupTask& task, double amount);
 
-    /// Shared, because a task's action may replace tasks while they are being walked.
-    std::vector<std::shared_ptr<PopupTask>> tasks;
+    // Shared, because a task's action may replace tasks while they are being walked.
+    std::vector<std::shared_ptr<PopupControllerMergeData>> popupControllerMergeDataList;
+    std::vector<std::shared_ptr<PopupControllerTimeData>> PopupControllerTimeDataList;
     int minMergeInterval;
     int minMergeIntervalCount;
     double minTimeInterval;
