@@ -1,6 +1,7 @@
 #include "game_screen/screens/MiniMilestoneScreen.h"
 
 #include <cmath>
+#include <string>
 
 #include "foundation/format/AbbreviationUtility.h"
 #include "foundation/kit/Entrance.h"
@@ -32,7 +33,8 @@ void MiniMilestoneScreen::build() {
 }
 
 void MiniMilestoneScreen::onOpen() {
-    btnDouble->setPrice(data.milestoneObj.duCost);
+    // The cost in plain digits, unlike the kit's prices.
+    btnDouble->setText(std::to_string(data.milestoneObj.duCost));
     block->Set(data.blockExp);
     infoText->setText(AbbreviationUtility::AbbreviateNumberInSideText(std::exp2(data.blockExp)) +
                       " Created again!\nDouble it?");

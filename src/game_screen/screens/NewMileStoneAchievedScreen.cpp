@@ -66,11 +66,12 @@ void NewMileStoneAchievedScreen::animStart() {
     if (bar->isActive()) bar->startNeedle(offer);
     blocks->markNext(arrival + 26 * frame);
 
-    // The ways past the video come last.
+    // The ways past the video come last: the no-thanks button takes its place unseen, and shows a little later.
     constexpr float afterthought = 2;
     share->slideIn(afterthought);
     panel->closeButton().setActive(false);
     buttons.thanksBtn->setInteractable(false);
+    popIn(*buttons.thanksBtn, arrival + 46 * frame);
     fadeIn(*buttons.thanksBtn, afterthought).then([this] {
         buttons.thanksBtn->setInteractable(true);
         panel->closeButton().setActive(true);
@@ -128,6 +129,7 @@ void NewMileStoneAchievedScreen::pop() {
     Analytics::instance().sendPlayerEvent("BOR", {{"dis", isDouble ? "multi" : "claim"},
                                                   {"val", std::to_string(reward->amount())},
                                                   {"val2", std::to_string(isDouble ? rewardMultiRV : 1)}});
+    reward->shining().stopAnim();
     raiseOnPop(isDouble);
     if (!isDouble && data.doShowInter) Adverts::instance().showInterstitial(AdPlacements::NewBlockOpen);
     close();

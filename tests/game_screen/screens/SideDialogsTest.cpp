@@ -30,6 +30,17 @@ TEST_F(SideDialogs, TheNextGoalIsNamedAndAVideoMultipliesTheReward) {
     EXPECT_THAT(answers, ElementsAre(false, true, false));
 }
 
+TEST_F(SideDialogs, LargeRewardsAndCostsReadInPlainDigits) {
+    startAsRegular();
+    const MilestoneDef large{.reward = 1000, .duCost = 1500, .offerMsg = "WELL DONE"};
+    push(ScreenType::NewMileStoneAchievedScreen, NewMileStoneAchievedScreenData{12, large, noteAnswer()});
+    EXPECT_TRUE(shows("+1000"));
+    push(ScreenType::NextGoalScreen, NextGoalScreenData{12, 13, large, noteAnswer()});
+    EXPECT_TRUE(shows("+1000"));
+    push(ScreenType::MiniMilestoneScreen, MiniMilestoneScreenData{12, large, noteAnswer()});
+    EXPECT_TRUE(shows("1500"));
+}
+
 TEST_F(SideDialogs, TheNextGoalsBlocksFanOutToWhereTheyStood) {
     startAtHome();
     open("NextGoalScreen");

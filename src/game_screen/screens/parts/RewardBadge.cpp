@@ -1,23 +1,22 @@
 #include "game_screen/screens/parts/RewardBadge.h"
 
-#include "foundation/widgets/DiamondsShining.h"
-#include "platform/Text.h"
+#include <string>
 
 namespace solvary {
 
 RewardBadge::RewardBadge() {
     setSize({380, 116});
     kit::well(*this, {}, size());
-    auto& shining = add<DiamondsShining>(230);
-    shining.setX(-120);
-    shining.startToShine();
-    diamond_ = &kit::icon(shining, "icons/diamond", 116);
+    shining_ = &add<DiamondsShining>(230);
+    shining_->setX(-120);
+    shining_->startToShine();
+    diamond_ = &kit::icon(*shining_, "icons/diamond", 116);
     label_ = &kit::label(*this, "", kit::type::title.colored(kit::palette::cyan), {52, 2}, {210, 96});
 }
 
 void RewardBadge::setAmount(int diamonds) {
     amount_ = diamonds;
-    label_->setText("+" + text::grouped(diamonds));
+    label_->setText("+" + std::to_string(diamonds));
 }
 
 void RewardBadge::multiply(int multiplier) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/kit/Kit.h"
+#include "foundation/widgets/DiamondsShining.h"
 
 namespace solvary {
 
@@ -15,9 +16,11 @@ public:
     void multiply(int multiplier);
 
     Image& diamond() { return *diamond_; }
+    DiamondsShining& shining() { return *shining_; }
     Label& label() { return *label_; }
 
 private:
+    DiamondsShining* shining_;
     Image* diamond_;
     Label* label_;
     int amount_ = 0;
