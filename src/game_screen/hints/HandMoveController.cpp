@@ -1,5 +1,8 @@
 #include "game_screen/hints/HandMoveController.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "game_screen/hints/PointingHand.h"
 #include "platform/engine/Tween.h"
 
@@ -10,11 +13,12 @@ constexpr float pauseSeconds = 1;
 constexpr float moveSeconds = 0.8f;
 constexpr float scaleTime = 0.6f;
 constexpr float rotateTime = 0.6f;
+/// The press tilts the hand away about the screen's horizontal axis: (20, 0, 0) in angles.
 constexpr float tiltDegrees = 20;
 
 }  // namespace
 
-HandMoveController::HandMoveController() : handImage(add<PointingHand>()) {
+HandMoveController::HandMoveController() : handImage(add()), tiltImage(handImage.add<PointingHand>()) {
     handImage.setActive(false);
 }
 
@@ -25,15 +29,18 @@ void HandMoveController::showHand() {
 
 void HandMoveController::hideHand() {
     tween::cancel(handImage);
+    tween::cancel(tiltImage);
     handImage.setActive(false);
     handImage.setScale(1);
+    tiltImage.setScale(1);
 }
 
 void HandMoveController::moveFromStartPos() {
     if (noOfAnim == 0 || !startPosRef) return hideHand();
     --noOfAnim;
     handImage.setWorldPosition(startPosRef->worldPosition());
-    handImage.setRotation(0);
+    // Back to the rotation it had before the first demonstration: none.
+    tiltImage.setScale(1);
     tween::after(handImage, pauseSeconds, [this] {
         if (!targetObject) return hideHand();
         handImage.setActive(true);
@@ -43,7 +50,9 @@ void HandMoveController::moveFromStartPos() {
 
 void HandMoveController::showPointDown() {
     tween::scale(handImage, 0.8f, scaleTime).pingPong(1);
-    tween::rotate(handImage, tiltDegrees, rotateTime).then([this] { moveFromStartPos(); });
+    // Seen from the front, a turn about the horizontal axis foreshortens the hand's height.
+    const float tilted = std::cos(tiltDegrees * std::numbers::pi_v<float> / 180);
+    tween::scale(tiltImage, Vec2{1, tilted}, rotateTime).then([this] { moveFromStartPos(); });
 }
 
 }  // namespace solvary

@@ -20,7 +20,9 @@ private:
     void moveFromStartPos();
     void showPointDown();
 
+    /// It travels and presses; the picture inside it tilts.
     Node& handImage;
+    Node& tiltImage;
     int noOfAnim = 2;
 };
 

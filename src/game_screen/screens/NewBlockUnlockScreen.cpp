@@ -62,7 +62,7 @@ void NewBlockUnlockScreen::animStartForDialog1() {
     constexpr float glide = 14 * frame;
     springUp(*this);
     popIn(added.panel->title(), 4 * frame);
-    added.blocks->lightUp(10 * frame);
+    added.blocks->lightUp(10 * frame, glide);
 
     const float turn = added.blocks->slideIn(0, glide, 4 * frame) + 4 * frame;
     popIn(*added.infoText, turn);

@@ -23,8 +23,8 @@ Showcase::Showcase(float height, Color light) {
     particles = &add<Particles>();
 }
 
-void Showcase::lightUp(float delay) {
-    entrance::growIn(*spinnerImageRect, delay);
+void Showcase::lightUp(float delay, float seconds) {
+    entrance::growIn(*spinnerImageRect, delay, seconds);
 }
 
 void Showcase::burst() {

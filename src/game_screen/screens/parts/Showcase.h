@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/kit/Entrance.h"
 #include "foundation/kit/Kit.h"
 
 namespace solvary {
@@ -18,7 +19,7 @@ public:
     Node& window() { return *window_; }
 
     /// The light is off until this is called.
-    void lightUp(float delay = 0);
+    void lightUp(float delay = 0, float seconds = 15 * entrance::frame);
     /// Throws sparks and confetti from the centre.
     void burst();
     /// Lights up, swings the prize and gives the hand a nudge.
