@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/local/LocalServices.h"
 #include "platform/services/DocumentStore.h"
 #include "social/CloudGameTest.h"
@@ -277,6 +281,48 @@ TEST_F(SignInTest, ASignInThatEndsAfterThePlayerLeftStillSwitchesTheScene) {
     waitForScreen("InfoDialog");
     closeScreens();
     EXPECT_THAT(texts(), testing::Contains("7"));
+}
+
+TEST_F(SignInTest, TheAddressStaysOutOfTheLogAndTheCrashReports) {
+    startAtHome();
+    Log::instance().debugEnabled = true;
+    const Owner listener;
+    std::string logged;
+    Log::instance().listen(listener, [&](LogLevel, std::string_view line) { (logged += line) += '\n'; });
+    signIn("google", "ada@mail.example.org");
+    GoogleSignInManager::instance().OnSignInSilently();
+    wait(1);
+
+    ASSERT_EQ(profile().emailId, "ada@mail.example.org");
+    EXPECT_THAT(logged, testing::HasSubstr("GoogleSignIn: Welcome"));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("mail.example")));
+    for (const auto& report : reports("crash"))
+        EXPECT_THAT(report.values.dump(), testing::Not(testing::HasSubstr("mail.example")));
+}
+
+TEST_F(SignInTest, OnlyTheOwnerCanReadTheDataFolderWhichHoldsTheAddress) {
+    namespace fs = std::filesystem;
+    const fs::path data = options.dataFolder;
+    fs::create_directories(data / "Images");
+    files::write(data / "Images" / "left.png", "from an earlier version");
+    for (const fs::path& path : {data, data / "Images", data / "Images" / "left.png"}) {
+        fs::permissions(path, fs::perms::all);
+    }
+
+    startAtHome();
+    signIn("google", "ada");
+    quit();
+
+    int seen = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        SCOPED_TRACE(entry.path());
+        const auto expected =
+            entry.is_directory() ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write;
+        EXPECT_EQ(entry.status().permissions(), expected);
+        ++seen;
+    }
+    EXPECT_GT(seen, 4);
+    EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
 }
 
 TEST_F(SignInTest, TheShortCutsLinkWithoutALookUp) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,9 +25,30 @@ std::string packagedAssetsFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
 }
 
+namespace {
+
+/// The folder holds the player's e-mail address and account names: for the owner's eyes only, also what an earlier
+/// version left readable.
+void keepPrivate(const std::string& folder) {
+    // Also covers what SQLite and the worker threads create later.
+    ::umask(S_IRWXG | S_IRWXO);
+    std::error_code ignored;
+    fs::permissions(folder, fs::perms::owner_all, ignored);
+    for (auto entry = fs::recursive_directory_iterator(folder, ignored); entry != fs::recursive_directory_iterator();
+         entry.increment(ignored)) {
+        if (entry->is_symlink(ignored)) continue;
+        const bool isFolder = entry->is_directory(ignored);
+        fs::permissions(entry->path(), isFolder ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write,
+                        ignored);
+    }
+}
+
+}  // namespace
+
 DataFolderLock::DataFolderLock(const std::string& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
+    if (!error) keepPrivate(folder);
     if (!error) {
         if (::access(folder.c_str(), W_OK) == 0) {
             descriptor = ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);

@@ -52,12 +52,13 @@ std::string GoogleSignInManager::describe(const GoogleSignIn::Result& result) {
         if (!result.errorCode) return "Got Unexpected Exception?!?" + result.errorMessage;
         return fmt::format("Got Error: {} {}", *result.errorCode, result.errorMessage);
     }
-    return fmt::format("Welcome: {}, email: {}, ImageUrl: {}", result.user.displayName.value_or(""), result.user.email,
+    // The address stays out of every log: error lines end up in crash reports.
+    return fmt::format("Welcome: {}, ImageUrl: {}", result.user.displayName.value_or(""),
                        result.user.imageUrl.value_or(""));
 }
 
 void GoogleSignInManager::AddStatusText(const std::string& text) {
-    log::error("GoogleSignIn: {}", text);
+    log::debug("GoogleSignIn: {}", text);
 }
 
 }  // namespace solvary
