@@ -90,6 +90,16 @@ TEST_P(DocumentContract, QueriesFilterOrderLimitAndCount) {
     }
 }
 
+TEST_P(DocumentContract, AQueryAnswersWithTheFieldsAskedFor) {
+    put("a", {{"maxScore", "2"}, {"firstName", "Ada"}, {"savedGame", std::string(10'000, 'x')}});
+    put("b", {{"maxScore", "1"}, {"firstName", nullptr}});
+    const auto documents =
+        cloud.query({.collection = profiles, .descendingBy = "maxScore", .keys = {"userId", "firstName"}});
+    ASSERT_EQ(documents.size(), 2);
+    EXPECT_EQ(withoutNulls(documents[0]), json({{"userId", "a"}, {"firstName", "Ada"}}));
+    EXPECT_EQ(withoutNulls(documents[1]), json({{"userId", "b"}}));
+}
+
 TEST_P(DocumentContract, RefusesUnsoundRequestsButNotAnOddText) {
     EXPECT_ANY_THROW(cloud.set(profiles, "a", "[1]"));
     EXPECT_ANY_THROW(cloud.set(profiles, "a", "{"));

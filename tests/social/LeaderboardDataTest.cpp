@@ -109,6 +109,29 @@ TEST_P(Rankings, ListsAndOwnRanksAreRightForHundredsOfPlayers) {
     EXPECT_EQ(fetchRank(LeaderBoardTypes::GLOBAL), -100);
 }
 
+TEST_P(Rankings, ARowShowsWhatTheProfileSays) {
+    options.cloud = cloudAt(folder / "cloud.sqlite");
+    startAtHome();
+    removeProfiles(DocumentStore::instance().backend());
+    Json fields = rival("ada", 12);
+    fields.update({{"facebookId", "1234"},
+                   {"country", "Peru"},
+                   {"avatar", "3"},
+                   {"userImgUrl", "https://example.org/ada.png"},
+                   {"savedGame", std::string(20'000, 'x')}});
+    putProfile(fields);
+
+    EXPECT_EQ(fetchList(LeaderBoardTypes::GLOBAL).value(),
+              std::vector<LeaderBoard>({{.userId = "ada",
+                                         .firstName = "ada",
+                                         .facebookId = "1234",
+                                         .score = padded(12),
+                                         .country = "Peru",
+                                         .avatar = "3",
+                                         .type = LeaderBoardTypes::GLOBAL,
+                                         .userImgUrl = "https://example.org/ada.png"}}));
+}
+
 WITH_EACH_CLOUD(Rankings);
 
 TEST_F(LeaderboardDataTest, AnUnsoundDocumentSpoilsOnlyItsOwnRow) {

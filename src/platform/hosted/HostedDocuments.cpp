@@ -87,6 +87,11 @@ std::vector<Document> HostedDocuments::query(const DocumentQuery& query) {
     // Objects without the ordering field would come first.
     auto path = fmt::format("{}&limit={}", searchPath(query, query.descendingBy), query.limit);
     if (!query.descendingBy.empty()) path += "&order=-" + query.descendingBy;
+    if (!query.keys.empty()) {
+        std::string keys;
+        for (const std::string& key : query.keys) keys += (keys.empty() ? "" : ",") + checkedName(key);
+        path += "&keys=" + keys;
+    }
 
     const json answer = *ask(client.request("GET", path));
     std::vector<Document> documents;

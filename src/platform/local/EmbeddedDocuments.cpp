@@ -89,9 +89,17 @@ std::vector<Document> EmbeddedDocuments::query(const DocumentQuery& query) {
         order = fmt::format("ORDER BY {} DESC", field(query.descendingBy));
     }
 
+    std::string answer = "body";
+    if (!query.keys.empty()) {
+        answer = "json_object(";
+        for (const std::string& key : query.keys) {
+            answer += fmt::format("{}'{}', body -> '{}'", answer.back() == '(' ? "" : ", ", checkedName(key), key);
+        }
+        answer += ")";
+    }
     // The winners are picked from an index alone; only then are their documents read.
-    const auto sql =
-        fmt::format("SELECT body FROM documents WHERE rowid IN ({0} {1} LIMIT {2}) {1}", rowIds, order, query.limit);
+    const auto sql = fmt::format("SELECT {0} FROM documents WHERE rowid IN ({1} {2} LIMIT {3}) {2}", answer, rowIds,
+                                 order, query.limit);
     std::vector<Document> documents;
     for (const SqlRow& row : database().query(sql, parameters)) documents.push_back(asText(row[0]));
     return documents;

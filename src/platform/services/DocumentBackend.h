@@ -27,6 +27,8 @@ struct DocumentQuery {
     /// The field to order by, highest first; documents without it are left out. Ties come in any order.
     std::string descendingBy;
     int limit = 100;
+    /// The fields to answer with, or all of them.
+    std::vector<std::string> keys;
 };
 
 /// Where the documents really are. Every operation blocks, and throws when it fails.

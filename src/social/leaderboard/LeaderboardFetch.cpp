@@ -9,6 +9,10 @@
 namespace solvary::leaderboards {
 namespace {
 
+/// What rowOf reads of a profile; the whole profile, with its saved game, is many times larger.
+const std::vector<std::string> rowFields = {"userId",  "firstName", "facebookId", "maxScore",
+                                            "country", "avatar",    "userImgUrl"};
+
 LeaderBoard rowOf(const UserProfile& profile, int type) {
     return {.userId = profile.userId,
             .firstName = profile.firstName,
@@ -26,7 +30,9 @@ void FetchLBDataFromFirebase(int type, CallBackDelegate<std::vector<LeaderBoard>
     DocumentStore* cloud = cloudDatabase();
     if (!cloud) return onRows(Constants::Failure, {});
 
-    cloud->query(CreateFirebaseQuery(type, globals().userProfile, now()), [=](const DocumentStore::Found& found) {
+    DocumentQuery query = CreateFirebaseQuery(type, globals().userProfile, now());
+    query.keys = rowFields;
+    cloud->query(query, [=](const DocumentStore::Found& found) {
         std::vector<LeaderBoard> rows;
         for (const Document& document : found.value) rows.push_back(rowOf(profile_document::read(document), type));
         onRows(statusOf(found), rows);
