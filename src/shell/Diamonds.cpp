@@ -1,9 +1,10 @@
 #include "shell/Diamonds.h"
 
+#include <string>
+
 #include "foundation/events/EventBusManager.h"
 #include "foundation/state/Globals.h"
 #include "foundation/util/Utillites.h"
-#include "platform/Text.h"
 #include "platform/engine/Label.h"
 #include "shell/Economy.h"
 #include "shell/dialogs/InfoDialog.h"
@@ -17,7 +18,7 @@
 namespace solvary::diamonds {
 
 void showBalance(Label& label) {
-    label.setText(text::grouped(globals().userProfile.stars));
+    label.setText(std::to_string(globals().userProfile.stars));
 }
 
 void showCollection(int amount, Label& spareCounter, Action onEnd) {

@@ -12,7 +12,7 @@ class Label;
 /// What many screens do alike: show the balance, and offer the ways to more diamonds.
 namespace diamonds {
 
-/// Writes the player's balance into the label, its thousands grouped as on the counters of the scenes.
+/// Writes the player's balance into the label as a plain integer; the head-up display and the shop group theirs.
 void showBalance(Label& label);
 
 /// Opens the screen that flies diamonds into the scene's counter; it grants nothing. It counts up from the balance, so

@@ -95,17 +95,30 @@ TEST_F(DailyRewardTest, BothFlightsCountUpInSeventhsAndCloseThemselves) {
     EXPECT_EQ(diamonds(), 100);
 }
 
-TEST_F(DailyRewardTest, ALargeBalanceReadsInThousandsWhileCountingAndInTheDialog) {
+TEST_F(DailyRewardTest, TheBalanceIsAPlainIntegerOnTheMetaScreensAndWhileCounting) {
     startWithClearHome();
-    Economy::instance().giveCurrency(1'233'400);
+    Economy::instance().giveCurrency(9'876'543 - diamonds());
+    const std::pair<ScreenType, std::any> screens[] = {
+        {ScreenType::DailyQuestScreen, DailyQuestScreenData{}},
+        {ScreenType::DailyRewardManager, DailyRewardData{.isAnimOff = true}},
+        {ScreenType::DoubleUpScreen, DoubleUpScreenData{.blockExp = 5, .milestoneObj = {.duCost = 120}}},
+        {ScreenType::BlockSelectionScreen, BlockSelectionScreenData{.blocksExp = {1, 30}, .blocksCost = {0, 2500}}},
+    };
+    for (const auto& [type, data] : screens) {
+        push(type, data);
+        EXPECT_TRUE(shows("9876543")) << nameOf(type);
+        EXPECT_FALSE(shows("9,876,543")) << nameOf(type);
+        while (!topScreen().empty()) back();
+    }
+    push(ScreenType::BlockSelectionScreen, BlockSelectionScreenData{.blocksExp = {1, 30}, .blocksCost = {0, 2500}});
+    EXPECT_TRUE(shows("2500"));
+    while (!topScreen().empty()) back();
+
     auto& label = stage().scene().add<Label>();
     solvary::screens().pushScreen(ScreenType::DiamondsColletionScreen,
                                   DiamondsColletionScreenData{.coinText = label, .coinsAdded = 700});
     wait(1.3);
-    EXPECT_EQ(label.text(), "1,234,200");
-
-    openReward();
-    EXPECT_TRUE(shows("1,233,500"));
+    EXPECT_EQ(label.text(), "9877243");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "meta/offers/BlockSelectionScreen.h"
 
 #include <algorithm>
+#include <string>
 
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
 #include "foundation/widgets/BlockDummy.h"
-#include "platform/Text.h"
 #include "shell/Diamonds.h"
 #include "shell/Economy.h"
 #include "shell/ports/Adverts.h"
@@ -72,7 +72,7 @@ void BlockSelectionScreen::fillStrip() {
         Node& price = kit::row(slot, 6);
         price.setY(-122);
         kit::icon(price, "icons/diamond", 54);
-        Label& cost = kit::label(price, text::grouped(data.blocksCost[i]), kit::type::heading.sized(48));
+        Label& cost = kit::label(price, std::to_string(data.blocksCost[i]), kit::type::heading.sized(48));
         cost.setSize(cost.preferredSize());
     }
     strip->setContentLength(static_cast<float>(totalCount) * slotSize.x + (totalCount < 5 ? 100 : 300));

@@ -1,9 +1,9 @@
 #include "meta/rewards/CountUp.h"
 
 #include <algorithm>
+#include <string>
 
 #include "foundation/state/Globals.h"
-#include "platform/Text.h"
 
 namespace solvary {
 namespace {
@@ -20,7 +20,7 @@ CountUp::CountUp(Ref<Label> label, int amount)
 
 void CountUp::updateCoins() {
     userCoins = std::min(userCoins + coinIncreament, finalCoins);
-    if (label) label->setText(text::grouped(userCoins));
+    if (label) label->setText(std::to_string(userCoins));
 }
 
 }  // namespace solvary
