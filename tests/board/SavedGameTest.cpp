@@ -30,6 +30,18 @@ TEST_F(SavedGameTest, QuittingInTheMiddleOfAMergeKeepsABoardAndAScoreThatBelongT
     EXPECT_EQ(dock(), piece);
 }
 
+TEST_F(SavedGameTest, QuestProgressOfAGameLeftUnfinishedSurvivesARestart) {
+    playFrom(gameWith({{22, 3}, {23, 3}}, 3));
+    drop(24);
+    waitUntil([] { return score() > 0; });
+    wait(2);
+    restart();
+    const Json stored = Json::parse(run("pref dailyQuestDataKey")["value"].get<std::string>());
+    const auto merge = std::ranges::find(stored["DailyQuestDataList"], Json(20), [](const Json& q) { return q["type"]; });
+    ASSERT_NE(merge, stored["DailyQuestDataList"].end());
+    EXPECT_EQ((*merge)["progress"], 3);
+}
+
 TEST_F(SavedGameTest, AProfileStoredBetweenTwoSavesHoldsTheBoardOfItsScore) {
     playFrom(gameWith({{22, 3}, {23, 3}, {25, 4}, {19, 4}}, 3));
     drop(24);

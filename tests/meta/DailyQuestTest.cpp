@@ -77,6 +77,20 @@ TEST_F(DailyQuestTest, QuestsLastForTheirDay) {
     EXPECT_THAT(stored(), AllOf(Not(testing::HasSubstr(merge)), testing::HasSubstr("Watch a video")));
 }
 
+TEST_F(DailyQuestTest, AMadeBlockIsClaimableOnlyWhileTheGameHoldsIt) {
+    startWithClearHome();
+    // Credited on an earlier visit, then a new game began below the target.
+    run(R"(pref dailyQuestDataKey text {"DailyQuestDataList":[{"type":30,"target":14,"reward":100,"progress":14,"status":0}]})");
+    Quests::instance().init(1);
+    for (const auto& [exp, isClaimable] : {std::pair{13, false}, {14, true}}) {
+        globals().userProfile.exp = exp;
+        open("DailyQuestScreen");
+        EXPECT_EQ(canTap("onClaimClick:30"), isClaimable) << exp;
+        EXPECT_TRUE(shows("1/1"));
+        back();
+    }
+}
+
 TEST_F(DailyQuestTest, ASpoiltRewardTakesNothingAway) {
     startWithClearHome();
     run(R"(pref dailyQuestDataKey text {"DailyQuestDataList":[{"type":20,"target":400,"reward":-50,"progress":400,"status":100}]})");

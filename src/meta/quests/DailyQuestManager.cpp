@@ -1,6 +1,7 @@
 #include "meta/quests/DailyQuestManager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "foundation/ports/CrashLog.h"
 #include "foundation/records/RecordJson.h"
@@ -28,6 +29,9 @@ void reportingFailure(const Action& action) {
         logExceptionOnCrashlytics(error);
     }
 }
+
+constexpr std::array<std::string_view, 7> dayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                      "Thursday", "Friday", "Saturday"};
 
 }  // namespace
 
@@ -126,6 +130,14 @@ int DailyQuestManager::getMaxBlockValue() {
         if (uiGlobals().isDeveloperUser) showInfo("DailyQuest Load Game Exception", error.what());
     }
     return 1;
+}
+
+void DailyQuestManager::test() {
+    const DateTime today = now().date();
+    for (int i = 0; i < 7; ++i) {
+        const int day = (today + TimeSpan::days(i)).dayOfWeek();
+        log::debug("day ibt: {}, day: {}", day, dayNames.at(static_cast<std::size_t>(day)));
+    }
 }
 
 }  // namespace solvary

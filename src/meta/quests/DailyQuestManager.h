@@ -27,6 +27,8 @@ public:
     bool isAllDailyQuestCompleted();
     /// The highest block of the saved game, or 1.
     static int getMaxBlockValue();
+    /// Logs the days of the week of the next seven days, for checking the week table by hand.
+    static void test();
 
 private:
     void setNewDailyQuest(int maxBlock);

@@ -34,10 +34,14 @@ void DailyQuestScreen::onInfoScreenPop() {
     diamonds::showBalance(*userDiaQtyText);
 }
 
+bool DailyQuestScreen::isBlockInGame(const DailyQuestData& quest) {
+    return quest.type == DailyQuestTypes::Block && quest.status == DailyQuestStatus::InProgress &&
+           globals().userProfile.exp >= quest.target;
+}
+
 void DailyQuestScreen::creditBlockAlreadyMade() {
     for (DailyQuestData& quest : questList) {
-        if (quest.type != DailyQuestTypes::Block || quest.status != DailyQuestStatus::InProgress) continue;
-        if (globals().userProfile.exp < quest.target) continue;
+        if (!isBlockInGame(quest)) continue;
         quest.progress = quest.target;
         DailyQuestManager::instance().saveDailyQuestData(questList);
     }
@@ -52,7 +56,9 @@ void DailyQuestScreen::initItems() {
     float length = gap / 2;
     for (const DailyQuestData& quest : questList) {
         if (quest.status == DailyQuestStatus::Disable) continue;
-        contentPanel.add<DailyQuestUIComponent>(quest, HANDLER_WITH(onClaimClick, quest.type))
+        // The block quest stays in progress until the claim, and is claimable only while the game holds the block.
+        const bool isClaimable = quest.status == DailyQuestStatus::Completed || isBlockInGame(quest);
+        contentPanel.add<DailyQuestUIComponent>(quest, isClaimable, HANDLER_WITH(onClaimClick, quest.type))
             .pin(anchor::top, {0, -length - rowHeight / 2});
         length += rowHeight + gap;
     }

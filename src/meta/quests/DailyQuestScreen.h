@@ -17,6 +17,8 @@ protected:
 private:
     void showDailyQuest();
     void onInfoScreenPop();
+    /// A block quest in progress whose block the current game has already made.
+    static bool isBlockInGame(const DailyQuestData& quest);
     void creditBlockAlreadyMade();
     void initItems();
     void onClaimClick(int questType);

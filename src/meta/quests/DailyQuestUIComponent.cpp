@@ -25,14 +25,14 @@ Sprite getSprite(int type) {
 
 }  // namespace
 
-DailyQuestUIComponent::DailyQuestUIComponent(const DailyQuestData& quest, Handler onClaim) {
+DailyQuestUIComponent::DailyQuestUIComponent(const DailyQuestData& quest, bool isClaimable, Handler onClaim) {
     setSize(rowSize);
     card(*this, {}, rowSize, quest.type == DailyQuestTypes::All ? palette::violet : palette::card);
     label(*this, quest.title, type::heading.sized(50).plain().aligned(TextAnchor::MiddleLeft), {middleX, 48},
           {middleWidth, 70});
     addPicture(quest);
     addProgress(quest);
-    addReward(quest, std::move(onClaim));
+    addReward(quest, isClaimable, std::move(onClaim));
 }
 
 void DailyQuestUIComponent::addPicture(const DailyQuestData& quest) {
@@ -57,7 +57,7 @@ void DailyQuestUIComponent::addProgress(const DailyQuestData& quest) {
     label(bar, fmt::format("{}/{}", progress, target), type::heading.sized(40).outlined(palette::ink));
 }
 
-void DailyQuestUIComponent::addReward(const DailyQuestData& quest, Handler onClaim) {
+void DailyQuestUIComponent::addReward(const DailyQuestData& quest, bool isClaimable, Handler onClaim) {
     Stack& right = column(*this, space::xs);
     right.setPosition({356, 4});
     if (quest.status == DailyQuestStatus::Collected) {
@@ -70,10 +70,7 @@ void DailyQuestUIComponent::addReward(const DailyQuestData& quest, Handler onCla
     Stack& prize = row(right, space::xs);
     icon(prize, "icons/diamond", 72);
     label(prize, std::to_string(quest.reward), type::heading, {}, {110, 72});
-    const bool hasMadeBlock = quest.type == DailyQuestTypes::Block && quest.progress == quest.target;
-    if (quest.status == DailyQuestStatus::Completed || hasMadeBlock) {
-        button(right, "CLAIM", std::move(onClaim), palette::green, {228, 108});
-    }
+    if (isClaimable) button(right, "CLAIM", std::move(onClaim), palette::green, {228, 108});
 }
 
 }  // namespace solvary

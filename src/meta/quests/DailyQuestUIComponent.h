@@ -10,12 +10,13 @@ class DailyQuestUIComponent : public Node {
 public:
     static constexpr Vec2 rowSize{1000, 250};
 
-    DailyQuestUIComponent(const DailyQuestData& quest, Handler onClaim);
+    /// Offers the claim when `isClaimable`; a collected quest shows a tick, any other its reward alone.
+    DailyQuestUIComponent(const DailyQuestData& quest, bool isClaimable, Handler onClaim);
 
 private:
     void addPicture(const DailyQuestData& quest);
     void addProgress(const DailyQuestData& quest);
-    void addReward(const DailyQuestData& quest, Handler onClaim);
+    void addReward(const DailyQuestData& quest, bool isClaimable, Handler onClaim);
 };
 
 }  // namespace solvary
