@@ -1,5 +1,6 @@
 #include "MetaTest.h"
 #include "meta/offers/HeadStart.h"
+#include "shell/Diamonds.h"
 
 namespace solvary {
 namespace {
@@ -23,15 +24,16 @@ protected:
                                                                         {0, 20, 40, 60, 80, 100, 120}});
     }
 
-    /// Watches the shop's video and closes the reward dialog.
+    /// Watches the shop's video. The loader then covers the reward dialog until it is dismissed, with the shop.
     void earnInShop() {
         waitForScreen("ShopManager");
         tap("lvShopBtnClickHandler:0");
+        waitUntil([this] { return shows("+20 Diamonds Rewarded!"); });
+        waitForScreen("Loader");
+        EXPECT_THAT(screens(), testing::IsSupersetOf({"ShopManager", "InfoDialog"}));
+        back();
         waitForScreen("InfoDialog");
-        EXPECT_TRUE(shows("+20 Diamonds Rewarded!"));
         tap("onBtnOk");
-        wait(0.1);
-        waitForScreen("ShopManager");
     }
 
     std::vector<std::pair<int, bool>> answers;
@@ -65,7 +67,7 @@ TEST_F(OffersTest, TooFewDiamondsLeadThroughTheShopAndBackToTheOffer) {
     offerDoubleUp(202);
     tap("onBtnDouble");
     earnInShop();
-    back();
+    waitForScreen("DoubleUpScreen");
     EXPECT_TRUE(answers.empty());
     EXPECT_TRUE(shows("120"));
     tap("onBtnDouble");
@@ -92,34 +94,29 @@ TEST_F(OffersTest, AHeadStartIsPaidForAndGoingBackIsFree) {
     EXPECT_FALSE(globals().blockInterstitialAds);
 }
 
-TEST_F(OffersTest, TheShopPaysForVideoAfterVideoButNotForASkippedOne) {
+TEST_F(OffersTest, TheShopPaysForAWatchedVideoButNotForASkippedOrFailedOne) {
     tap("onBtnShopIconClick");
     earnInShop();
+    tap("onBtnShopIconClick");
     earnInShop();
-    EXPECT_TRUE(shows("140"));
-    EXPECT_TRUE(globals().blockInterstitialAds);
-
-    run("service video skip");
-    tap("lvShopBtnClickHandler:0");
-    wait(15);
-    EXPECT_TRUE(canTap("lvShopBtnClickHandler:0"));
     EXPECT_EQ(diamonds(), 140);
+
+    for (const char* ending : {"skip", "fail"}) {
+        run(std::string("service video ") + ending);
+        tap("onBtnShopIconClick");
+        waitForScreen("ShopManager");
+        EXPECT_TRUE(globals().blockInterstitialAds);
+        tap("lvShopBtnClickHandler:0");
+        wait(12);
+        while (!topScreen().empty()) back();
+        EXPECT_EQ(diamonds(), 140) << ending;
+        run("service video reward");
+        waitUntil([] { return diamonds::isVideoOnOffer(); }, 60);
+    }
 }
 
-TEST_F(OffersTest, TheShopsLoaderDoesNotCoverTheNewsOfAFailedVideo) {
-    tap("onBtnShopIconClick");
-    waitForScreen("ShopManager");
-    tap("lvShopBtnClickHandler:0");
+TEST_F(OffersTest, WithoutAVideoTheLoaderCoversTheShopUntilThePlayerGivesUp) {
     run("service video none");
-    run("service network off");
-    wait(12);
-    ASSERT_THAT(screens(), ElementsAre("ShopManager", "InfoDialog"));
-    tap("onBtnOk");
-    waitForScreen("Loader");
-}
-
-TEST_F(OffersTest, WithoutAVideoTheShopWaitsUntilOneComesOrThePlayerGivesUp) {
-    run("service network off");
     tap("onBtnShopIconClick");
     waitForScreen("Loader");
     back();
@@ -127,8 +124,12 @@ TEST_F(OffersTest, WithoutAVideoTheShopWaitsUntilOneComesOrThePlayerGivesUp) {
 
     tap("onBtnShopIconClick");
     waitForScreen("Loader");
-    run("service network on");
-    earnInShop();
+    run("service video reward");
+    // The video that arrives fills the list behind the loader, which stays.
+    waitUntil([this] { return shows("Video Ad"); }, 60);
+    EXPECT_THAT(screens(), ElementsAre("ShopManager", "Loader"));
+    back();
+    EXPECT_EQ(topScreen(), "");
 }
 
 }  // namespace

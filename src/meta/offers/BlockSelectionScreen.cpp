@@ -78,6 +78,18 @@ void BlockSelectionScreen::fillStrip() {
     strip->setContentLength(static_cast<float>(totalCount) * slotSize.x + (totalCount < 5 ? 100 : 300));
 }
 
+void BlockSelectionScreen::scrolltoCurrentItem() {
+    if (blocks.size() < 2) return;
+    constexpr float gap = 30;
+    constexpr float lead = 120;
+    constexpr float slideTime = 0.8f;
+    const int n = static_cast<int>(blocks.size());
+    const float x = (blocks[1]->size().x + gap) * (static_cast<float>(n - n % 2) * -0.5f) + lead;
+    // The strip's offset runs against its content's x.
+    tween::value(opening, strip->offset(), -x, slideTime, [this](float offset) { strip->setOffset(offset); })
+        .ease(Ease::OutQuad);
+}
+
 void BlockSelectionScreen::startSelectedBlockAnim(int index) {
     if (blocks.empty()) return;
     selectedIndex = index;

@@ -22,6 +22,8 @@ private:
     void startSelectedBlockAnim(int index);
     void updateScreenUi();
     void onVideoAdloaded();
+    /// Slides the strip so that its middle candidates are in view. Nothing calls it; a control may.
+    void scrolltoCurrentItem();
 
     void onBlockClick(int index);
     void onBtnPlay();

@@ -1,5 +1,7 @@
 #include "meta/rewards/DiamondsAnimScreen.h"
 
+#include <algorithm>
+
 #include "foundation/kit/Kit.h"
 #include "shell/SoundController.h"
 
@@ -9,6 +11,8 @@ namespace {
 constexpr int diamondCount = 6;
 constexpr float diamondSide = 128;
 constexpr float flightTime = 0.5f;
+/// Where the diamonds gather beside their source before they fly.
+constexpr Vec2 holderOffset{35, 0};
 
 /// The negative curve swings out on the other side of the screen's middle.
 std::array<Vec2, 4> getBezierPath(Vec2 from, Vec2 to, bool positive) {
@@ -33,14 +37,26 @@ void DiamondsAnimScreen::onOpen() {
 void DiamondsAnimScreen::startAnim(const Rect& source, const Rect& destination) {
     diamondList.clear();
     for (int i = 0; i < diamondCount; ++i) {
-        Node& diamond = kit::icon(*this, "icons/diamond", diamondSide, source.centre());
+        const Vec2 start = source.centre() + holderOffset;
+        Node& diamond = kit::icon(*this, "icons/diamond", diamondSide, start);
         diamondList.push_back(&diamond);
         diamond.setScale(source.size().x / diamondSide);
 
         const float delay = static_cast<float>(i) * flightTime / diamondCount;
-        const auto path = getBezierPath(source.centre(), destination.centre(), i == 0 || i % 2 == 1);
+        const auto path = getBezierPath(start, destination.centre(), i == 0 || i % 2 == 1);
         tween::scale(diamond, destination.size().x / diamondSide, flightTime).delay(delay).ease(Ease::InOutElastic);
         tween::bezier(diamond, path, flightTime).delay(delay).then([this, i] { onFinalPosReached(i); });
+    }
+}
+
+void DiamondsAnimScreen::setPoints(Vec2 org, int totalPoints, float div) {
+    const auto count = static_cast<std::size_t>(std::max(totalPoints, 0));
+    pointsPositive.assign(count, {});
+    pointsNegative.assign(count, {});
+    for (int k = 1; k <= totalPoints / 2; ++k) {
+        const float x = (org.x + static_cast<float>(k)) / div;
+        pointsPositive[static_cast<std::size_t>(k - 1)] = {x, x * x};
+        pointsNegative[static_cast<std::size_t>(k - 1)] = {-x, x * x};
     }
 }
 

@@ -16,8 +16,13 @@ protected:
 private:
     void startAnim(const Rect& source, const Rect& destination);
     void onFinalPosReached(int index);
+    /// Fills the two point lists with the first `totalPoints` / 2 points of the parabola y = x * x, x being
+    /// (org.x + k) / div, and its mirror image. Nothing calls it; a control may.
+    void setPoints(Vec2 org, int totalPoints, float div);
 
     std::vector<Node*> diamondList;
+    std::vector<Vec2> pointsPositive;
+    std::vector<Vec2> pointsNegative;
     CountUp counter;
 };
 

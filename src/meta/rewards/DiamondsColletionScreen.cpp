@@ -43,6 +43,17 @@ void DiamondsColletionScreen::onOpen() {
     tween::after(opening, soundDelay, [] { sounds().playDiamondCollectSfx(); });
 }
 
+void DiamondsColletionScreen::initPos() {
+    if (coinsOrgPosList.empty()) {
+        for (const Node* coin : coinList) coinsOrgPosList.push_back(coin->position());
+        return;
+    }
+    for (std::size_t i = 0; i < coinList.size() && i < coinsOrgPosList.size(); ++i) {
+        coinList[i]->setActive(true);
+        coinList[i]->setPosition(coinsOrgPosList[i]);
+    }
+}
+
 void DiamondsColletionScreen::startAnim() {
     mainGlow = &kit::halo(*this, 820, {}, kit::palette::cyan);
     grow(*mainGlow, glowTime);

@@ -17,10 +17,14 @@ private:
     void startAnim();
     void onCoinsAnimCompleted();
     void flyToCounter(Node& coin, float delay, float shrinkSeconds, float shrinkDelay);
+    /// The first call remembers where the small coins stand; later ones show them there again. Nothing calls it; a
+    /// control may.
+    void initPos();
 
     Node* mainGlow = nullptr;
     Node* mainCoin = nullptr;
     std::vector<Node*> coinList;
+    std::vector<Vec2> coinsOrgPosList;
     CountUp counter;
 };
 

@@ -1,11 +1,14 @@
 #include "meta/shop/ShopManager.h"
 
+#include <algorithm>
+
 #include "foundation/events/EventBusManager.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
 #include "foundation/widgets/DiamondsShining.h"
 #include "meta/shop/ShopRow.h"
+#include "platform/Log.h"
 #include "platform/Text.h"
 #include "shell/AppManager.h"
 #include "shell/Diamonds.h"
@@ -16,6 +19,9 @@
 
 namespace solvary {
 namespace {
+
+constexpr std::string_view freeVideoKey = "0";
+constexpr std::string_view freeVideoKind = "0";
 
 ListViewItemDesc freeVideoRow() {
     return {.leftText1 = text::grouped(globals().gameEconmy.rewardRv.hints),
@@ -29,8 +35,8 @@ ListViewItemDesc freeVideoRow() {
             .leftBannerSprite = "ui/round",
             .leftBannerColor = Color::hex(0xFD1515),
             .leftBannerText = "FREE!",
-            .hiddenField1 = "0",
-            .hiddenField2 = "0"};
+            .hiddenField1 = std::string(freeVideoKey),
+            .hiddenField2 = std::string(freeVideoKind)};
 }
 
 }  // namespace
@@ -55,37 +61,44 @@ void ShopManager::build() {
 void ShopManager::onOpen() {
     AppManager::instance().currentScene(SceneTypes::SHOP);
     Adverts::instance().hideBanner();
-    wereInterstitialsBlocked = globals().blockInterstitialAds;
-    state = State::Offering;
+    waitingForResponse = false;
+    populateLVShop({});
     loadShop();
     EventBusManager::subscribe(EvtType::VideoAdLoaded, opening, [this] { onVideoAdLoadedEvent(); });
-    waitForVideo();
 }
 
 void ShopManager::onVideoAdLoadedEvent() {
-    if (state == State::Waiting) loadShop();
+    const auto isFreeVideo = [](const ListViewItemDesc& row) { return row.hiddenField2 == freeVideoKind; };
+    if (std::ranges::none_of(rows, isFreeVideo)) loadShop();
 }
 
 void ShopManager::loadShop() {
     globals().blockInterstitialAds = true;
-    const bool hasVideo = diamonds::isVideoOnOffer();
-    populateLVShop(hasVideo);
-    updateStars();
+    std::vector<ListViewItemDesc> shopRows;
+    if (diamonds::isVideoOnOffer()) shopRows.push_back(freeVideoRow());
 
-    const State before = std::exchange(state, hasVideo ? State::Offering : State::Waiting);
-    if (state == before) return;
-    if (state == State::Waiting) {
-        const auto onLoaderPopAtStart = opening.guarded([this] { leave(); });
-        screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = onLoaderPopAtStart});
-    } else if (before == State::Waiting) {
-        screens().popScreen(ScreenType::Loader);
+    if (!shopRows.empty()) {
+        populateLVShop(std::move(shopRows));
+        updateStars();
+    } else if (!waitingForResponse) {
+        // The loader stays up even when a video fills the list behind it; dismissing it closes the shop.
+        waitingForResponse = true;
+        screens().pushScreen(ScreenType::Loader,
+                             LoaderData{.onPop = opening.guarded([this] { onLoaderPopAtStart(); })});
     }
 }
 
-void ShopManager::populateLVShop(bool hasVideo) {
-    listViewShop->initListviewManager(hasVideo ? 1 : 0, false);
-    listViewShop->OnRightBtnClick = {"lvShopBtnClickHandler", [this](auto&&, auto&&) { lvShopBtnClickHandler(); }};
-    if (hasVideo) listViewShop->addItem(freeVideoRow());
+void ShopManager::onLoaderPopAtStart() {
+    waitingForResponse = false;
+    finish();
+}
+
+void ShopManager::populateLVShop(std::vector<ListViewItemDesc> shopRows) {
+    rows = std::move(shopRows);
+    listViewShop->initListviewManager(static_cast<int>(rows.size()), false);
+    listViewShop->OnRightBtnClick = {"lvShopBtnClickHandler",
+                                     [this](auto&&, const std::string& id) { lvShopBtnClickHandler(id); }};
+    for (const ListViewItemDesc& row : rows) listViewShop->addItem(row);
     listViewShop->itemsCompleted();
 }
 
@@ -93,38 +106,32 @@ void ShopManager::updateStars() {
     starText->setText(text::grouped(globals().userProfile.stars));
 }
 
-void ShopManager::waitForVideo() {
-    // No event tells of a network that has come back.
-    constexpr float checkInterval = 1;
-    if (state == State::Waiting && diamonds::isVideoOnOffer()) loadShop();
-    tween::after(opening, checkInterval, [this] { waitForVideo(); });
-}
-
-void ShopManager::lvShopBtnClickHandler() {
+void ShopManager::lvShopBtnClickHandler(const std::string& id) {
     playClick();
-    state = State::Paying;
+    globals().blockInterstitialAds = true;
+    if (id != freeVideoKey) return;
     diamonds::showVideo(AdPlacements::Shop, opening.guarded([this](bool isGiveReward) { onVideoAdPop(isGiveReward); }));
 }
 
 void ShopManager::onVideoAdPop(bool isGiveReward) {
-    globals().blockInterstitialAds = true;
     if (isGiveReward) diamonds::grantVideoReward({});
     updateStars();
-    reloadWhenUncovered();
+    loadShop();
 }
 
-void ShopManager::reloadWhenUncovered() {
-    // The loader must not cover the dialog that tells of the reward, or of a video that failed.
-    tween::after(opening, 0, [this] { screens().openScreens().back() == this ? loadShop() : reloadWhenUncovered(); });
+void ShopManager::setLayoutScale() {
+    listViewShop->setScale(kit::tallScreenScale());
+}
+
+void ShopManager::test() {
+    log::debug("is Loaded: {}", isloaded);
+    constexpr int dropsRowOnCall = 2;
+    if (isloaded == dropsRowOnCall && !rows.empty()) populateLVShop({rows.begin() + 1, rows.end()});
+    ++isloaded;
 }
 
 void ShopManager::OnBtnBack() {
     playClick();
-    leave();
-}
-
-void ShopManager::leave() {
-    globals().blockInterstitialAds = wereInterstitialsBlocked;
     finish();
 }
 

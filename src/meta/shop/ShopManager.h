@@ -1,13 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "shell/screens/Screen.h"
 #include "shell/screens/data/MetaScreenData.h"
+#include "social/list/ListViewItemDesc.h"
 
 namespace solvary {
 
 class ListViewManager;
 
-/// The diamond shop. Its one offer is diamonds for a video; while no video is ready it waits behind the loader.
+/// The diamond shop. Its one offer is diamonds for a video; while there is none, the loader covers the shop, and
+/// dismissing the loader closes the shop too.
 class ShopManager : public ScreenOf<ShopData> {
 public:
     void OnBtnBack() override;
@@ -17,23 +21,24 @@ protected:
     void onOpen() override;
 
 private:
-    enum class State { Offering, Waiting, Paying };
-
     void onVideoAdLoadedEvent();
     void loadShop();
-    void populateLVShop(bool hasVideo);
+    void populateLVShop(std::vector<ListViewItemDesc> shopRows);
     void updateStars();
-    void waitForVideo();
-    void lvShopBtnClickHandler();
+    void lvShopBtnClickHandler(const std::string& id);
     void onVideoAdPop(bool isGiveReward);
-    void reloadWhenUncovered();
-    void leave();
+    void onLoaderPopAtStart();
+    /// Fits the list to a tall screen. Nothing calls it; a control may.
+    void setLayoutScale();
+    /// A developer's counter: its third call drops the first row. Nothing calls it; a control may.
+    void test();
 
     Label* starText = nullptr;
     ListViewManager* listViewShop = nullptr;
+    std::vector<ListViewItemDesc> rows;
 
-    State state = State::Offering;
-    bool wereInterstitialsBlocked = false;
+    bool waitingForResponse = false;
+    int isloaded = 0;
 };
 
 }  // namespace solvary
