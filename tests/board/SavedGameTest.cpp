@@ -37,7 +37,8 @@ TEST_F(SavedGameTest, QuestProgressOfAGameLeftUnfinishedSurvivesARestart) {
     wait(2);
     restart();
     const Json stored = Json::parse(run("pref dailyQuestDataKey")["value"].get<std::string>());
-    const auto merge = std::ranges::find(stored["DailyQuestDataList"], Json(20), [](const Json& q) { return q["type"]; });
+    const auto merge =
+        std::ranges::find(stored["DailyQuestDataList"], Json(20), [](const Json& q) { return q["type"]; });
     ASSERT_NE(merge, stored["DailyQuestDataList"].end());
     EXPECT_EQ((*merge)["progress"], 3);
 }

@@ -36,6 +36,10 @@ TEST_F(PlayerPictureTest, SocialPicturesAreCachedInsideTheirFolder) {
     EXPECT_FALSE(files::exists(dataPath("escaped.jpg")));
     EXPECT_FALSE(files::exists(dataPath("Images/456.jpg")));
 
+    // A kept file no larger than a stand-in's answer is passed over, as such an answer would be.
+    files::write(ImageCacheManager::pathFor("321"), png(2));
+    EXPECT_FALSE(arrives(player_pictures::address("321", "")));
+
     run("service network off");
     EXPECT_TRUE(arrives(player_pictures::address("123", "")));
     EXPECT_FALSE(arrives(player_pictures::address("789", "")));

@@ -86,8 +86,9 @@ void BlockSelectionScreen::scrolltoCurrentItem() {
     const int n = static_cast<int>(blocks.size());
     const float x = (blocks[1]->size().x + gap) * (static_cast<float>(n - n % 2) * -0.5f) + lead;
     // The strip's offset runs against its content's x.
-    tween::value(opening, strip->offset(), -x, slideTime, [this](float offset) { strip->setOffset(offset); })
-        .ease(Ease::OutQuad);
+    tween::value(opening, strip->offset(), -x, slideTime, [this](float offset) {
+        strip->setOffset(offset);
+    }).ease(Ease::OutQuad);
 }
 
 void BlockSelectionScreen::startSelectedBlockAnim(int index) {

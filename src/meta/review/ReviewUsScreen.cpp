@@ -114,11 +114,18 @@ void ReviewUsScreen::showRating() {
 
 void ReviewUsScreen::initLoader() {
     enableDialog(*loaderDialog);
+    showLoader();
+}
+
+void ReviewUsScreen::showLoader() {
+    if (std::exchange(isScreenLoaderStarted, true)) return;
     dots->showLoader();
 }
 
 void ReviewUsScreen::showThanksDialog() {
+    if (std::exchange(isThanksDialogShown, true)) return;
     dialogState = DialogState::thanks;
+    isScreenLoaderStarted = false;
     dots->hideLoader();
     enableDialog(*thanksDialog);
 }

@@ -30,6 +30,9 @@ private:
     void onBtnReviewSubmitClick();
     void showRating();
     void initLoader();
+    /// Starts the dots unless they run. Nothing calls it; a control may.
+    void showLoader();
+    /// Once per screen.
     void showThanksDialog();
 
     kit::Dialog* defaultRateDialog = nullptr;
@@ -46,6 +49,8 @@ private:
     int currentStars = -1;
     /// The store's review or page has been opened.
     bool isWaitingForDialog = false;
+    bool isThanksDialogShown = false;
+    bool isScreenLoaderStarted = false;
 };
 
 }  // namespace solvary

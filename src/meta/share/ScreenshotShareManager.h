@@ -17,6 +17,9 @@ public:
     void shareImageToFB(int newBlockExp);
     void uploadImageCallback(int status);
 
+    /// "∞" from 1000 up, else the value in short.
+    static std::string getValueString(int valueExp);
+
     void onCreate() override;
     void start() override { loadUserImage(); }
 
@@ -29,6 +32,8 @@ private:
     std::string pictureName() const;
 
     Node* sharePanel = nullptr;
+    /// The part of the panel that the picture shows.
+    Node* targetArea = nullptr;
     BlockDummy* nextBlock = nullptr;
     Label* msgText = nullptr;
     PlayerPicture* profileImage = nullptr;

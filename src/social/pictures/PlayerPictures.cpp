@@ -5,7 +5,6 @@
 #include "foundation/state/Constants.h"
 #include "foundation/state/Countries.h"
 #include "foundation/util/ImageCacheManager.h"
-#include "foundation/util/Utillites.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
@@ -85,11 +84,18 @@ std::string address(const std::string& storedFacebookId, const std::string& user
     return isWebAddress(userImgUrl) ? userImgUrl : "";
 }
 
+std::string webAddress(const std::string& storedFacebookId) {
+    const auto socialId = getFacebookId(storedFacebookId);
+    return socialId.empty() ? "" : Constants::graphUrl("/" + urlEncoded(socialId) + "/picture?height=128&width=128");
+}
+
 void load(const Owner& owner, const std::string& address, std::function<void(PicturePtr)> onLoaded) {
     const auto socialId = socialIdOf(address);
     if (!socialId.empty()) {
-        if (const auto cached = Utillites::LoadPNG(ImageCacheManager::pathFor(socialId)))
-            return onLoaded(portrait(*cached));
+        if (const auto kept = files::read(ImageCacheManager::pathFor(socialId))) {
+            if (kept->size() <= mostBytesOfStandIn) return;
+            if (const auto cached = Pictures::instance().decode(*kept)) return onLoaded(portrait(*cached));
+        }
     }
 
     const auto getImageCallback = owner.guarded([socialId, onLoaded](const std::string& bytes) {

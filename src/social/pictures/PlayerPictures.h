@@ -23,8 +23,12 @@ Sprite getUserFlag(std::string_view country);
 /// The Graph path of the social picture, else the web address of the profile's own, else empty.
 std::string address(const std::string& storedFacebookId, const std::string& userImgUrl);
 
+/// The web address of the social picture on the network's own host; empty without a social id.
+std::string webAddress(const std::string& storedFacebookId);
+
 /// Fetches a Graph path ("/ID/picture?...") or an http(s) address, and answers with a small round portrait.
-/// Social pictures are kept on disk, and answered at once from there. A failure is never answered.
+/// Social pictures are kept on disk, and answered at once from there. A failure is never answered, nor is a web
+/// answer or a kept file of no more than a stand-in's size; the Graph's own answers are taken at any size.
 void load(const Owner& owner, const std::string& address, std::function<void(PicturePtr)> onLoaded);
 
 }  // namespace solvary::player_pictures
