@@ -22,7 +22,9 @@ std::string defaultDataFolder() {
 }
 
 std::string packagedAssetsFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    const fs::path executableFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    if (fs::is_directory(executableFolder / "assets")) return executableFolder / "assets";
+    return (executableFolder / SOLVARY_INSTALLED_ASSETS).lexically_normal();
 }
 
 namespace {

@@ -9,7 +9,8 @@ namespace solvary {
 
 /// $XDG_DATA_HOME/solvary.
 std::string defaultDataFolder();
-/// The folder "assets" beside the executable.
+/// The folder "assets" beside the executable, as in a build, or else the installed assets, found relative to the
+/// executable so that the installation can be moved as a whole.
 std::string packagedAssetsFolder();
 
 /// Holds a data folder for one running copy of the game. The hold ends with the process, however that ends.
