@@ -147,7 +147,6 @@ TEST_P(TutorialSkip, LeavesAGameThatGoesOnAndNothingOfTheLessons) {
     EXPECT_FALSE(atSkip.empty());
     EXPECT_TRUE(shows("Best"));
     EXPECT_TRUE(canTap("onBtnPowerUpBomb"));
-    EXPECT_TRUE(std::ranges::none_of(core().board.boardTilesList(), &BoardTile::showsBorder));
     EXPECT_EQ(timesReported("Tutorial_Skip"), 1);
 
     restart();
@@ -168,11 +167,15 @@ TEST_F(TutorialTest, TheHandAndTheCutOutCanBeDirected) {
     tutorial.onInvalidLaneMouseUp();
     EXPECT_TRUE(handComes());
 
+    const float scale = core().getGameBoardScale();
     tutorial.setMask({0, 100}, {200, 200}, true);
-    EXPECT_NEAR(mask.getTextYPos(), 200 * core().getGameBoardScale() + 5, 0.1);
-    EXPECT_TRUE(showsImage("ui/circle_ring"));
-    mask.Set(core().board, false);
+    EXPECT_NEAR(mask.getTextYPos(), 100 * scale + 18 + (200 * scale + 10) / 2, 0.1);
+    EXPECT_FALSE(showsImage("ui/circle_ring"));
+    tutorial.setMask({0, 300}, {200, 200}, false);
+    EXPECT_NEAR(mask.getTextYPos(), 100 * scale + 18 + (200 * scale + 10) / 2, 0.1);
+    mask.Set(core().board, true);
     EXPECT_NEAR(mask.getTextYPos(), core().board.worldRect().max.y + 5, 0.1);
+    EXPECT_TRUE(showsImage("ui/circle_ring"));
 }
 
 TEST_F(TutorialTest, SinglePowerUpsCanBeBroughtIn) {

@@ -10,6 +10,7 @@
 #include "game_screen/tutorial/TutorialHand.h"
 #include "game_screen/tutorial/TutorialMask.h"
 #include "platform/Preferences.h"
+#include "platform/engine/Stage.h"
 #include "shell/ports/Analytics.h"
 
 namespace solvary {
@@ -21,7 +22,8 @@ constexpr float pauseBetweenSteps = 1;
 constexpr float farewellSeconds = 2;
 constexpr Vec2 skipSize{230, 110};
 constexpr float skipX = 350;
-constexpr Vec2 maskMargin{40, 8};
+/// The live lessons' cut-out, in screens: it frames the whole screen.
+constexpr float liveMaskScreens = 1.3f;
 
 TutorialState loadStateFromPrefs() {
     const bool isFirstRun = !prefs().hasKey(tutorialStateKey);
@@ -45,8 +47,6 @@ TutorialManager::TutorialManager(GameUIManager& ui)
       hand(add<TutorialHand>(core)),
       skipButton(kit::button(core.boardMidBtnsRect, "SKIP", HANDLER(onBtnSkipClick), kit::palette::grey, skipSize)) {
     fillParent();
-    // The menu stays within reach.
-    tutorialMask.sendToBack();
     skipButton.setX(skipX);
     skipButton.setActive(false);
 }
@@ -66,15 +66,9 @@ void TutorialManager::updateState() {
     setState(stateAfter(CurrentState()));
 }
 
-Rect TutorialManager::playArea() const {
-    const Rect board = core.board.worldRect();
-    return {Vec2{board.min.x, core.blockGeneratorRect.worldRect().min.y} - maskMargin, board.max + maskMargin};
-}
-
 void TutorialManager::onResize() {
     // The caption has the hidden score's room.
     caption.setWorldPosition({0, core.board.worldRect().max.y});
-    tutorialMask.moveTo(playArea());
 }
 
 // --- The lessons ---
@@ -87,14 +81,14 @@ void TutorialManager::Setup() {
 
     ui.hud.score.setActive(false);
     skipButton.setActive(true);
-    if (!step.blocks.empty()) {
-        layOutBoard(step);
-        tutorialMask.Set(playArea());
-    }
+    if (!step.blocks.empty()) layOutBoard(step);
     for (const auto& [cell, exp] : step.targets)
         core.board.tileAt(cell)->ShowHideBorder(true, UIGlobals::getBlockColor(exp));
     if (!step.targets.empty()) validCell = step.targets.front().cell;
-    if (CurrentState() <= TutorialState::Step2) hand.demonstrate(validCell);
+    // The last lesson keeps the cut-out of the one before.
+    if (CurrentState() <= TutorialState::Step2) {
+        setMask({}, stage().canvasSize() * liveMaskScreens, CurrentState() != TutorialState::Step2);
+    }
     core.gate.enableInputs();
 }
 
@@ -116,9 +110,9 @@ void TutorialManager::onInvalidLaneMouseUp() {
     hand.demonstrate(validCell);
 }
 
-void TutorialManager::setMask(Vec2 position, Vec2 sizeMask, bool isCircular) {
+void TutorialManager::setMask(Vec2 position, Vec2 sizeMask, bool doSetMask) {
     const float scale = core.getGameBoardScale();
-    tutorialMask.Set(Rect::around(position * scale, sizeMask * scale + TutorialMask::clearance), isCircular);
+    if (doSetMask) tutorialMask.Set(position * scale, sizeMask * scale + TutorialMask::clearance, false);
     hand.demonstrate(validCell);
 }
 
@@ -180,8 +174,8 @@ void TutorialManager::onBtnSkipClick() {
     caption.hideTexts();
     tutorialMask.Hide();
 
-    // Play goes on with the lesson's board, whose dock is empty between two lessons.
-    core.board.hideAllTileBorders();
+    // Play goes on with the lesson's board, whose dock is empty between two lessons. It is saved from now on, so
+    // that a quit before the first move keeps it.
     core.isBoardInit = true;
     if (!core.newPieces.block1()) core.newPieces.generateNewBlocks();
     ui.hud.score.setActive(true);

@@ -34,8 +34,9 @@ public:
     /// Stops the hand for good, and starts it again.
     void onMouseDownBlock();
     void onInvalidLaneMouseUp();
-    /// Frames a part of the board, given in the board's scale, and starts the hand.
-    void setMask(Vec2 position, Vec2 sizeMask, bool isCircular);
+    /// Frames a world position and size given in the board's scale, unless the last cut-out is to stay, and starts
+    /// the hand.
+    void setMask(Vec2 position, Vec2 sizeMask, bool doSetMask);
 
     void onResize() override;
 
@@ -47,7 +48,6 @@ private:
     void finish();
     void startFirstGame();
     void onBtnSkipClick();
-    Rect playArea() const;
 
     GameUIManager& ui;
     GameCore& core;

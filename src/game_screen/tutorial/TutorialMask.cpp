@@ -6,8 +6,11 @@
 namespace solvary {
 namespace {
 
-/// The scale at which the cut-out is larger than any screen.
-constexpr float wideOpen = 3;
+/// The scale at which the cut-out starts, and to which it opens again.
+constexpr float wideOpen = 10;
+/// How far above its position a cut-out stands.
+constexpr float raise = 18;
+constexpr Vec2 parkedAt{5000, 5000};
 constexpr float cornerRadius = 70;
 constexpr float scaleSeconds = 1;
 constexpr float fadeSeconds = 0.5f;
@@ -22,38 +25,48 @@ TutorialMask::TutorialMask()
     setActive(false);
 }
 
+void TutorialMask::Set(Vec2 worldPosition, Vec2 size, bool isCircular) {
+    closeIn(Rect::around(worldPosition + Vec2{0, raise}, size), isCircular);
+}
+
 void TutorialMask::Set(const Node& shown, bool isCircular) {
     const Rect area = shown.worldRect();
-    Set(Rect::around(area.centre(), area.size() + clearance), isCircular);
+    closeIn(Rect::around(area.centre(), area.size() + clearance), isCircular);
 }
 
-void TutorialMask::Set(const Rect& area, bool isCircular) {
-    circularFrame.setActive(isCircular);
+void TutorialMask::closeIn(const Rect& area, bool isCircular) {
+    setPosition({});
+    setAlpha(1);
     setActive(true);
-    moveTo(area);
-    scaleCutout(1, Ease::InSine);
-}
-
-void TutorialMask::moveTo(const Rect& area) {
+    circularFrame.setActive(isCircular);
+    unmaskRaycastFilter = false;
     cutout = area;
+    cutoutScale = wideOpen;
     showCutout();
+    scaleCutout(1, Ease::InSine, [this] { unmaskRaycastFilter = true; });
 }
 
 void TutorialMask::HideCutout() {
-    scaleCutout(wideOpen, Ease::OutSine);
+    unmaskRaycastFilter = false;
+    scaleCutout(wideOpen, Ease::OutSine, {});
 }
 
 void TutorialMask::Hide() {
-    setTouchable(false);
-    tween::alpha(*this, 0, fadeSeconds).then([this] { setActive(false); });
+    tween::alpha(*this, 0, fadeSeconds).then([this] { setPosition(parkedAt); });
 }
 
-void TutorialMask::scaleCutout(float to, Ease ease) {
+bool TutorialMask::contains(Vec2 local) const {
+    return unmaskRaycastFilter ? CutOutMask::contains(local) : Node::contains(local);
+}
+
+void TutorialMask::scaleCutout(float to, Ease ease, Action then) {
     tween::cancel(*this);
-    tween::value(*this, cutoutScale, to, scaleSeconds, [this](float scale) {
+    auto& scaling = tween::value(*this, cutoutScale, to, scaleSeconds, [this](float scale) {
         cutoutScale = scale;
         showCutout();
-    }).ease(ease);
+    });
+    scaling.ease(ease);
+    if (then) scaling.then(std::move(then));
 }
 
 void TutorialMask::showCutout() {
