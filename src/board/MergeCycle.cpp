@@ -24,6 +24,8 @@ struct Pacing {
 constexpr Pacing directMerge{0.24f, 0.48f};
 constexpr Pacing slidingMerge{0.28f, 0.54f};
 constexpr float delayBwMergeAnim = 0.076f;
+/// The tails drawn in frames take longer to reach the blocks beside the anchor.
+constexpr float sprite_delayBwMergeAnim = 0.132f;
 
 int groupSize(const std::vector<Block*>& others) {
     return static_cast<int>(others.size()) + 1;
@@ -89,7 +91,11 @@ bool MergeCycle::finalMerge(Block& anchor, const std::vector<Block*>& others) {
     for (Block* far : nonAdjacentBlocks) {
         for (Block* near : adjacentBlocks) {
             if (!isAdjacent(far->cell(), near->cell())) continue;
-            BoardEffects::instance().runMergeAnimationNonAdjacent(*near, *far, true);
+            if (uiGlobals().isSpriteMergeAnim) {
+                BoardEffects::instance().sprite_runMergeAnimationNonAdjacent(*near, *far);
+            } else {
+                BoardEffects::instance().runMergeAnimationNonAdjacent(*near, *far, true);
+            }
         }
         core.board.returnBlockToPool(*far);
     }
@@ -102,7 +108,8 @@ bool MergeCycle::finalMerge(Block& anchor, const std::vector<Block*>& others) {
     landing = PendingMerge{&anchor, adjacentBlocks, newExp};
     const bool slid = !nonAdjacentBlocks.empty();
     if (slid) {
-        tween::after(*this, delayBwMergeAnim, [this] { finishLanding(); });
+        const float delay = uiGlobals().isSpriteMergeAnim ? sprite_delayBwMergeAnim : delayBwMergeAnim;
+        tween::after(*this, delay, [this] { finishLanding(); });
     } else {
         finishLanding();
     }
@@ -114,7 +121,11 @@ void MergeCycle::finishLanding() {
     const auto merge = std::exchange(landing, std::nullopt);
     if (!merge) return;
     merge->anchor->SetValue(merge->newExp, true);
-    BoardEffects::instance().runMergeAnimation(*merge->anchor, merge->adjacentBlocks);
+    if (uiGlobals().isSpriteMergeAnim) {
+        BoardEffects::instance().sprite_runMergeAnimation(*merge->anchor, merge->adjacentBlocks);
+    } else {
+        BoardEffects::instance().runMergeAnimation(*merge->anchor, merge->adjacentBlocks);
+    }
     for (Block* block : merge->adjacentBlocks) core.board.returnBlockToPool(*block);
 }
 

@@ -19,6 +19,9 @@ public:
     virtual void runMergeAnimation(Block& anchor, const std::vector<Block*>& mergingBlocks) = 0;
     /// One tail, from a block far from the anchor into a member of the group beside it.
     virtual void runMergeAnimationNonAdjacent(Block& anchor, Block& mergingBlock, bool fast) = 0;
+    /// The same in the look drawn in frames, which `UIGlobals::isSpriteMergeAnim` chooses.
+    virtual void sprite_runMergeAnimation(Block& anchor, const std::vector<Block*>& mergingBlocks) = 0;
+    virtual void sprite_runMergeAnimationNonAdjacent(Block& anchor, Block& mergingBlock) = 0;
 
     /// Bursts the block. The board takes it back when `onComp` comes.
     virtual void sprite_runBlockDestroyAnim(Block& mergingBlock, std::function<void(Block&)> onComp) = 0;

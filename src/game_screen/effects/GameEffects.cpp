@@ -22,6 +22,14 @@ void GameEffects::runMergeAnimationNonAdjacent(Block& anchor, Block& mergingBloc
     merges.runMergeAnimationNonAdjacent(anchor, mergingBlock, fast);
 }
 
+void GameEffects::sprite_runMergeAnimation(Block& anchor, const std::vector<Block*>& mergingBlocks) {
+    merges.sprite_runMergeAnimation(anchor, mergingBlocks);
+}
+
+void GameEffects::sprite_runMergeAnimationNonAdjacent(Block& anchor, Block& mergingBlock) {
+    merges.sprite_runMergeAnimationNonAdjacent(anchor, mergingBlock);
+}
+
 void GameEffects::sprite_runBlockDestroyAnim(Block& mergingBlock, std::function<void(Block&)> onComp) {
     bursts.sprite_runBlockDestroyAnim(mergingBlock, std::move(onComp));
 }

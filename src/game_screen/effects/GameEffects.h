@@ -19,6 +19,8 @@ public:
 
     void runMergeAnimation(Block& anchor, const std::vector<Block*>& mergingBlocks) override;
     void runMergeAnimationNonAdjacent(Block& anchor, Block& mergingBlock, bool fast) override;
+    void sprite_runMergeAnimation(Block& anchor, const std::vector<Block*>& mergingBlocks) override;
+    void sprite_runMergeAnimationNonAdjacent(Block& anchor, Block& mergingBlock) override;
     void sprite_runBlockDestroyAnim(Block& mergingBlock, std::function<void(Block&)> onComp) override;
     void glowBehind(int index, Block& dockBlock) override;
     void hideHand() override;

@@ -3,6 +3,8 @@
 #include "board/views/Block.h"
 #include "foundation/events/EventBusManager.h"
 #include "foundation/state/UIGlobals.h"
+#include "game_screen/effects/EffectPool.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
@@ -11,10 +13,10 @@ namespace solvary {
 namespace {
 
 constexpr float sweepSeconds = 0.16667f;
-constexpr int sweepFrames = 13;
 constexpr float spriteColorSeconds = 0.208f;
 /// The head of the tail sweeps this far, and ends on the anchor.
 constexpr float sweepLength = 136.5f;
+constexpr std::int64_t ticksPerMillisecond = 10'000;
 
 }  // namespace
 
@@ -33,33 +35,56 @@ float getRotation1(Cell anchor, Cell merging) {
     return anchor.row < merging.row ? 180 : 0;
 }
 
-MergeAnim::MergeAnim(Pool<MergeAnim>& pool, float blockSize)
-    : pool(pool), tailImage(addAt<Image>({}, {blockSize, 2 * blockSize}, "fx/tail")) {
+MergeAnim::MergeAnim(float blockSize) : tailImage(addAt<Image>({}, {blockSize, 2 * blockSize}, "fx/tail")) {
     tailImage.setPivot({0.5f, 0.75f});
+    // A parked tail costs nothing to draw.
+    tailImage.setActive(false);
+}
+
+MergeAnim::MergeAnim(float blockSize, const std::vector<Sprite>& frames)
+    // Its frames run from the merging block, at the bottom, to the anchor a block's step above it.
+    : tailImage(addAt<Image>({}, {blockSize, 2 * blockSize}, frames.at(0))), frames(frames) {
+    tailImage.setPivot({0.5f, 0.25f});
     EventBusManager::subscribe(EvtType::StopMergeAnim, *this, [this] { stopMergeAnim(); });
 }
 
 void MergeAnim::aim(Block& activeBlock, Block& mergingBlock, float colorSeconds) {
-    setPosition(activeBlock.position());
     setRotation(getRotation(activeBlock.cell(), mergingBlock.cell()));
-    tailImage.setY(-sweepLength);
+    tween::cancel(tailImage);
     tailImage.setColor(UIGlobals::getBlockColor(mergingBlock.ValueExp));
     tween::color(tailImage, UIGlobals::getBlockColor(activeBlock.ValueExp), colorSeconds);
 }
 
 void MergeAnim::runAnim(Block& activeBlock, Block& mergingBlock, bool speedup) {
-    const float seconds = speedup ? sweepSeconds / 2 : sweepSeconds;
+    div = speedup ? 2 : 1;
+    const float seconds = sweepSeconds / static_cast<float>(div);
+    setPosition(activeBlock.position());
     // The colour is cut off half-way: the anchor's pop takes it from there.
     aim(activeBlock, mergingBlock, 2 * seconds);
+    tailImage.setY(-sweepLength);
     activeBlock.valueText().setColorAlpha(0);
     mergingBlock.valueText().setColorAlpha(0);
-    tween::moveY(tailImage, 0, seconds).then([this] { park(); });
+    isFree = false;
+    tailImage.setActive(true);
+    tween::moveY(tailImage, 0, seconds).then([this] {
+        park();
+        tailImage.setActive(false);
+    });
 }
 
 void MergeAnim::sprite_runAnim(Block& activeBlock, Block& mergingBlock) {
+    isFree = false;
+    setPosition(mergingBlock.position());
     aim(activeBlock, mergingBlock, spriteColorSeconds);
+    tailImage.setSprite(frames.front());
+    index = 0;
     updateSprite = true;
-    tween::moveY(tailImage, 0, sweepFrames).inFrames().then([this] { park(); });
+}
+
+void MergeAnim::update(float) {
+    if (!updateSprite) return;
+    tailImage.setSprite(frames[index++]);
+    if (index == frames.size()) stopMergeAnim();
 }
 
 void MergeAnim::runSpriteAnim(float delay) {
@@ -67,22 +92,23 @@ void MergeAnim::runSpriteAnim(float delay) {
 }
 
 Routine MergeAnim::stepThroughFrames(float delay) {
-    for (int index = 0; index < sweepFrames; ++index) {
+    for (const Sprite& frame : frames) {
         co_await waitSeconds(delay);
-        tailImage.setY(lerp(-sweepLength, 0.f, index / (sweepFrames - 1.f)));
+        tailImage.setSprite(frame);
     }
+    log::error("End: {}", now().ticks() / ticksPerMillisecond % 1000);
     log::debug("Anim completed");
     park();
 }
 
 void MergeAnim::stopMergeAnim() {
-    if (updateSprite) park();
+    if (!std::exchange(updateSprite, false)) return;
+    park();
 }
 
 void MergeAnim::park() {
-    updateSprite = false;
     tween::cancel(tailImage);
-    pool.give(*this);
+    EffectPool<MergeAnim>::park(*this);
 }
 
 }  // namespace solvary

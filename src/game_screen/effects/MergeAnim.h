@@ -1,9 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "board/rules/BoardShape.h"
 #include "platform/engine/Node.h"
-#include "platform/engine/Pool.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Sprite.h"
 
 namespace solvary {
 
@@ -15,27 +17,36 @@ float getRotation(Cell anchor, Cell merging);
 /// The same for a square grid: quarter turns only.
 float getRotation1(Cell anchor, Cell merging);
 
-/// The streak that a block leaves as it slides into another. It goes back to its pool by itself.
+/// The streak that a block leaves as it slides into another. It parks itself when it is over.
 class MergeAnim : public Node {
 public:
-    MergeAnim(Pool<MergeAnim>& pool, float blockSize);
+    /// A tail that moves: its picture is shown only while it runs.
+    explicit MergeAnim(float blockSize);
+    /// A tail drawn in frames, one with every frame the game draws.
+    MergeAnim(float blockSize, const std::vector<Sprite>& frames);
 
     void runAnim(Block& activeBlock, Block& mergingBlock, bool speedup);
-    /// The other look: it moves one step with every frame, however long that takes.
     void sprite_runAnim(Block& activeBlock, Block& mergingBlock);
     /// Plays the frames where the tail stands, with that many seconds before each.
     void runSpriteAnim(float delay);
     /// Ends a frame-driven tail. The others finish by themselves.
     void stopMergeAnim();
 
+    void update(float seconds) override;
+
+    bool isFree = true;
+
 private:
     void aim(Block& activeBlock, Block& mergingBlock, float colorSeconds);
     Routine stepThroughFrames(float delay);
     void park();
 
-    Pool<MergeAnim>& pool;
     Image& tailImage;
+    std::vector<Sprite> frames;
+    /// 2 while a fast tail runs.
+    int div = 1;
     bool updateSprite = false;
+    std::size_t index = 0;
 };
 
 }  // namespace solvary
