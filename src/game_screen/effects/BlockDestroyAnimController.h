@@ -1,39 +1,59 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
-#include "platform/engine/Graphic.h"
-#include "platform/engine/Pool.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Sprite.h"
 
 namespace solvary {
 
 class Block;
+class Image;
 
-/// A block flying apart in its own colour: a flash, a ring, shards and stars. It goes back to its pool by itself.
-class BlockDestroyAnimController : public Graphic {
+/// A block flying apart in its own colour, frame by frame, with stars over it. It parks itself at the end.
+class BlockDestroyAnimController : public Node {
 public:
-    explicit BlockDestroyAnimController(Pool<BlockDestroyAnimController>& pool) : pool(pool) {}
+    /// The burst's frames and the stars' frames, shown side by side, one of each every frame.
+    BlockDestroyAnimController(const std::vector<Sprite>& blockDeatorySprites, const std::vector<Sprite>& starsSprites);
 
     /// Fades the block out underneath, and hands it to the callback at the end.
     void sprite_runAnim(Block& block, std::function<void(Block&)> onCompletion);
-    /// The travelling form: the anchor stays, and `moveThis` carries the burst through those world positions.
-    void sprite_runAnim(Block& anchor, std::function<void(Block&)> onCompletion, std::vector<Vec2> posArray);
-    void moveThis();
+    /// The travelling form, which leaves the anchor standing: `calculatePara` and `moveThis` carry it through
+    /// those world positions.
+    void sprite_runAnim(Block& anchor, int newExp, std::function<void(Block&)> onCompletion, std::vector<Vec2> posArray,
+                        bool isLastBlock);
+    void startAnim();
     /// Ends it at once, without the callback.
-    void stopMergeAnim() { pool.give(*this); }
+    void stopMergeAnim();
+    void calculatePara();
+    void moveThis();
 
-    void draw(Painter& painter) const override;
+    bool isFree = true;
 
 private:
-    void startAnim(Block& block, std::function<void(Block&)> onCompAction);
-    void calculatePara();
+    void setColor(const Block& block);
+    void placeOver(const Block& block);
+    Routine updateAnim();
+    void stop();
 
-    Pool<BlockDestroyAnimController>& pool;
+    const std::vector<Sprite> blockDeatorySprites;
+    const std::vector<Sprite> starsSprites;
+    Image& blockImage;
+    Image& starImage;
+    std::size_t blockSpritesIndex = 0;
+    std::size_t starSpritesIndex = 0;
+    std::function<void(Block&)> onCompAction;
+    bool run = false;
+    RoutineId co = 0;
+    Block* anchorBlock = nullptr;
+
     std::vector<Vec2> finalPosArray;
+    bool isLast = false;
+    int newExp = 1;
     std::size_t index = 0;
     float timeToMove = 0;
-    /// From 0 to 1.
-    float progress = 0;
 };
 
 }  // namespace solvary
