@@ -68,6 +68,10 @@ void SoundController::playMergeTextSfx() {
     play("merge_text");
 }
 
+void SoundController::playEffect(std::string_view name) {
+    play(name);
+}
+
 void SoundController::playBlockEliminationSfx() {
     play("block_elimination");
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/Owner.h"
 #include "platform/Singleton.h"
@@ -22,6 +23,8 @@ public:
     /// Takes the merge sounds in turn.
     void playBlockMergeSfx();
     void playMergeTextSfx();
+    /// A sound that an effect names for itself, such as one of "combo_word_0" to "combo_word_4".
+    void playEffect(std::string_view name);
     void playBlockEliminationSfx();
     void playTileUnlockedSfx();
     void playBoardFillAlertSfx();

@@ -38,6 +38,17 @@ void addMerges(Effects& effects) {
         .arpeggio(chime, {.pitch = g5, .length = 0.4}, 0.055, {0, 5, 9, 12, 17})
         .echo(0.11, 0.25)
         .level(medium);
+    // One call for each praise word of the combo banner, brighter as the words grow.
+    int word = 0;
+    for (const auto& steps : std::initializer_list<std::initializer_list<int>>{
+             {0, 4, 7}, {0, 5, 9, 12}, {0, 7}, {0, 4, 9}, {0, 4, 7, 12, 16}}) {
+        effects["combo_word_" + std::to_string(word)]
+            .arpeggio(chime, {.pitch = g5 + 2.0 * word - 2, .length = 0.35}, 0.06, steps)
+            .play(bubble, {.pitch = c4 + 2.0 * word, .length = 0.1, .gain = 0.4, .bend = 9})
+            .echo(0.1, 0.22)
+            .level(medium);
+        ++word;
+    }
     effects["block_elimination"]
         .arpeggio(bubble, {.pitch = c6, .length = 0.1, .bend = -9}, 0.045, {0, -5, -3, -8, -12})
         .add({.length = 0.35, .fromHz = 3000, .toHz = 600, .gain = 0.5})

@@ -13,7 +13,7 @@ namespace solvary {
 namespace {
 
 constexpr std::array newTexts{"Amazing", "Excellent", "Good", "Great", "Unbelievable"};
-constexpr int highestBadge = 9;
+constexpr int comboPictures = 9;
 constexpr float frameTime = 0.033f;
 constexpr float scaleDown = 0.8f;
 constexpr float glide = 190;
@@ -36,9 +36,12 @@ ComboAnimController::ComboAnimController()
       background(
           comboParent.add<SpriteAnimController>(SpriteAnimController::numberedFrames("fx/sparks", backgroundFrames))),
       comboLblImage(kit::label(comboParent, "COMBO", style.colored(kit::palette::gold), {-60, 0})),
-      comboValueImage(kit::icon(comboParent, Sprite("board/block_a").inked(kit::palette::red), 130, {130, 0})),
-      badgeText(kit::label(comboValueImage, "", kit::type::heading)),
+      comboValueSprites(SpriteAnimController::numberedFrames("fx/combo", comboPictures + 1)),
+      comboValueImage(kit::icon(comboParent, "fx/combo_1", 130, {130, 0})),
       comboValueText(kit::label(comboParent, "", style.sized(100))) {
+    // The pictures start at a combo of 1.
+    comboValueSprites.erase(comboValueSprites.begin());
+    for (std::size_t i = 0; i < newTexts.size(); ++i) audioClips.push_back("combo_word_" + std::to_string(i));
     background.setSize({backgroundSide, backgroundSide});
     background.setColor(kit::palette::gold);
     background.once(14 * frameTime);
@@ -46,7 +49,7 @@ ComboAnimController::ComboAnimController()
 }
 
 void ComboAnimController::launch(Vec2 position) {
-    for (Node* part : {&comboParent, &comboLblImage, &comboValueImage, static_cast<Node*>(&comboValueText)}) {
+    for (Node* part : std::initializer_list<Node*>{&comboParent, &comboLblImage, &comboValueImage, &comboValueText}) {
         tween::cancel(*part);
         part->setScale(0);
     }
@@ -55,7 +58,6 @@ void ComboAnimController::launch(Vec2 position) {
     const float y = comboParent.position().y;
     tween::moveY(comboParent, y > 0 ? y - glide : y + glide, 20 * frameTime);
     background.startAnim();
-    sounds().playMergeTextSfx();
 }
 
 void ComboAnimController::showComboAnim2(Vec2 position, int comboValue) {
@@ -66,7 +68,8 @@ void ComboAnimController::showComboAnim2(Vec2 position, int comboValue) {
     }
     launch(position);
     comboParent.setScale(1);
-    badgeText.setText("x" + std::to_string(std::clamp(comboValue, 1, highestBadge)));
+    const auto picture = std::min(static_cast<std::size_t>(std::max(comboValue, 1)), comboValueSprites.size()) - 1;
+    comboValueImage.setSprite(comboValueSprites[picture]);
 
     scaleAt(comboLblImage, 0, 1, 10);
     scaleAt(comboLblImage, 10, scaleDown, 5);
@@ -77,6 +80,7 @@ void ComboAnimController::showComboAnim2(Vec2 position, int comboValue) {
     scaleAt(comboValueImage, 13, scaleDown, 8);
     scaleAt(comboValueImage, 28, 1, 4);
     scaleAt(comboValueImage, 32, 0, 4);
+    sounds().playEffect(comboSound);
 }
 
 void ComboAnimController::showTextAnim(Vec2 position, int blockExp) {
@@ -84,11 +88,13 @@ void ComboAnimController::showTextAnim(Vec2 position, int blockExp) {
     comboValueText.setScale(1);
     comboValueText.setColor(UIGlobals::getBlockColor(blockExp));
     comboValueText.setText(std::string(newTexts[textCount]) + " !");
+    comboSound = audioClips[textCount];
     textCount = (textCount + 1) % newTexts.size();
 
     scaleAt(comboParent, 4, 1, 8);
     scaleAt(comboParent, 12, scaleDown, 8);
     tween::after(comboParent, 33 * frameTime, [this] { comboParent.setActive(false); });
+    sounds().playEffect(comboSound);
 }
 
 }  // namespace solvary

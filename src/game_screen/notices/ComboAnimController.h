@@ -1,6 +1,9 @@
 #pragma once
 
-#include "platform/engine/Node.h"
+#include <string>
+#include <vector>
+
+#include "platform/engine/Image.h"
 
 namespace solvary {
 
@@ -23,9 +26,13 @@ private:
     Node& comboParent;
     SpriteAnimController& background;
     Node& comboLblImage;
-    Node& comboValueImage;
-    Label& badgeText;
+    /// One picture for each combo count from 1; a larger count shows the last.
+    std::vector<Sprite> comboValueSprites;
+    Image& comboValueImage;
     Label& comboValueText;
+    /// One sound for each word. The picture banner plays the sound of the last word.
+    std::vector<std::string> audioClips;
+    std::string comboSound = "merge_text";
     std::size_t textCount = 0;
 };
 

@@ -13,13 +13,24 @@ constexpr Vec2 orgPos{0, -80};
 constexpr float drift = 80;
 constexpr float flight = 180;
 constexpr float sinking = 300;
+constexpr Vec2 parkingPosition{-3000, 0};
 
 }  // namespace
 
-ScoreAnim::ScoreAnim(Pool<ScoreAnim>& pool)
-    : pool(pool), addedScoreText(kit::label(*this, "", kit::type::title.outlined(kit::palette::ink, 0.1f))) {}
+ScoreAnim::ScoreAnim() : addedScoreText(kit::label(*this, "", kit::type::title.outlined(kit::palette::ink, 0.1f))) {}
+
+void ScoreAnim::start() {
+    // A label that has just come out of the pool may already be flying.
+    if (isFree) setPosition(parkingPosition);
+}
+
+void ScoreAnim::park() {
+    setPosition(parkingPosition);
+    isFree = true;
+}
 
 void ScoreAnim::prepare(const BigInt& score, Vec2 pos) {
+    isFree = false;
     setWorldPosition(pos);
     tween::cancel(addedScoreText);
     addedScoreText.setText("+" + AbbreviationUtility::AbbreviateScore(score, digits));
@@ -34,7 +45,7 @@ void ScoreAnim::runScoreAnim(const BigInt& score, Vec2 pos, float multi) {
     const float time = 50 * frame * multi;
     tween::moveY(addedScoreText, -sinking, time).delay(delayTime);
     tween::alpha(addedScoreText, 1, time / 4).delay(delayTime).then([this, time] {
-        tween::alpha(addedScoreText, 0, time).then([this] { pool.give(*this); });
+        tween::alpha(addedScoreText, 0, time).then([this] { park(); });
     });
 }
 
@@ -59,7 +70,7 @@ void ScoreAnim::popAndFly(Vec2 travel, float seconds) {
     tween::scale(text, 1, 3 * frame).delay(12 * frame);
     tween::move(text, orgPos + travel, seconds).delay(15 * frame).then([this] {
         tween::alpha(addedScoreText, 0, 10 * frame);
-        tween::scale(addedScoreText, 0, 10 * frame).then([this] { pool.give(*this); });
+        tween::scale(addedScoreText, 0, 10 * frame).then([this] { park(); });
     });
 }
 

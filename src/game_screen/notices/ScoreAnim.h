@@ -1,18 +1,19 @@
 #pragma once
 
 #include "platform/engine/Node.h"
-#include "platform/engine/Pool.h"
 
 namespace solvary {
 
 class BigInt;
 class Label;
 
-/// "+" and the points of a merge, flying off from a world position. It goes back to its pool by itself.
+/// "+" and the points of a merge, flying off from a world position. It parks itself when it has landed.
 /// `multi` stretches the time of the flight.
 class ScoreAnim : public Node {
 public:
-    explicit ScoreAnim(Pool<ScoreAnim>& pool);
+    ScoreAnim();
+
+    void start() override;
 
     /// Sinks as it fades in and out.
     void runScoreAnim(const BigInt& score, Vec2 pos, float multi);
@@ -21,11 +22,13 @@ public:
     /// Pops up, then sinks.
     void runScoreAnim3(const BigInt& score, Vec2 pos, float multi);
 
+    bool isFree = true;
+
 private:
     void prepare(const BigInt& score, Vec2 pos);
     void popAndFly(Vec2 travel, float seconds);
+    void park();
 
-    Pool<ScoreAnim>& pool;
     Label& addedScoreText;
 };
 

@@ -1,17 +1,30 @@
 #pragma once
 
+#include "game_screen/effects/EffectPool.h"
 #include "game_screen/notices/ScoreAnim.h"
+#include "platform/Singleton.h"
 
 namespace solvary {
 
 /// The pool of flying score labels.
-class ScoreTextAnimController : public Node {
+class ScoreTextAnimController : public Node, public Singleton<ScoreTextAnimController> {
 public:
-    void showAddedScoreAnim(const BigInt& score, Vec2 pos) { sprite_getFreeScoreAnimObjs().runScoreAnim2(score, pos); }
-    ScoreAnim& sprite_getFreeScoreAnimObjs() { return scoreAnimObjs.take(); }
+    using Singleton<ScoreTextAnimController>::instance;
+
+    void showAddedScoreAnim(const BigInt& score, Vec2 pos) {
+        sprite_getFreeScoreAnimObjs().runScoreAnim2(score, pos);
+        multi -= multiDecrease;
+    }
+    void resetScoreAnimTime() { multi = 0.900018f; }
+    /// The first free label, or a new one.
+    ScoreAnim& sprite_getFreeScoreAnimObjs() { return scoreAnimObjs.takeOne(); }
+
+    /// What the next label's flight is stretched by, and how much less each label leaves for the next.
+    float multi = 1;
+    float multiDecrease = 0.16667f;
 
 private:
-    Pool<ScoreAnim> scoreAnimObjs{[this]() -> ScoreAnim& { return add<ScoreAnim>(scoreAnimObjs); }};
+    EffectPool<ScoreAnim> scoreAnimObjs{[this]() -> ScoreAnim& { return add<ScoreAnim>(); }};
 };
 
 }  // namespace solvary
