@@ -1,5 +1,6 @@
 #include "GameSceneTest.h"
 #include "foundation/events/EventBusManager.h"
+#include "foundation/format/BigInt.h"
 #include "foundation/state/UIGlobals.h"
 #include "game_screen/effects/AnimationController.h"
 #include "game_screen/effects/BlockAnimManager.h"
@@ -10,6 +11,7 @@
 #include "game_screen/notices/ComboAnimController.h"
 #include "game_screen/notices/FreeNotiAnimation.h"
 #include "game_screen/notices/PowerUpPopupAnim.h"
+#include "game_screen/notices/ScoreTextAnimController.h"
 #include "platform/Preferences.h"
 #include "platform/engine/Label.h"
 
@@ -17,6 +19,7 @@ namespace solvary {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 
 class Effects : public GameSceneTest {
 protected:
@@ -53,10 +56,55 @@ TEST_F(Effects, OnlyFrameDrivenTailsStopWhenTheBoardMovesOn) {
     for (const bool frameDriven : {false, true}) {
         uiGlobals().isSpriteMergeAnim = frameDriven;
         mergeInto24({23, 25});
-        EventBusManager::publishEvent(EvtType::StopMergeAnim);
+        wait(0.05);
+        const auto running = [] { return std::ranges::count(tails(), false, &MergeAnim::isFree); };
+        EXPECT_EQ(running(), 2);
         EXPECT_EQ(showsImage("fx/tail"), !frameDriven);
+        EventBusManager::publishEvent(EvtType::StopMergeAnim);
+        EXPECT_EQ(running(), frameDriven ? 0 : 2);
         wait(1);
+        EXPECT_EQ(running(), 0);
     }
+}
+
+TEST_F(Effects, APoolGrowsByWhatIsMissingAndItsIdleObjectsWaitOutOfSight) {
+    Node& layer = core().board.effectsBelowBlocks();
+    AnimationController merges(layer, core().board.blockSize);
+    merges.instantiateMergeAnimObjects(2);
+    merges.generateNewAnimObjsIfNeeded(5);
+    const auto free = merges.getFreeMergeAnimObjs();
+    ASSERT_EQ(free.size(), 5u);
+    for (const MergeAnim* tail : free) EXPECT_EQ(tail->position(), (Vec2{0, -3000}));
+    merges.generateNewAnimObjsIfNeeded(5);
+    EXPECT_EQ(merges.getFreeMergeAnimObjs(), free);
+
+    // Taken in pool order, and free again where they were once they have run.
+    Block& anchor = core().board.spawn(core().board.tile(24), 2);
+    std::vector<Block*> merging;
+    for (const int tile : {18, 19, 23}) merging.push_back(&core().board.spawn(core().board.tile(tile), 1));
+    merges.runMergeAnimation(anchor, merging);
+    EXPECT_EQ(merges.getFreeMergeAnimObjs(), std::vector(free.begin() + 3, free.end()));
+    wait(1);
+    EXPECT_EQ(merges.getFreeMergeAnimObjs(), free);
+}
+
+TEST_F(Effects, ABurstHandsItsBlockBackOnItsLastFrameAndThePoolKeepsWhatItMade) {
+    BlockAnimManager bursts(core().board.effectsAboveBlocks());
+    bursts.sprite_instantiateBlockDestroyAnimControllerObjects(4);
+    std::vector<Block*> targets, handedBack;
+    for (int tile = 0; tile < 10; ++tile) targets.push_back(&core().board.spawn(core().board.tile(tile), 2));
+    for (Block* target : targets)
+        bursts.sprite_runBlockDestroyAnim(*target, [&](Block& block) { handedBack.push_back(&block); });
+    EXPECT_EQ(bursts.poolSize(), 10u);
+    EXPECT_TRUE(bursts.sprite_getFreeBlockDestroyAnimControllerObjs().empty());
+
+    const float frames = static_cast<float>(bursts.blockDeatorySprites.size());
+    wait((frames - 2.5f) * 0.016667f);
+    EXPECT_TRUE(handedBack.empty());
+    wait(2 * 0.016667f);
+    EXPECT_EQ(handedBack, targets);
+    EXPECT_EQ(bursts.sprite_getFreeBlockDestroyAnimControllerObjs().size(), 10u);
+    EXPECT_EQ(bursts.poolSize(), 10u);
 }
 
 TEST_F(Effects, ATravellingBurstLeavesItsAnchorStandingAndFollowsItsPath) {
@@ -64,8 +112,9 @@ TEST_F(Effects, ATravellingBurstLeavesItsAnchorStandingAndFollowsItsPath) {
     const Color numberColor = anchor.valueText().color();
     BlockAnimManager bursts(core().board.effectsAboveBlocks());
     Block* handedBack = nullptr;
-    auto& burst =
-        bursts.sprite_runBlockDestroyAnim(anchor, [&](Block& block) { handedBack = &block; }, {{300, 0}, {300, 400}});
+    auto& burst = bursts.sprite_runBlockDestroyAnim(
+        anchor, anchor, 0, [&](Block& block) { handedBack = &block; }, {{300, 0}, {300, 400}}, true);
+    burst.calculatePara();
     burst.moveThis();
     wait(0.25);
     EXPECT_NEAR(distance(burst.worldPosition(), {300, 400}), 0, 1);
@@ -106,10 +155,37 @@ TEST_F(Effects, WhatNothingStartsStillPlaysAndClearsItselfAway) {
     EXPECT_EQ(diamonds(), startDiamonds + 1);
 
     auto& banner = ui().add<ComboAnimController>();
+    int clip = 0;
     for (const char* word : {"Amazing !", "Excellent !", "Good !", "Great !", "Unbelievable !", "Amazing !"}) {
+        forgetReports();
         banner.showTextAnim({}, 3);
         waitForText(word, 1);
+        EXPECT_THAT(reportNames("sound"), ElementsAre("combo_word_" + std::to_string(clip++ % 5)));
     }
+    // The picture banner keeps the last word's sound, and has pictures up to a combo of 9.
+    for (const auto& [combo, picture] : {std::pair{1, "fx/combo_1"}, {4, "fx/combo_4"}, {30, "fx/combo_9"}}) {
+        forgetReports();
+        banner.showComboAnim2({}, combo);
+        wait(0.5);
+        EXPECT_TRUE(showsImage(picture)) << combo;
+        EXPECT_THAT(reportNames("sound"), ElementsAre("combo_word_0"));
+        wait(1.5);
+    }
+}
+
+TEST_F(Effects, EachScoreLabelLeavesTheNextLessTimeUntilTheTimeIsReset) {
+    auto& labels = ui().add<ScoreTextAnimController>();
+    labels.showAddedScoreAnim(5, {});
+    labels.showAddedScoreAnim(6, {});
+    EXPECT_FLOAT_EQ(labels.multi, 1 - 2 * 0.16667f);
+    labels.resetScoreAnimTime();
+    EXPECT_FLOAT_EQ(labels.multi, 0.900018f);
+    wait(2);
+    // Both landed, and the next label reuses one of them.
+    ScoreAnim& reused = labels.sprite_getFreeScoreAnimObjs();
+    EXPECT_EQ(labels.findAll<ScoreAnim>().size(), 2u);
+    EXPECT_TRUE(reused.isFree);
+    EXPECT_EQ(reused.position(), (Vec2{-3000, 0}));
 }
 
 TEST_F(Effects, TheFreeBadgeSwingsOnlyWhileAVideoCanBePlayed) {
@@ -158,12 +234,13 @@ TEST_F(Effects, TheOtherFormsOfAMergePlayToTheirEnd) {
     wait(1);
     EXPECT_EQ(completions, 2);
 
-    Pool<MergeAnim> pool([&]() -> MergeAnim& { return layer.add<MergeAnim>(pool, 100.f); });
-    pool.take().runSpriteAnim(0.1f);
+    auto& tail = layer.add<MergeAnim>(100.f, merges.sprite_mergeSpritesList);
+    tail.runSpriteAnim(0.1f);
+    wait(0.45);
+    EXPECT_TRUE(showsImage("fx/streak_3"));
     wait(1);
-    EXPECT_TRUE(showsImage("fx/tail"));
-    wait(1);
-    EXPECT_FALSE(showsImage("fx/tail"));
+    EXPECT_TRUE(tail.isFree);
+    EXPECT_FALSE(showsImage("fx/streak_11"));
 
     for (const auto& [from, turn] : {std::pair{Cell{2, 1}, -90}, {{2, 3}, 90}, {{3, 2}, 180}, {{1, 2}, 0}})
         EXPECT_EQ(getRotation1({2, 2}, from), turn);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "board/GameCore.h"
+#include "board/ports/BoardEffects.h"
 #include "foundation/format/BigInt.h"
 #include "game_screen/GameUIManager.h"
 #include "game_screen/effects/GoodJobAnim.h"
@@ -41,6 +42,28 @@ void showBanners(GameUIManager& ui) {
     ui.add<ComboAnimController>().showTextAnim({0, -200}, 5);
 }
 
+/// Blocks on the middle rows of the board, which the effects below play on.
+std::vector<Block*> sampleBlocks(GameUIManager& ui, std::initializer_list<std::pair<int, int>> tilesAndExps) {
+    ui.core.clearBoard();
+    std::vector<Block*> blocks;
+    for (const auto& [tile, exp] : tilesAndExps) blocks.push_back(&ui.core.board.spawn(ui.core.board.tile(tile), exp));
+    return blocks;
+}
+
+void showBursts(GameUIManager& ui) {
+    for (Block* block : sampleBlocks(ui, {{17, 3}, {19, 7}, {24, 12}, {28, 20}})) {
+        BoardEffects::instance().sprite_runBlockDestroyAnim(*block, [](Block&) {});
+    }
+}
+
+void showFrameDrivenTails(GameUIManager& ui) {
+    const auto blocks = sampleBlocks(ui, {{24, 4}, {18, 3}, {23, 3}, {30, 3}});
+    const std::vector<Block*> merging(blocks.begin() + 1, blocks.end());
+    BoardEffects::instance().sprite_runMergeAnimation(*blocks[0], merging);
+    // As the board does: the merged blocks leave at once.
+    for (Block* block : merging) ui.core.board.returnBlockToPool(*block);
+}
+
 void showFreeBadge(GameUIManager& ui) {
     auto& badge = hammer(ui).add<FreeNotiAnimation>();
     badge.pin(anchor::top, {});
@@ -68,6 +91,8 @@ bool showSampleComponent(std::string_view name) {
              ui.goodJobAnim.playTextAnim({0, 200}, 8, ui.core.board.tile(24));
          }},
         {"NewBlockCelebration", [](Ui& ui) { ui.newBlockCelebration.play({}); }},
+        {"BlockAnimManager", showBursts},
+        {"AnimationController", showFrameDrivenTails},
     };
     const auto sample = samples.find(name);
     if (sample == samples.end()) return false;
