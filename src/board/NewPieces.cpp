@@ -7,18 +7,17 @@
 #include "board/ports/BoardEffects.h"
 #include "board/ports/Tutorial.h"
 #include "shell/SoundController.h"
-#include "shell/screens/ScreensManager.h"
 
 namespace solvary {
 namespace {
 
 /// The piece is held above the finger, which would hide it otherwise.
-constexpr Vec2 fullHoldOffset = Vec2{-0.3f, 2.25f} * worldUnit;
-/// In tile pitches from a tile's middle: a block this far below it is over no tile.
-constexpr float clearOfTile = 0.7f;
+constexpr Vec2 holdOffset = Vec2{-0.3f, 2.25f} * worldUnit;
 /// In tile pitches.
 constexpr Vec2 touchArea{2.6f, 2.1f};
+/// How far the finger must go from the dock before the piece lifts off, and then before it follows again.
 constexpr float liftOffDistance = 0.5f * worldUnit;
+constexpr float followDistance = 0.01f * worldUnit;
 
 constexpr float appearDelay = 0.15f;
 constexpr float appearSeconds = 0.2f;
@@ -149,39 +148,40 @@ void NewPieces::spendDraws(int discardedExp) {
 
 // --- The finger ---
 
-Vec2 NewPieces::holdOffset() const {
-    // Where the dock is close under the board the piece is held lower, so that a player who thinks again can
-    // always let go over the dock.
-    const float dockToBoard = core.board.tile(0).worldPosition().y - parent()->worldPosition().y;
-    const float room = dockToBoard - clearOfTile * core.board.distanceBwBlocks * core.getGameBoardScale();
-    return fullHoldOffset * std::min(room / fullHoldOffset.y, 1.f);
+Vec2 NewPieces::originPoint() const {
+    return parent()->worldPosition();
+}
+
+Vec2 NewPieces::targetFor(Vec2 finger) const {
+    return {finger.x + holdOffset.x + originPoint().x, finger.y + holdOffset.y};
 }
 
 Vec2 NewPieces::fingerFor(Vec2 target) const {
     const Vec2 firstFromMiddle = first ? worldTransform().applyToVector(restOf(*first)) : Vec2{};
-    return target - firstFromMiddle - holdOffset();
+    const Vec2 middle = target - firstFromMiddle;
+    return {middle.x - holdOffset.x - originPoint().x, middle.y - holdOffset.y};
 }
 
 void NewPieces::onPointerDown(const Pointer&) {
-    shouldRotate = true;
     if (!core.gate.inputsEnabled()) return;
     cancelAnim();
+    shouldRotate = true;
     Tutorial::instance().onMouseDown();
     sounds().playBlockTapSfx();
 }
 
 void NewPieces::onDrag(const Pointer& pointer) {
+    if (!core.gate.inputsEnabled()) return;
     const bool isFirstEvent = std::exchange(shouldRotate, false);
     if (isFirstEvent) minDist = liftOffDistance;
-    if (!core.gate.inputsEnabled()) return;
 
-    if (distance(parent()->worldPosition(), pointer.position) >= minDist) {
-        const Vec2 target = pointer.position + holdOffset();
+    if (distance(originPoint(), pointer.position) > minDist) {
+        const Vec2 target = targetFor(pointer.position);
         tween::cancel(*this);
         if (isFirstEvent) {
             tween::moveWorld(*this, target, liftOffSeconds).then([this] { showTargetPlace(); });
         } else {
-            minDist = 0;
+            minDist = followDistance;
             setWorldPosition(target);
         }
     }
@@ -189,8 +189,10 @@ void NewPieces::onDrag(const Pointer& pointer) {
 }
 
 void NewPieces::onPointerUp(const Pointer&) {
+    // A piece let go while the board is at work stays where it is, and can be taken up again.
+    if (!core.gate.inputsEnabled()) return;
     if (!std::exchange(shouldRotate, false)) return drop();
-    if (core.gate.inputsEnabled()) onTaped();
+    onTaped();
 }
 
 void NewPieces::onTaped() {
@@ -222,9 +224,7 @@ void NewPieces::showTargetPlace() {
 
 void NewPieces::drop() {
     cancelAnim();
-    // A screen that opened during the drag has taken the board away from the player.
-    const bool mayLand = core.gate.inputsEnabled() && screens().stackCount() == 0;
-    const auto targets = mayLand ? landings() : std::vector<Landing>{};
+    const auto targets = landings();
     if (!targets.empty() || !core.isTutorialRunning()) core.board.hideAllTileBorders();
     if (targets.empty()) return moveBackToOriginal(first != nullptr);
 

@@ -65,8 +65,10 @@ private:
     Vec2 restOf(const Block& block) const;
     void spendDraws(int discardedExp);
 
-    /// From the finger to the middle of the piece.
-    Vec2 holdOffset() const;
+    /// Where the dock rests, in world coordinates.
+    Vec2 originPoint() const;
+    /// Where the middle of the piece is held for a finger there.
+    Vec2 targetFor(Vec2 finger) const;
     void onTaped();
     /// Sends the block to where it rests in the piece as that is turned now.
     void rotateBlock(Block& block);
@@ -90,7 +92,7 @@ private:
     /// The finger has not dragged since it went down.
     bool shouldRotate = false;
     /// How far from the dock the finger must be for the piece to follow.
-    float minDist = 0;
+    float minDist = 0.3f * worldUnit;
 };
 
 }  // namespace solvary

@@ -43,18 +43,26 @@ TEST_F(DockTest, EveryTapTurnsThePieceOneSixthClockwise) {
     EXPECT_THAT(outlinedTiles(), IsEmpty());
 }
 
-TEST_F(DockTest, ABlockPicksATileFromAnywhereOverItAndNoneFromOffTheBoard) {
+TEST_F(DockTest, ABlockPicksATileOnlyWhenItsCentreIsCloseToTheTilesAndATapAnywhereOnIt) {
     playFrom(gameWith({}, 1));
     const HexBoard& board = core().board;
-    const float pitch = board.distanceBwBlocks * core().getGameBoardScale();
+    const float scale = core().getGameBoardScale();
+    const float pitch = board.distanceBwBlocks * scale;
+    // Half the tile's small collider and the radius of the picking circle.
+    const float reach = 0.1f * board.blockSize * scale + 0.1f * worldUnit;
     for (const BoardTile* tile : board.boardTilesList()) {
+        for (int side = 0; side < 4; ++side) {
+            const Vec2 way = direction(90.f * side);
+            EXPECT_EQ(board.getNearestBoardTile(tile->worldPosition() + way * (reach - 1)), tile);
+            EXPECT_FALSE(board.getNearestBoardTile(tile->worldPosition() + way * (reach + 1)));
+        }
         for (int corner = 0; corner < 6; ++corner) {
-            const Vec2 point = tile->worldPosition() + direction(30.f + 60.f * corner) * pitch * 0.55f;
-            EXPECT_EQ(board.getNearestBoardTile(point), tile);
+            const Vec2 point = tile->worldPosition() + direction(30.f + 60.f * corner) * pitch * 0.45f;
+            EXPECT_EQ(board.tileUnder(point), tile);
         }
     }
-    EXPECT_FALSE(board.getNearestBoardTile(board.tile(2).worldPosition() - Vec2{0, 0.8f * pitch}));
-    EXPECT_FALSE(board.getNearestBoardTile(board.tile(16).worldPosition() - Vec2{0.8f * pitch, 0}));
+    EXPECT_FALSE(board.tileUnder(board.tile(2).worldPosition() - Vec2{0, 0.8f * pitch}));
+    EXPECT_FALSE(board.tileUnder(board.tile(16).worldPosition() - Vec2{0.8f * pitch, 0}));
 }
 
 TEST_F(DockTest, ARefusedPieceGoesBackToTheDock) {
@@ -72,20 +80,34 @@ TEST_F(DockTest, ARefusedPieceGoesBackToTheDock) {
     }
 
     holdOver(core().board.tile(24).worldPosition());
-    game().finger.move(core().blockGeneratorRect.worldPosition());
+    game().finger.move(core().blockGeneratorRect.worldPosition() - Vec2{0, 100});
     game().finger.up();
     expectBack();
 
-    holdOver(core().board.tile(24).worldPosition());
+    // A drop that misses the picking circle of the tile under it.
+    const Vec2 tile24 = core().board.tile(24).worldPosition();
+    holdOver(tile24 + Vec2{0.3f, 0.3f} * core().board.distanceBwBlocks * core().getGameBoardScale());
+    EXPECT_THAT(outlinedTiles(), IsEmpty());
+    game().finger.up();
+    expectBack();
+
+    // Let go while the board is at work, the piece stays where it was, and can be taken up again.
+    holdOver(tile24);
+    const Vec2 held = core().newPieces.worldPosition();
     core().gate.disableInputs();
     game().finger.up();
-    expectBack();
-
     wait(3.7);
     EXPECT_FALSE(core().gate.inputsEnabled());
+    EXPECT_EQ(core().newPieces.worldPosition(), held);
+    EXPECT_EQ(blocks(), (Blocks{{13, 5}}));
     wait(0.3);
-    drop(0);
-    EXPECT_EQ(blocks().size(), 3u);
+    const Vec2 finger = core().newPieces.fingerFor(tile24);
+    game().finger.down(held);
+    game().finger.move(held + Vec2{0, 80});
+    game().finger.move(finger);
+    game().finger.up();
+    wait(0.1);
+    EXPECT_EQ(blocks(), (Blocks{{13, 5}, {24, 1}, {25, 2}}));
 }
 
 TEST_F(DockTest, DroppedAndDiscardedBlocksAreNoLongerThePiece) {
