@@ -132,6 +132,7 @@ void GameCore::onNewBlockSelectionAtStartup(int exp) {
     generateBlocks(exp);
     progression.updateMaxBlockExp(exp);
     ProfileWriter::instance().updateUserProfile(globals().userProfile, false);
+    progression.updateCrownOnBlocks();
     sePreLoadedBlocks();
     tween::after(*this, firstCycleEndOfNewGame, [this] { cycle.onMergeCycleCompletion(); });
 }

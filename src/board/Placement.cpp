@@ -33,6 +33,7 @@ std::vector<Landing> canPlaceBlocks(const HexBoard& board, Block& block1, Block&
 void placedBlock(HexBoard& board, const Landing& landing) {
     sounds().playBlockPlaceSfx();
     board.put(*landing.block, *landing.tile);
+    landing.block->setName(HexBoard::cellName(landing.tile->cell));
     tween::move(*landing.block, landing.tile->position(), settleSeconds);
 }
 

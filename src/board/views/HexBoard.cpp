@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "board/rules/DockRules.h"
 #include "foundation/state/UIGlobals.h"
 #include "platform/Log.h"
@@ -14,9 +16,10 @@ constexpr float tilePitch = 160;
 // Shares of the tile pitch.
 constexpr float rowPitchShare = 0.87f;
 constexpr float blockSizeShare = 1.05f;
-constexpr float pickingRadiusShare = 0.5f;
 /// A share of the block size.
 constexpr float colliderShare = 0.2f;
+/// In world units. With a tile's small collider a block finds a tile only when its centre is close to the tile's.
+constexpr float overlapCircleRadius = 0.1f;
 
 }  // namespace
 
@@ -24,7 +27,6 @@ HexBoard::HexBoard(BoardShape boardShape)
     : shape(std::move(boardShape)),
       distanceBwBlocks(tilePitch),
       blockSize(blockSizeShare * tilePitch),
-      overlapCircleRadius(pickingRadiusShare * tilePitch / worldUnit),
       boardTileParent(add()),
       belowBlocks(add()),
       blocksContainerRect(add()),
@@ -54,7 +56,11 @@ BoardTile* HexBoard::tileAt(Cell cell) const {
 
 BoardTile* HexBoard::getNearestBoardTile(Vec2 position) const {
     const Vec2 collider = Vec2{blockSize, blockSize} * colliderShare;
-    return nearestInCircle(tiles, collider, position, overlapCircleRadius * worldUnit * scale().x);
+    return nearestInCircle(tiles, collider, position, overlapCircleRadius * worldUnit);
+}
+
+BoardTile* HexBoard::tileUnder(Vec2 position) const {
+    return nearestInCircle(tiles, Vec2{blockSize, blockSize}, position, 0);
 }
 
 void HexBoard::showTileBorder(const Block& block) {
@@ -68,7 +74,7 @@ void HexBoard::hideAllTileBorders() {
 }
 
 void HexBoard::onClick(const Pointer& pointer) {
-    BoardTile* tapped = getNearestBoardTile(pointer.position);
+    BoardTile* tapped = tileUnder(pointer.position);
     if (tapped && onTileTap) onTileTap(*tapped);
 }
 
@@ -158,9 +164,17 @@ void HexBoard::returnBlockToPool(Block& block) {
 }
 
 void HexBoard::refreshBoard() {
-    // Lower rows come to lie in front, so that a crown is not hidden by the row above it.
-    for (Block* block : blocks()) block->sendToBack();
+    // Row by row from the bottom, so that each row is drawn over the one below it.
+    constexpr int siblingsPerRow = 11;
+    for (Block* block : blocks()) {
+        block->setSiblingIndex(static_cast<std::size_t>(block->row * siblingsPerRow + block->col));
+        block->setName(cellName(block->cell()));
+    }
     verifyBlocksOnBoard();
+}
+
+std::string HexBoard::cellName(Cell cell) {
+    return fmt::format("[{},{}]", cell.row, cell.col);
 }
 
 std::vector<Block*> HexBoard::blockViews() const {

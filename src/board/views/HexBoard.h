@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "board/rules/BoardShape.h"
@@ -32,8 +33,11 @@ public:
     BoardTile& tile(int id) const { return *tiles.at(id); }
     /// Null where the shape has no tile.
     BoardTile* tileAt(Cell cell) const;
-    /// The tile that a block centred on that world position is over, or null.
+    /// The tile that a block centred on that world position would land on, or null: the block's centre must be
+    /// close to the tile's.
     BoardTile* getNearestBoardTile(Vec2 position) const;
+    /// The tile whose square holds that world position, the nearest where squares overlap; null off the board.
+    BoardTile* tileUnder(Vec2 position) const;
     /// Outlines the tile under the block, in the block's colour.
     void showTileBorder(const Block& block);
     void hideAllTileBorders();
@@ -70,8 +74,10 @@ public:
     /// Also empties its tile, when it has one.
     void returnBlockToPool(Block& block);
 
-    /// Puts the blocks back in drawing order, and removes views that no tile holds.
+    /// Puts the blocks back in drawing order and names them by their cells, and removes views that no tile holds.
     void refreshBoard();
+    /// The name of a block that has been put on that cell.
+    static std::string cellName(Cell cell);
     /// Every block view on the board, the leaving ones too.
     std::vector<Block*> blockViews() const;
 
@@ -81,8 +87,6 @@ private:
     void createAndSetTiles();
     void verifyBlocksOnBoard();
 
-    /// In world units at scale 1. With a tile's collider it just reaches the tile's corners.
-    const float overlapCircleRadius;
     Node& boardTileParent;
     Node& belowBlocks;
     Node& blocksContainerRect;

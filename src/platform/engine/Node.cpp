@@ -111,6 +111,15 @@ void Node::sendToBack() {
     invalidate();
 }
 
+void Node::setSiblingIndex(std::size_t index) {
+    auto& siblings = parent_->children_;
+    const auto place = placeOf(siblings, this);
+    std::unique_ptr<Node> self = std::move(*place);
+    siblings.erase(place);
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), std::move(self));
+    invalidate();
+}
+
 void Node::visit(const std::function<void(Node&)>& visitor) {
     if (expired()) return;
     visitor(*this);

@@ -78,6 +78,8 @@ public:
     void setParent(Node& newParent, bool keepWorldPosition = true);
     void bringToFront();
     void sendToBack();
+    /// Moves the node to that place among its siblings, or to the last place when there are fewer.
+    void setSiblingIndex(std::size_t index);
 
     /// This node and its living descendants, in drawing order. The visitor must not change the tree.
     void visit(const std::function<void(Node&)>& visitor);
