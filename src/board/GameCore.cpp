@@ -11,6 +11,7 @@
 #include "foundation/state/Globals.h"
 #include "foundation/state/UIGlobals.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/Stage.h"
 #include "shell/Economy.h"
 #include "shell/SoundController.h"
 #include "shell/ports/ProfileWriter.h"
@@ -19,10 +20,22 @@
 namespace solvary {
 namespace {
 
-// In tile pitches.
+/// In tile pitches.
 constexpr float dockHeight = 2.1f;
-constexpr float smallestDockGap = 0.05f;
-constexpr float largestDockGap = 0.7f;
+
+// How the board is scaled to the screen's shape.
+constexpr float tallScreenRatio = 1.8f;
+constexpr float designRatio = 1.7777778f;
+constexpr float otherScreensScale = 0.87f;
+/// How far a tall screen lowers the board and the dock.
+constexpr float tallScreenDrop = 5;
+/// From the middle of tile 0 down to the middle of the dock.
+constexpr float dockBelowFirstTile = 3.2f * worldUnit;
+
+float screenFitFactor() {
+    const float ratio = stage().aspectRatio();
+    return ratio >= tallScreenRatio ? designRatio / ratio : otherScreensScale;
+}
 
 constexpr float rotatorTurnSeconds = 6;
 constexpr float firstCycleEndAfterLoad = 0.2f;
@@ -68,21 +81,24 @@ void GameCore::setPlayArea(Insets margins) {
 void GameCore::onResize() {
     const Rect area{rect().min + Vec2{playArea.left, playArea.bottom}, rect().max - Vec2{playArea.right, playArea.top}};
     const float pitch = board.distanceBwBlocks;
-    const float contentHeight = board.size().y + dockHeight * pitch;
-    const float fit =
-        std::min(area.size().x / board.size().x, area.size().y / (contentHeight + smallestDockGap * pitch));
+    // Above tile 0 the board's own height, below it the way down to the dock and half the dock.
+    const float aboveFirstTile = board.size().y - board.blockSize / 2;
+    const float dockHalf = dockHeight * pitch / 2;
+    // Where a screen is too short for the rule, the board shrinks until the dock keeps clear of the banner.
+    const float fit = std::min({screenFitFactor(), area.size().x / board.size().x,
+                                (area.size().y - dockBelowFirstTile) / (aboveFirstTile + dockHalf)});
     if (fit <= 0) return;
 
-    // Spare height first parts the dock from the board, and is then shared above and below the two.
-    const float spare = area.size().y - contentHeight * fit;
-    const float gap = std::clamp(spare / 3, smallestDockGap * pitch * fit, largestDockGap * pitch * fit);
-    const float boardTop = area.max.y - (spare - gap) / 2;
-    const float dockY = boardTop - board.size().y * fit - gap - dockHeight * pitch * fit / 2;
+    const float contentHeight = (aboveFirstTile + dockHalf) * fit + dockBelowFirstTile;
+    const float drop = stage().aspectRatio() >= tallScreenRatio ? tallScreenDrop : 0;
+    const float boardTop = std::min(area.max.y - (area.size().y - contentHeight) / 2 - drop, area.max.y);
+    const float firstTileY = boardTop - aboveFirstTile * fit;
+    const float dockY = firstTileY - dockBelowFirstTile;
 
     board.setScale(fit);
-    board.setPosition({area.centre().x, boardTop - board.size().y * fit / 2});
+    board.setPosition({0, boardTop - board.size().y * fit / 2});
     blockGeneratorRect.setScale(fit);
-    blockGeneratorRect.setPosition({area.centre().x, dockY});
+    blockGeneratorRect.setPosition({0, dockY});
     boardMidBtnsRect.place({0, dockY}, {size().x, dockHeight * pitch * fit});
 }
 
