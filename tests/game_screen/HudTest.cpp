@@ -128,9 +128,8 @@ protected:
     }
 };
 
-TEST_P(HudOnShape, TheBoardIsLargeAndNothingOverlapsAtAnyShapeOfWindow) {
+TEST_P(HudOnShape, TheBoardFollowsTheScreensShapeAndNothingOverlapsAtAnyShapeOfWindow) {
     ASSERT_EQ(core().board.shape.rows(), GetParam().first);
-    EXPECT_GT(core().board.worldRect().size().x, 0.84f * stage().canvasSize().x);
 
     for (const auto& [fifthPowerUp, topBanner] : {std::pair{false, false}, {false, true}, {true, false}}) {
         globals().is2XPUActive = fifthPowerUp;
@@ -141,6 +140,13 @@ TEST_P(HudOnShape, TheBoardIsLargeAndNothingOverlapsAtAnyShapeOfWindow) {
             stage().setWindowSize(window);
             wait(1);
             ASSERT_EQ(parts().size(), fifthPowerUp ? 16u : 15u);
+            // 0.87, or less on screens taller than 1.8; and smaller still only where the dock would reach the banner.
+            const float ratio = stage().aspectRatio();
+            const float rule = ratio >= 1.8f ? 1.7777778f / ratio : 0.87f;
+            EXPECT_LE(core().getGameBoardScale(), rule * 1.0001f);
+            if (GetParam().first == 8 && !topBanner) {
+                EXPECT_FLOAT_EQ(core().getGameBoardScale(), rule);
+            }
 
             Rect free = stage().canvasRect();
             free.min.y += kit::space::banner;
