@@ -105,9 +105,9 @@ void GameSaver::saveQuests() {
 
 bool GameSaver::loadGame() {
     core.playClock.time = 0;
-    const auto rescued = takeRescuedGame();
     const std::string text = globals().userProfile.savedGame;
     if (text.empty()) return false;
+    const auto rescued = takeRescuedGame();
 
     SavedGame game;
     try {
@@ -125,9 +125,10 @@ bool GameSaver::loadGame() {
 void GameSaver::restore(const SavedGame& game) {
     core.progression.maxBlockExp = game.maxBlockExp;
     core.progression.window = {game.winMin, game.winMax};
-    core.playClock.time = std::max(game.time, 0.0);
-    core.generateBoard(game.blocksList);
+    core.playClock.time = game.time;
     core.newPieces.generateLoadGameBlocks(game.newBlockExp1, game.newBlockExp2);
+    if (!core.newPieces.block1()) core.newPieces.generateNewBlocks();
+    core.generateBoard(game.blocksList);
 }
 
 void GameSaver::restoreLocksAndWindow() {
@@ -139,8 +140,6 @@ void GameSaver::restoreLocksAndWindow() {
     }
     progression.checkNUpdateExpWindow(progression.maxBlockExp, false);
     progression.removeEliminatedBlocks([this] { core.cycle.onEliminationCompletion(); });
-    // Drawn last, so that the piece fits the board as it really is.
-    if (!core.newPieces.block1()) core.newPieces.generateNewBlocks();
 }
 
 bool GameSaver::recover(const std::exception& failure, int reachedExp) {

@@ -131,17 +131,22 @@ TEST(Missiles, PreferTheLowestBlocksAndSpareTheHighest) {
     }
 }
 
-TEST(SavedGames, WithImpossibleValuesAreNotPlayable) {
+TEST(SavedGames, AreRefusedOnlyForValuesThatAreNoExponents) {
     const SavedGame sound{{0, 1, 1000}, 994, 998, 1000, 995, noBlock, 3.5};
     EXPECT_TRUE(isPlayable(sound));
+    // Odd, but nothing breaks: a window of another width, or one above the highest block.
+    SavedGame odd = sound;
+    odd.winMin = 990;
+    odd.maxBlockExp = 980;
+    odd.blocksList.resize(60, 2);
+    EXPECT_TRUE(isPlayable(odd));
+
     const std::function<void(SavedGame&)> damages[] = {
         [](auto& g) { g.blocksList[0] = -1; },
         [](auto& g) { g.blocksList[0] = 1001; },
-        [](auto& g) { g.winMin = 990; },
         [](auto& g) { g.winMin = 0, g.winMax = 4; },
         [](auto& g) { g.winMin = 997, g.winMax = 1001; },
         [](auto& g) { g.maxBlockExp = 0; },
-        [](auto& g) { g.maxBlockExp = 993; },
         [](auto& g) { g.newBlockExp1 = 0; },
         [](auto& g) { g.newBlockExp2 = 1001; },
     };

@@ -2,18 +2,17 @@
 
 #include <algorithm>
 
-#include "board/rules/ComplexityManager.h"
 #include "board/rules/ExponentWindow.h"
 
 namespace solvary {
 
 bool isPlayable(const SavedGame& game) {
+    // A block, a piece or a window of a value that is no exponent could not be drawn, and a block of 0 would
+    // vanish at the next save.
     const auto fitsTile = [](int exp) { return exp == 0 || isBlockExp(exp); };
     const auto fitsDock = [](int exp) { return exp == noBlock || isBlockExp(exp); };
-    const bool windowFits = isBlockExp(game.winMin) && isBlockExp(game.winMax) && game.winMin <= game.maxBlockExp &&
-                            ExponentWindow{game.winMin, game.winMax}.winSize() == ComplexityManager::getWinSize();
-    return windowFits && isBlockExp(game.maxBlockExp) && fitsDock(game.newBlockExp1) && fitsDock(game.newBlockExp2) &&
-           std::ranges::all_of(game.blocksList, fitsTile);
+    return isBlockExp(game.winMin) && isBlockExp(game.winMax) && isBlockExp(game.maxBlockExp) &&
+           fitsDock(game.newBlockExp1) && fitsDock(game.newBlockExp2) && std::ranges::all_of(game.blocksList, fitsTile);
 }
 
 }  // namespace solvary

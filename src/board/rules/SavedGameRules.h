@@ -7,7 +7,7 @@ namespace solvary {
 /// What a saved game holds in place of a dock block that is not there.
 inline constexpr int noBlock = -1;
 
-/// Whether the blocks, the window and the dock are ones that a game can have.
+/// Whether every block, piece and window value is an exponent, so that the game can be put on the board.
 bool isPlayable(const SavedGame& game);
 
 }  // namespace solvary
