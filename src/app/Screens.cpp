@@ -88,7 +88,7 @@ void registerScreens(ScreenCatalog& catalog) {
     catalog.add<VideoAd>(ScreenType::VideoAd, dialog);
 
     // board
-    catalog.add<PowerUpDestroyDialog>(ScreenType::PowerUpDestroyDialog, dialog);
+    catalog.add<PowerUpDestroyDialog>(ScreenType::PowerUpDestroyDialog, selfAnimated);
 
     // social
     catalog.add<LeaderBoardScreen>(ScreenType::LeaderBoard, fullScreen);

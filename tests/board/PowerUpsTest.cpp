@@ -160,8 +160,9 @@ TEST_F(PowerUpsTest, TheGameOverDialogAnswersOnlyWithWhatThePlayerCanPay) {
     tap("onBtnPowerupDestroy");
     offer();
     back();
-    globals().userProfile.stars = 150;
+    globals().userProfile.stars = 12345;
     offer();
+    EXPECT_THAT(texts(), testing::Contains("12345"));
     stage().scene().findAll<PowerUpDestroyDialog>().back()->onBtnPowerupShuffle();
     EXPECT_THAT(answers, ElementsAre(PowerUpTypes::HAMMER, PowerUpTypes::Non, PowerUpTypes::SHUFFLE));
 }

@@ -1,6 +1,7 @@
 #include "board/powerups/PowerUpDestroyDialog.h"
 
 #include "board/ports/BoardEffects.h"
+#include "foundation/kit/Entrance.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
 #include "platform/Preferences.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr const char* seenKey = "HandOnPowerUpDialog";
 constexpr float seenAfterSeconds = 0.5f;
 constexpr int powerupShuffleCost = 150;
+constexpr float fadeInDelay = 0.06f;
+constexpr float springPeriod = 0.35f;
 
 int priceOf(int powerUpType) {
     const GameEconmy& prices = globals().gameEconmy;
@@ -57,12 +60,12 @@ void PowerUpDestroyDialog::onOpen() {
     videoBtn->setText("+" + std::to_string(globals().gameEconmy.rewardRv.hints));
     refresh();
     checkAndSetWinterLayout(*panel);
-    panel->popIn();
+    entrance::unfold(*this, *panel, fadeInDelay, springPeriod);
     tween::after(opening, seenAfterSeconds, [] { prefs().setInt(seenKey, Status::YES); });
 }
 
 void PowerUpDestroyDialog::refresh() {
-    diamonds::showBalance(userDiaText->label());
+    userDiaText->label().setText(std::to_string(globals().userProfile.stars));
     videoBtn->setActive(Adverts::instance().isRewardedVideoAvailable());
 }
 

@@ -24,8 +24,8 @@ Tween& springUp(Node& screen, float seconds) {
     return tween::scale(screen, 1, seconds).ease(Ease::OutBack);
 }
 
-void unfold(Node& screen, kit::Dialog& panel, float fadeDelay) {
-    springUp(screen, settleSeconds).delay(0.056f);
+void unfold(Node& screen, kit::Dialog& panel, float fadeDelay, float period) {
+    springUp(screen, settleSeconds).delay(0.056f).ease(Ease::OutBack, 1, period);
     growIn(panel, 0, fadeSeconds);
     fadeIn(panel, fadeDelay);
     fadeIn(panel.title(), fadeDelay);

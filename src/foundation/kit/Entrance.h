@@ -17,8 +17,8 @@ Tween& fadeIn(Node& node, float delay, float seconds = fadeSeconds);
 
 /// Puts the screen in place, and lets its dialog spring up from a little over half its size.
 Tween& springUp(Node& screen, float seconds = 0.3f);
-/// The dialog springs up while its contents grow and fade in.
-void unfold(Node& screen, kit::Dialog& panel, float fadeDelay);
+/// The dialog springs up while its contents grow and fade in. `period` shapes the spring.
+void unfold(Node& screen, kit::Dialog& panel, float fadeDelay, float period = 0.3f);
 /// The same, and the prize follows; `onArrival` runs when the prize is there.
 void full(Node& screen, kit::Dialog& panel, Node& prize, Action onArrival);
 /// The dialog grows from nothing, its contents a moment behind it.
