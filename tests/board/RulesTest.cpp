@@ -142,12 +142,9 @@ TEST(SavedGames, AreRefusedOnlyForValuesThatAreNoExponents) {
     EXPECT_TRUE(isPlayable(odd));
 
     const std::function<void(SavedGame&)> damages[] = {
-        [](auto& g) { g.blocksList[0] = -1; },
-        [](auto& g) { g.blocksList[0] = 1001; },
-        [](auto& g) { g.winMin = 0, g.winMax = 4; },
-        [](auto& g) { g.winMin = 997, g.winMax = 1001; },
-        [](auto& g) { g.maxBlockExp = 0; },
-        [](auto& g) { g.newBlockExp1 = 0; },
+        [](auto& g) { g.blocksList[0] = -1; },       [](auto& g) { g.blocksList[0] = 1001; },
+        [](auto& g) { g.winMin = 0, g.winMax = 4; }, [](auto& g) { g.winMin = 997, g.winMax = 1001; },
+        [](auto& g) { g.maxBlockExp = 0; },          [](auto& g) { g.newBlockExp1 = 0; },
         [](auto& g) { g.newBlockExp2 = 1001; },
     };
     for (const auto& damage : damages) {

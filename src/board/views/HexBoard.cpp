@@ -1,8 +1,8 @@
 #include "board/views/HexBoard.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "board/rules/DockRules.h"
 #include "foundation/state/UIGlobals.h"
