@@ -124,11 +124,14 @@ TEST_F(SignInTest, TheSheetAsksForAnAccountAndTheGameRunsOnAfterIt) {
 
 TEST_F(SignInTest, AFailedSignInLeavesTheProfileAsItWas) {
     startAtHome();
+    // A look-up that was made draws the day's quests afresh, whatever it found.
     const struct {
         const char *provider, *account, *service;
+        bool redrawsQuests;
     } cases[] = {
-        {"facebook", "cancel", "cloud ok"}, {"google", "cancel", "cloud ok"},   {"facebook", "ada", "cloud fail"},
-        {"google", "ada", "cloud fail"},    {"facebook", "ada", "network off"}, {"google", "ada", "network off"},
+        {"facebook", "cancel", "cloud ok", false},   {"google", "cancel", "cloud ok", false},
+        {"facebook", "ada", "cloud fail", true},     {"google", "ada", "cloud fail", true},
+        {"facebook", "ada", "network off", false},   {"google", "ada", "network off", false},
     };
     const UserProfile before = profile();
     const auto expectUnchanged = [&] {
@@ -141,8 +144,10 @@ TEST_F(SignInTest, AFailedSignInLeavesTheProfileAsItWas) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
+        run("pref dailyQuestDt text 0");
         run(std::string("service ") + c.service);
         signIn(c.provider, c.account);
+        EXPECT_EQ(run("pref dailyQuestDt")["value"].is_null(), c.redrawsQuests);
         expectUnchanged();
     }
 

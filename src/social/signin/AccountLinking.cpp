@@ -115,6 +115,8 @@ void AccountLinking::lookUp(const Account& account) {
 
     cloudDatabase()->query(account.profilesQuery(), flow.guarded([this, account](const DocumentStore::Found& found) {
         FirebaseManager::instance().displayThread(FirebaseManager::currentThreadId());
+        // Whatever the look-up found, today's quests are drawn afresh.
+        Quests::instance().onFBEvent();
         if (!found.ok()) return refuse(account.loginType);
         checkIfUserAlreadyKnown(account, profile_document::furthest(found.value));
     }));
@@ -144,7 +146,6 @@ void AccountLinking::adopt(const Account& account, const std::optional<UserProfi
     if (isAnotherProfile && !database().SyncUserDetailAsPerCloudProfile(kept)) return refuse(account.loginType);
 
     if (takesFound && account.isFacebook()) prefs().setInt("FBRewardReceived", Constants::FBRewardReceived);
-    Quests::instance().onFBEvent();
     database().CleanLocalDataBaseOnFBLogin();
     if (takesFound) retireStaleScene();
     // The cached rows show the old name and picture, if not another player.
