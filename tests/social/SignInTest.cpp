@@ -169,7 +169,8 @@ TEST_F(SignInTest, LogoutWipesTheProfileOnlyOnceTheCloudHasIt) {
 
         run("service cloud fail");
         signOut(provider);
-        EXPECT_TRUE(shows("Connectivity Issue"));
+        // The Facebook dialog tells nothing of how its logout went.
+        EXPECT_EQ(shows("Connectivity Issue"), provider == "google");
         closeScreens();
         EXPECT_EQ(state()["userId"], userId);
         EXPECT_EQ(state()["diamonds"], 150);

@@ -40,9 +40,10 @@ void showInfo(std::string title, std::string text, Action onPop) {
                          InfoData{.title = std::move(title), .infoText = std::move(text), .onPop = std::move(onPop)});
 }
 
-void showNotice(std::string title, std::string text, Action onPop) {
+void showNotice(std::string title, std::string text, Action onPop, bool showOppsImage) {
     screens().pushScreen(ScreenType::InfoDialog, InfoData{.title = std::move(title),
                                                           .infoText = std::move(text),
+                                                          .showOppsImage = showOppsImage,
                                                           .textAlignment = TextAnchor::LowerCenter,
                                                           .onPop = std::move(onPop)});
 }

@@ -30,6 +30,6 @@ class InfoDialogSmall : public InfoDialog {
 /// Opens an `InfoDialog` with centred text.
 void showInfo(std::string title, std::string text, Action onPop = {});
 /// The same with the text at the foot of its box, as failures and gifts are told.
-void showNotice(std::string title, std::string text, Action onPop = {});
+void showNotice(std::string title, std::string text, Action onPop = {}, bool showOppsImage = false);
 
 }  // namespace solvary

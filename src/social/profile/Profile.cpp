@@ -122,7 +122,7 @@ void Profile::loadUserProfile(const std::string& userId) {
 void Profile::getPlayerProfileCallback(const std::optional<UserProfile>& profile) {
     closeLoader();
     if (profile) return populateProfile(*profile);
-    showNotice(Texts::ProfileTexts::title, Texts::noInternetMsg, opening.guarded([this] { finish(); }));
+    showNotice(Texts::ProfileTexts::title, Texts::noInternetMsg, opening.guarded([this] { finish(); }), true);
 }
 
 void Profile::populateProfile(const UserProfile& profile) {

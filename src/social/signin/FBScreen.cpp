@@ -89,13 +89,13 @@ void FBScreen::welcomeFBUser() {
 
 void FBScreen::doFacebookLogout() {
     showLoader();
-    AccountLinking::instance().FacebookLogout(opening.guarded([this](int status) {
-        tween::after(opening, logoutNoticeDelay, [this, status] { facebookLogoutCallback(status); });
+    AccountLinking::instance().FacebookLogout(opening.guarded([this](int) {
+        tween::after(opening, logoutNoticeDelay, [this] { facebookLogoutCallback(); });
     }));
 }
 
-void FBScreen::facebookLogoutCallback(int status) {
-    if (status != Constants::Success) return showOutcome("FACEBOOK LOGOUT FAILED", Texts::noInternetMsg, false);
+void FBScreen::facebookLogoutCallback() {
+    // The status is not shown: a logout that failed leaves the player signed in, as the profile screen then shows.
     closeLoader();
     pop();
 }
@@ -111,6 +111,7 @@ void FBScreen::showOutcome(std::string title, std::string text, bool isWelcome) 
     screens().pushScreen(ScreenType::InfoDialog,
                          InfoData{.title = std::move(title),
                                   .infoText = std::move(text),
+                                  .showOppsImage = !isWelcome,
                                   .showUserId = isWelcome,
                                   .textAlignment = isWelcome ? TextAnchor::MiddleCenter : TextAnchor::LowerCenter,
                                   .onPop = onInfoDialogPop});

@@ -26,7 +26,7 @@ private:
     void linkFacebookUserCallback(int status);
     void welcomeFBUser();
     void doFacebookLogout();
-    void facebookLogoutCallback(int status);
+    void facebookLogoutCallback();
 
     void showLoader();
     /// Replaces the loader by a message whose closing closes this screen.

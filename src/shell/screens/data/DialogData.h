@@ -13,6 +13,8 @@ namespace solvary {
 struct InfoData {
     std::string title{};
     std::string infoText{};
+    /// Set on failures and gifts; the dialog looks the same either way.
+    bool showOppsImage = false;
     bool showUserId = false;
     TextAnchor textAlignment = TextAnchor::MiddleCenter;
     Action onPop{};
