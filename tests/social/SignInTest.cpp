@@ -129,9 +129,9 @@ TEST_F(SignInTest, AFailedSignInLeavesTheProfileAsItWas) {
         const char *provider, *account, *service;
         bool redrawsQuests;
     } cases[] = {
-        {"facebook", "cancel", "cloud ok", false},   {"google", "cancel", "cloud ok", false},
-        {"facebook", "ada", "cloud fail", true},     {"google", "ada", "cloud fail", true},
-        {"facebook", "ada", "network off", false},   {"google", "ada", "network off", false},
+        {"facebook", "cancel", "cloud ok", false}, {"google", "cancel", "cloud ok", false},
+        {"facebook", "ada", "cloud fail", true},   {"google", "ada", "cloud fail", true},
+        {"facebook", "ada", "network off", false}, {"google", "ada", "network off", false},
     };
     const UserProfile before = profile();
     const auto expectUnchanged = [&] {

@@ -54,7 +54,8 @@ void ShopManager::build() {
     treasure.startToShine();
     label(page, "Watch a video, get diamonds!", type::heading, {0, -210});
 
-    listViewShop = &page.add<ListViewManager>([] { return std::make_unique<ShopRow>(); }, ShopRow::height, space::s);
+    listViewShop =
+        &page.add<ListViewManager>([](int) { return std::make_unique<ShopRow>(); }, ShopRow::height, space::s, false);
     listViewShop->place({0, -480}, {page.size().x, ShopRow::height + 4 * space::s});
 }
 

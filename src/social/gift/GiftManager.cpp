@@ -63,9 +63,8 @@ void GiftManager::showInTurn(std::vector<Message> messages) {
     const Message first = messages.front();
     messages.erase(messages.begin());
     // The dialog is still on the stack while it reports its closing.
-    const auto next = guarded([this, messages] {
-        tween::after(*this, pauseBetweenMessages, [this, messages] { showInTurn(messages); });
-    });
+    const auto next = guarded(
+        [this, messages] { tween::after(*this, pauseBetweenMessages, [this, messages] { showInTurn(messages); }); });
     showNotice(first.title, first.text, next, true);
 }
 

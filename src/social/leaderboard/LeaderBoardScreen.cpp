@@ -71,8 +71,9 @@ void LeaderBoardScreen::build() {
     scoreModeButton = &kit::button(page, "", HANDLER(onBtnLBScoreModeClick), kit::palette::blue, {270, 80});
     scoreModeButton->pin(anchor::topRight, {-175, -205});
 
-    lvLeaderboard = &page.add<ListViewManager>([] { return std::make_unique<LeaderboardRow>(); },
-                                               LeaderboardRow::height, kit::space::xs);
+    lvLeaderboard =
+        &page.add<ListViewManager>([](int templateIndex) { return std::make_unique<LeaderboardRow>(templateIndex); },
+                                   LeaderboardRow::height, kit::space::xs);
 
     emptyNotice = &kit::column(page);
     kit::icon(*emptyNotice, "icons/trophy", 240).setAlpha(0.6f);

@@ -84,6 +84,12 @@ void LeaderboardRow::onCreate() {
 
     backgroundImage = &kit::card(*this, {}, {});
     backgroundImage->fillParent();
+    if (hasSheen) {
+        constexpr float sheen = 0.06f;
+        Image& light = kit::card(*backgroundImage, {}, {});
+        light.fillParent();
+        light.setColor(Color::white().faded(sheen));
+    }
     medal = fromLeft(kit::icon(*this, {}, 104), 80);
     indexText = fromLeft(kit::label(*this, "", kit::type::body.outlined(kit::palette::ink, 0.05f), {}, {104, 88}), 80);
 

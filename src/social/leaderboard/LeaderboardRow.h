@@ -10,6 +10,9 @@ class LeaderboardRow : public ListviewItem {
 public:
     static constexpr float height = 132;
 
+    /// Rows after template 4 carry a faint sheen, so that neighbours stand apart.
+    explicit LeaderboardRow(int templateIndex = 0) : hasSheen(templateIndex == 4) {}
+
     /// What the row of that player shows. The player's own row follows the current profile, not the cloud's copy.
     static ListViewItemDesc describe(const LeaderBoard& row, int rank, bool fullScore);
     /// Guests are told apart by their last digits, and long names are cut.
@@ -24,6 +27,7 @@ public:
     Button& pictureButton() { return *leftImageButton; }
 
 private:
+    const bool hasSheen;
     Image* medal = nullptr;
 };
 

@@ -9,8 +9,8 @@ constexpr double batchInterval = 0.25;
 
 }  // namespace
 
-ListViewManager::ListViewManager(RowFactory makeRow, float rowHeight, float spacing)
-    : makeRow(std::move(makeRow)), rowHeight(rowHeight), spacing(spacing) {
+ListViewManager::ListViewManager(RowFactory makeRow, float rowHeight, float spacing, bool isLeaderBoard)
+    : makeRow(std::move(makeRow)), rowHeight(rowHeight), spacing(spacing), isLeaderBoard(isLeaderBoard) {
     onScroll = [this] { CheckIfShowLBUserStickyScore(); };
 }
 
@@ -54,8 +54,8 @@ Routine ListViewManager::fillInBatches() {
     }
 }
 
-ListviewItem& ListViewManager::createRow(Node& parent) {
-    auto row = makeRow();
+ListviewItem& ListViewManager::createRow(Node& parent, int templateIndex) {
+    auto row = makeRow(templateIndex);
     row->setSize({size().x, rowHeight});
     row->setConfined(true);
     return static_cast<ListviewItem&>(parent.adopt(std::move(row)));
@@ -63,7 +63,10 @@ ListviewItem& ListViewManager::createRow(Node& parent) {
 
 void ListViewManager::fillNextRow(const ListViewItemDesc& desc) {
     if (itemIndex == std::ssize(itemList)) {
-        itemList.push_back(&createRow(content()));
+        constexpr int oddTemplate = 3;
+        constexpr int evenTemplate = 4;
+        const int templateIndex = !isLeaderBoard ? 0 : itemList.size() % 2 == 1 ? oddTemplate : evenTemplate;
+        itemList.push_back(&createRow(content(), templateIndex));
         itemList.back()->pin(anchor::top, {0, -topOf(itemIndex) - rowHeight / 2});
     }
     auto& row = item(itemIndex++);
@@ -89,24 +92,44 @@ void ListViewManager::snapTo(int index) {
 
 void ListViewManager::SetUpLBForUserStickyScore(int index, bool showStickyScore) {
     clearStickyScore();
-    if (!showStickyScore) return;
+    showUserStickyScore = showStickyScore;
     stickyIndex = index;
-    stickyCopy = &createRow(*this);
-    fill(*stickyCopy, item(index).data());
     CheckIfShowLBUserStickyScore();
 }
 
 void ListViewManager::clearStickyScore() {
-    if (stickyCopy) std::exchange(stickyCopy, nullptr)->destroy();
+    showUserStickyScore = false;
+    if (generatedItem) std::exchange(generatedItem, nullptr)->destroy();
 }
 
 void ListViewManager::CheckIfShowLBUserStickyScore() {
-    if (!stickyCopy) return;
-    const float depth = topOf(stickyIndex) - offset();
-    const bool isAbove = depth < 0;
-    const bool isBelow = depth + rowHeight > size().y;
-    stickyCopy->setActive(isAbove || isBelow);
-    stickyCopy->pin(isAbove ? anchor::top : anchor::bottom, {0, isAbove ? -rowHeight / 2 : rowHeight / 2});
+    if (!showUserStickyScore || stickyIndex >= itemIndex) return;
+    // Heights from the list's top edge down, to the middle of the own row and of the pinned places.
+    const float own = topOf(stickyIndex) - offset() + rowHeight / 2;
+    const float startPos = rowHeight / 2;
+    const float bottomVal = size().y - rowHeight / 2 - (rowHeight + spacing) / 2;
+
+    const auto generate = [this](bool atTop) {
+        generatedItem = &createRow(*this, 0);
+        fill(*generatedItem, item(stickyIndex).data());
+        generatedItem->pin(atTop ? anchor::top : anchor::bottom, {0, atTop ? -rowHeight / 2 : rowHeight / 2});
+        isTopGenerated = atTop;
+    };
+    const auto drop = [this] { std::exchange(generatedItem, nullptr)->destroy(); };
+
+    // A jump from one edge to the other drops one copy and makes the other in the second pass.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (own < startPos && !generatedItem) {
+            generate(true);
+        } else if (generatedItem && own > startPos && isTopGenerated) {
+            drop();
+        }
+        if (own > bottomVal && !generatedItem) {
+            generate(false);
+        } else if (generatedItem && own < bottomVal && !isTopGenerated) {
+            drop();
+        }
+    }
 }
 
 void ListViewManager::onResize() {

@@ -16,7 +16,9 @@ namespace solvary {
 /// Call `initListviewManager`, set the events, call `addItem` for each row, then `itemsCompleted`.
 class ListViewManager : public ScrollView {
 public:
-    using RowFactory = std::function<std::unique_ptr<ListviewItem>()>;
+    /// Makes a row after the template of that number. A leaderboard takes its templates 3 and 4 in turn, so that
+    /// rows alternate in style; any other list has the one template 0.
+    using RowFactory = std::function<std::unique_ptr<ListviewItem>(int templateIndex)>;
 
     /// The rows' buttons are named after the listener and the row's key: "name:key".
     template <class... Args>
@@ -26,7 +28,7 @@ public:
     };
 
     /// Rows are as wide as the list.
-    ListViewManager(RowFactory makeRow, float rowHeight, float spacing);
+    ListViewManager(RowFactory makeRow, float rowHeight, float spacing, bool isLeaderBoard = true);
 
     /// Empties the list and forgets the listeners. With `isDelayUsed`, all but the first rows are filled in batches.
     void initListviewManager(int itemsCount, bool isDelayUsed);
@@ -54,7 +56,7 @@ public:
 
 private:
     float topOf(int index) const { return spacing + static_cast<float>(index) * (rowHeight + spacing); }
-    ListviewItem& createRow(Node& parent);
+    ListviewItem& createRow(Node& parent, int templateIndex);
     void fillNextRow(const ListViewItemDesc& desc);
     void fill(ListviewItem& row, const ListViewItemDesc& desc);
     Routine fillInBatches();
@@ -63,6 +65,7 @@ private:
     const RowFactory makeRow;
     const float rowHeight;
     const float spacing;
+    const bool isLeaderBoard;
 
     std::vector<ListviewItem*> itemList;
     /// The next row to fill.
@@ -71,7 +74,10 @@ private:
     std::deque<ListViewItemDesc> itemDescList;
 
     int stickyIndex = 0;
-    ListviewItem* stickyCopy = nullptr;
+    bool showUserStickyScore = false;
+    /// A copy of the own row, made when the row leaves by an edge and dropped when it comes back.
+    ListviewItem* generatedItem = nullptr;
+    bool isTopGenerated = false;
 };
 
 }  // namespace solvary

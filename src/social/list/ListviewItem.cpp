@@ -28,7 +28,12 @@ void ListviewItem::setData(const ListViewItemDesc& desc) {
     setSprite(rightImage, desc.rightImage1Sprite);
     setSprite(rightBtnImage, desc.rightBtnSprite);
     setSprite(leftBannerImage, desc.leftBannerSprite);
-    if (leftImage) leftImage->show(desc.leftImage1Url, desc.leftImage1Sprite);
+    if (leftImage) {
+        // The row keyed "0" is the shop's offer, whose picture has its own size.
+        constexpr Vec2 offerPicture{110, 110};
+        if (desc.leftImage1Url.empty() && desc.hiddenField1 == "0") leftImage->setSize(offerPicture);
+        leftImage->show(desc.leftImage1Url, desc.leftImage1Sprite);
+    }
     if (leftImage2) leftImage2->show(desc.leftImage2Url, desc.leftImage2Sprite);
 
     if (rightBtnImage) rightBtnImage->setColor(desc.rightBtnColor);

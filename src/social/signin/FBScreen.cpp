@@ -89,9 +89,8 @@ void FBScreen::welcomeFBUser() {
 
 void FBScreen::doFacebookLogout() {
     showLoader();
-    AccountLinking::instance().FacebookLogout(opening.guarded([this](int) {
-        tween::after(opening, logoutNoticeDelay, [this] { facebookLogoutCallback(); });
-    }));
+    AccountLinking::instance().FacebookLogout(opening.guarded(
+        [this](int) { tween::after(opening, logoutNoticeDelay, [this] { facebookLogoutCallback(); }); }));
 }
 
 void FBScreen::facebookLogoutCallback() {
