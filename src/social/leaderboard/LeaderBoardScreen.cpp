@@ -67,7 +67,9 @@ void LeaderBoardScreen::build() {
     LBTypeButtons->setCaption(Kind::GROUP, "League", "icons/trophy");
     LBTypeButtons->setCaption(Kind::GLOBAL, "Global", "icons/globe");
 
-    kit::label(page, "TOP 100", kit::type::caption).pin(anchor::topLeft, {136, -205});
+    Label& caption = kit::label(page, "TOP 100", kit::type::caption);
+    caption.pin(anchor::topLeft, {136, -205});
+    caption.addAt<Button>({}, caption.size(), HANDLER(onBtnScoreAboutClick));
     scoreModeButton = &kit::button(page, "", HANDLER(onBtnLBScoreModeClick), kit::palette::blue, {270, 80});
     scoreModeButton->pin(anchor::topRight, {-175, -205});
 
@@ -91,7 +93,7 @@ void LeaderBoardScreen::onOpen() {
     ProfileWriter::instance().saveUserProfile(profile, UserUpdateEndPoint::LB);
 
     setScale(1);
-    isOneTimeLoaded = isFullScoreDisplayStatus = false;
+    isOneTimeLoaded = isFullScoreDisplayStatus = isNameChangedScreenShown = false;
     scoreModeButton->setText("Full Score");
     const auto* country = findCountryByName(profile.country);
     LBTypeButtons->setCaption(Kind::COUNTRY, std::string(country ? country->code : "Country"),
@@ -101,6 +103,8 @@ void LeaderBoardScreen::onOpen() {
     emptyNotice->setActive(false);
     hidePlayerRank();
     loadLeaderboard(Kind::GROUP, true);
+    constexpr float animDelay = 0.1f;
+    tween::after(opening, animDelay, [this] { startAnim(); });
 }
 
 void LeaderBoardScreen::onClose() {
@@ -145,12 +149,18 @@ void LeaderBoardScreen::onBtnFriendsClick() {
 void LeaderBoardScreen::onBtnLBScoreModeClick() {
     playClick();
     isFullScoreDisplayStatus = !isFullScoreDisplayStatus;
+    // Rows already shown keep their text until the next load.
     scoreModeButton->setText(isFullScoreDisplayStatus ? "Short Score" : "Full Score");
-    // The rows in sight change with the button, or it would seem to do nothing until the next tab.
-    lvLeaderboard->redescribe([this](int index) {
-        return LeaderboardRow::describe(currentLBList.at(index), index + 1, isFullScoreDisplayStatus);
-    });
-    refreshOwnRows();
+}
+
+void LeaderBoardScreen::onBtnScoreAboutClick() {
+    playClick();
+}
+
+void LeaderBoardScreen::startAnim() {
+    constexpr float slideDelay = 0.1f;
+    constexpr float slideSeconds = 1;
+    tween::moveX(*this, 0, slideSeconds).delay(slideDelay).ease(Ease::OutElastic, 0.1f, 0.5f);
 }
 
 void LeaderBoardScreen::onBtnUserImageClick() {

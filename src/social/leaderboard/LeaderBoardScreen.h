@@ -37,6 +37,9 @@ private:
     void onBtnGlobalClick() { onTabClick(LeaderBoardTypes::GLOBAL); }
     void onTabClick(int type);
     void onBtnLBScoreModeClick();
+    void onBtnScoreAboutClick();
+    /// Slides the screen home with a little spring.
+    void startAnim();
     void onBtnUserImageClick();
     void onMyImageClick();
 

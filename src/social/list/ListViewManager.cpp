@@ -37,13 +37,6 @@ void ListViewManager::itemsCompleted() {
     startRoutine(*this, fillInBatches());
 }
 
-void ListViewManager::redescribe(const std::function<ListViewItemDesc(int index)>& describe) {
-    for (int i = 0; i < itemIndex; ++i) fill(item(i), describe(i));
-    for (std::size_t i = 0; i < itemDescList.size(); ++i) {
-        itemDescList[i] = describe(itemIndex + static_cast<int>(i));
-    }
-}
-
 Routine ListViewManager::fillInBatches() {
     while (!itemDescList.empty()) {
         co_await waitSeconds(batchInterval);

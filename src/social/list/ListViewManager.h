@@ -34,8 +34,6 @@ public:
     void initListviewManager(int itemsCount, bool isDelayUsed);
     void addItem(ListViewItemDesc desc);
     void itemsCompleted();
-    /// Describes every row anew, those filled and those still to come, keeping their places.
-    void redescribe(const std::function<ListViewItemDesc(int index)>& describe);
 
     /// The rows filled so far.
     int itemCount() const { return itemIndex; }
