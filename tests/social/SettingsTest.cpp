@@ -40,8 +40,7 @@ TEST_F(SettingsTest, LinksOpenAndASocialPageFallsBackToTheWeb) {
     options.settings = R"({"links": {"terms": "https://example.org/terms", "supportMail": "help@example.org",
                                      "twitter": "https://example.org/us", "twitterAccountId": "42"}})";
     openSettings();
-    tapEntry("View_Privacy_Policy");
-    EXPECT_TRUE(shows("not available"));
+    tapEntry("View_Privacy_Policy");  // Without an address: the platform opens nothing.
     tapEntry("Terms");
     tapEntry("Contact_Us");
     tapEntry("Follow_Twitter", 2);
@@ -65,10 +64,17 @@ TEST_F(SettingsTest, TheResetWorksFromTheHomeScreen) {
     EXPECT_THAT(reportNames("analytics"), Contains("Game_Reset"));
 }
 
-TEST_F(SettingsTest, WithoutPrivacyRulesOnlyDeletionIsOffered) {
-    openSettings(false);
-    EXPECT_THAT(buttons(), AllOf(Contains(EndsWith("_Your_Data")).Times(1), Contains(EndsWith("Delete_Your_Data")),
-                                 Not(Contains(EndsWith("Consent")))));
+TEST_F(SettingsTest, WithoutPrivacyRulesOnlyDeletionIsOfferedAlsoToAHiddenPlayer) {
+    for (const int hideMe : {-100, 100}) {
+        startAtHome();
+        profile().hideMe = hideMe;
+        openSettings(false);
+        EXPECT_THAT(buttons(),
+                    AllOf(Contains(EndsWith("_Your_Data")).Times(1), Contains(EndsWith("Delete_Your_Data")),
+                          Not(Contains(EndsWith("Consent"))), Not(Contains("onBtnPrivacyPolicySettingsClick"))))
+            << hideMe;
+        back();
+    }
 }
 
 TEST_F(SettingsTest, HidingReachesTheCloudAtOnceOrIsTakenBack) {

@@ -26,10 +26,8 @@ int getCurrentPlatformCode() {
 
 }  // namespace
 
-OutsideLinks::OutsideLinks() : notice(&add<Notification2>()) {}
-
 void OutsideLinks::open(const std::string& url) {
-    if (url.empty()) return notice->show("This link is not available.", 1.5f);
+    // The platform tells the player when it cannot open an address.
     tween::after(*this, openDelay, [url] { device().openUrl(url); });
 }
 
@@ -56,7 +54,6 @@ void OutsideLinks::OpenTwitterPage() {
 }
 
 void OutsideLinks::openSocialPage(const std::string& appLink, const std::string& webPage) {
-    if (appLink.empty()) return open(webPage);
     open(appLink);
     webFallback.dropPending();
     tween::after(webFallback, openDelay + appLaunchSeconds, [webPage] { device().openUrl(webPage); });

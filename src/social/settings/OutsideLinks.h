@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "shell/dialogs/Notification2.h"
+#include "platform/engine/Node.h"
 
 namespace solvary {
 
-/// Opens pages and apps outside the game, a moment after the press. It says so when an address has not been set.
+/// Opens pages and apps outside the game, a moment after the press.
 class OutsideLinks : public Node {
 public:
-    OutsideLinks();
-
     void open(const std::string& url);
     void mailSupport();
     /// Each tries the network's own app first, and opens the web page if the game is still in front a second later.
@@ -23,7 +21,6 @@ public:
 private:
     void openSocialPage(const std::string& appLink, const std::string& webPage);
 
-    Notification2* notice;
     Owner webFallback;
 };
 

@@ -59,13 +59,15 @@ void Settings::addPrivacyEntries() {
     addEntry("View_Privacy_Policy", "icons/shield", "Privacy Policy", green,
              [this] { links->open(Constants::privacyPolicyUrl()); });
     addEntry("Terms", "icons/document", "Terms of Service", green, [this] { links->open(Constants::termsUrl()); });
-    requestData = &addEntry("Request_Your_Data", "icons/download", Policy::requestTitle, green,
-                            [this] { privacy.onBtnRequestData(); });
+    SettingsItem& requestData = addEntry("Request_Your_Data", "icons/download", Policy::requestTitle, green,
+                                         [this] { privacy.onBtnRequestData(); });
     hideData = &addEntry("Hide_Your_Data", {}, "", green, [this] { privacy.onBtnHideAndShowData(); });
     adConsent = &addEntry("Turn_Off_Consent", {}, "", green, [this] { privacy.onBtnTargetAds(); });
-    privacySettings =
-        &list->add<SettingsItem>(HANDLER(onBtnPrivacyPolicySettingsClick), "icons/settings", "Privacy Settings", green);
-    addEntry("Delete_Your_Data", "icons/trash", Policy::deleteTitle, red, [this] { privacy.onBtnDeleteData(); });
+    SettingsItem& privacySettings =
+        list->add<SettingsItem>(HANDLER(onBtnPrivacyPolicySettingsClick), "icons/settings", "Privacy Settings", green);
+    SettingsItem& deleteData =
+        addEntry("Delete_Your_Data", "icons/trash", Policy::deleteTitle, red, [this] { privacy.onBtnDeleteData(); });
+    policyBtns = {&requestData, &deleteData, hideData, adConsent, &privacySettings};
 }
 
 void Settings::addHeading(const std::string& text) {
@@ -84,14 +86,21 @@ SettingsItem& Settings::addEntry(const std::string& itemType, Sprite icon, std::
 }
 
 void Settings::onOpen() {
+    constexpr std::size_t alwaysShown = 1;
+    constexpr std::size_t outsideRegion = 3;
+    constexpr std::size_t insideRegion = 4;
     const bool isInGdprRegion = AdMediation::instance().consentGeography() == ConsentGeography::Gdpr;
-    const bool isPrivacyApplied = isInGdprRegion || ProfileWriter::instance().isPrivacyApplied();
-    requestData->setActive(isPrivacyApplied);
-    // A hidden player must always find the way back.
-    hideData->setActive(isPrivacyApplied || PrivacyActions::isHidden());
-    // In that region the advert service keeps the consent itself.
-    adConsent->setActive(isPrivacyApplied && !isInGdprRegion);
-    privacySettings->setActive(isInGdprRegion);
+    const bool isPrivacyApplied = ProfileWriter::instance().isPrivacyApplied();
+    for (SettingsItem* button : policyBtns) button->setActive(isPrivacyApplied || isInGdprRegion);
+    policyBtns[alwaysShown]->setActive(true);
+    // In that region the advert service keeps the consent itself, behind its own settings.
+    if (isInGdprRegion) {
+        policyBtns[insideRegion]->setActive(true);
+        policyBtns[outsideRegion]->setActive(false);
+    } else if (isPrivacyApplied) {
+        policyBtns[insideRegion]->setActive(false);
+        policyBtns[outsideRegion]->setActive(true);
+    }
 
     refresh();
     scrollView->setContentLength(list->size().y);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/records/GameSettings.h"
 #include "platform/engine/ScrollView.h"
+#include "shell/dialogs/Notification2.h"
 #include "shell/screens/Screen.h"
 #include "shell/screens/data/SocialScreenData.h"
 #include "social/settings/OutsideLinks.h"
@@ -40,10 +43,10 @@ private:
     SettingsItem* music = nullptr;
     SettingsItem* soundEffects = nullptr;
     SettingsItem* vibration = nullptr;
-    SettingsItem* requestData = nullptr;
     SettingsItem* hideData = nullptr;
     SettingsItem* adConsent = nullptr;
-    SettingsItem* privacySettings = nullptr;
+    /// The privacy entries by number: request, delete, hide, consent, privacy settings.
+    std::vector<SettingsItem*> policyBtns;
     OutsideLinks* links = nullptr;
     Notification2* notice = nullptr;
     PrivacyActions privacy{[this] { refresh(); }};
