@@ -3,6 +3,12 @@
 #include "foundation/kit/Kit.h"
 
 namespace solvary {
+namespace {
+
+constexpr float settleSeconds = 1;
+constexpr Vec2 settledPlace{0, -30};
+
+}  // namespace
 
 DiamondsShining::DiamondsShining(float side) {
     constexpr int starCount = 7;
@@ -27,6 +33,7 @@ void DiamondsShining::startToShine() {
         delay += 0.1f;
     }
     if (!tween::isRunning(*diamondBkRect)) tween::rotateBy(*diamondBkRect, 360, 20).loop();
+    tween::after(*this, settleSeconds, [this] { diamondBkRect->setPosition(settledPlace); });
 }
 
 void DiamondsShining::stopAnim() {

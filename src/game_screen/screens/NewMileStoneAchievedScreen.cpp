@@ -60,6 +60,7 @@ void NewMileStoneAchievedScreen::animStart() {
     const float arrival = blocks->advance(turn, glide);
     popIn(*crownImage, arrival);
     popIn(*reward, arrival + frame);
+    reward->shining().startToShine();
 
     const float offer = arrival + 16 * frame;
     for (Node* part : std::initializer_list<Node*>{buttons.claimBtn, buttons.videoBtn, bar}) popIn(*part, offer);
