@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstring>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Owner.h"
@@ -30,19 +33,47 @@ enum class EvtType {
 /// Synchronous notifications, without data, between parts that do not know each other.
 class EventBusManager : public Singleton<EventBusManager> {
 public:
-    /// The listener is called until it is removed or its owner is gone.
+    /// The listener is called until its owner is gone.
     static void subscribe(EvtType eventType, const Owner& owner, Action listener);
-    /// Removes all of this owner's listeners for the event.
-    static void unSubscribe(EvtType eventType, const Owner& owner);
+    /// A listener bound to one method of one object, until an equal one is removed or the object is gone.
+    /// Subscribed twice, it is called twice.
+    template <class T>
+    static void subscribe(EvtType eventType, T& object, void (T::*method)()) {
+        add(eventType, object, keyOf(object, method), [&object, method] { (object.*method)(); });
+    }
+    /// Removes every entry of that method of that object, and no other listener of the object.
+    template <class T>
+    static void unSubscribe(EvtType eventType, T& object, void (T::*method)()) {
+        remove(eventType, keyOf(object, method));
+    }
     /// Calls, oldest first, the listeners that were subscribed when it began.
     static void publishEvent(EvtType eventType);
 
 private:
+    /// Names the object and the method; empty for a listener that nobody can remove.
+    using Key = std::string;
+
     struct Subscription {
         EvtType eventType;
         Lifetime owner;
+        Key key;
         Action listener;
     };
+
+    template <class T>
+    static Key keyOf(const T& object, void (T::*method)()) {
+        Key key(typeid(T).name());
+        key.resize(key.size() + sizeof &object + sizeof method);
+        const T* address = &object;
+        std::memcpy(key.data() + key.size() - sizeof method - sizeof address, &address, sizeof address);
+        std::memcpy(key.data() + key.size() - sizeof method, &method, sizeof method);
+        return key;
+    }
+
+    /// The bus in use, or none, which is logged.
+    static EventBusManager* bus();
+    static void add(EvtType eventType, const Owner& owner, Key key, Action listener);
+    static void remove(EvtType eventType, const Key& key);
 
     std::vector<Subscription> eventDictionary;
 };

@@ -40,7 +40,7 @@ bool isPastSplash() {
 
 void ScreensManager::onCreate() {
     fillParent();
-    EventBusManager::subscribe(EvtType::OnBannerLoaded, *this, [this] { onBannerLoadedEvent(); });
+    EventBusManager::subscribe(EvtType::OnBannerLoaded, *this, &ScreensManager::onBannerLoadedEvent);
     if (prefs().getInt(blockingKey, Status::NO) > 0) showGameBlockScreen();
 }
 
