@@ -49,9 +49,22 @@ void Log::listen(const Owner& owner, Listener listener) {
     listeners.emplace_back(owner.lifetime(), std::move(listener));
 }
 
-void Log::caught(const std::exception& exception) {
+void Log::dropped(const std::exception& exception) {
+    keep(exception);
+    tell(droppedListeners, exception);
+}
+
+void Log::listenToDropped(const Owner& owner, ExceptionListener listener) {
+    droppedListeners.emplace_back(owner.lifetime(), std::move(listener));
+}
+
+void Log::keep(const std::exception& exception) {
     if (messages.size() == maxCaughtMessages) messages.erase(messages.begin());
     messages.emplace_back(exception.what());
+}
+
+void Log::caught(const std::exception& exception) {
+    keep(exception);
     write(LogLevel::Error, fmt::format("Caught: {}", exception.what()));
     tell(exceptionListeners, exception);
 }

@@ -30,12 +30,19 @@ public:
     /// Logs an exception caught by the frame loop, the scheduler or the back key, and tells the listeners.
     void caught(const std::exception& exception);
     void listenToExceptions(const Owner& owner, ExceptionListener listener);
+    /// Keeps the message of an exception that its catcher drops on purpose, for the tools; writes no line and tells
+    /// only the listeners to dropped exceptions.
+    void dropped(const std::exception& exception);
+    void listenToDropped(const Owner& owner, ExceptionListener listener);
     /// The messages of the latest exceptions passed to `caught`.
     const std::vector<std::string>& caughtMessages() const { return messages; }
 
 private:
+    void keep(const std::exception& exception);
+
     std::vector<std::pair<Lifetime, Listener>> listeners;
     std::vector<std::pair<Lifetime, ExceptionListener>> exceptionListeners;
+    std::vector<std::pair<Lifetime, ExceptionListener>> droppedListeners;
     std::vector<std::string> messages;
 };
 

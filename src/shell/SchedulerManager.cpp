@@ -20,8 +20,8 @@ void SchedulerManager::removeEvent(std::string_view key) {
 
 Routine SchedulerManager::run() {
     for (;;) {
-        co_await waitSeconds(1);
         tick();
+        co_await waitSeconds(1);
     }
 }
 
@@ -36,7 +36,14 @@ void SchedulerManager::tick() {
         invokeActionList.push_back(event.action);
     }
     std::erase_if(schedulerEventsList, [](const SchedulerEvents& event) { return event.removeIt; });
-    for (const auto& action : invokeActionList) attempt(action);
+    // A failing action is dropped without a word, and the others run.
+    for (const auto& action : invokeActionList) {
+        try {
+            action();
+        } catch (const std::exception& exception) {
+            if (auto* log = Log::find()) log->dropped(exception);
+        }
+    }
 }
 
 }  // namespace solvary

@@ -19,7 +19,9 @@ void GameTest::start() {
     forgetReports();
     Log& log = driver.emplace(options).platform.log;
     errors.insert(errors.end(), log.caughtMessages().begin(), log.caughtMessages().end());
-    log.listenToExceptions(errorListener, [this](const std::exception& error) { errors.emplace_back(error.what()); });
+    const auto note = [this](const std::exception& error) { errors.emplace_back(error.what()); };
+    log.listenToExceptions(errorListener, note);
+    log.listenToDropped(errorListener, note);
 }
 
 void GameTest::startAtHome() {
