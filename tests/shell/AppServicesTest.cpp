@@ -3,6 +3,7 @@
 #include "platform/Preferences.h"
 #include "shell/SchedulerManager.h"
 #include "shell/SoundController.h"
+#include "platform/engine/Stage.h"
 #include "shell/lifecycle/PerformanceProfilerScript.h"
 #include "support/GameTest.h"
 
@@ -74,6 +75,13 @@ TEST_F(AppServicesTest, MusicComesBackAfterAnAdvert) {
     EXPECT_EQ(platform().audio.music, "");
     wait(1.2);
     EXPECT_EQ(platform().audio.music, "music");
+}
+
+TEST_F(AppServicesTest, TheProfilerMeasuresEveryFrameAlsoWithoutItsLog) {
+    wait(1);
+    const auto profilers = stage().persistent().findAll<PerformanceProfilerScript>();
+    ASSERT_EQ(profilers.size(), 1u);
+    EXPECT_THAT(profilers[0]->GetFPSStats(), Contains(Pair("Average", "50-60")));
 }
 
 TEST(PerformanceProfiler, SortsFramesAndHeapsIntoBuckets) {

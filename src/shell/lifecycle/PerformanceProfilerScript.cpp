@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 
 #include "foundation/ports/CrashLog.h"
 #include "platform/Clock.h"
@@ -56,14 +57,16 @@ std::string PerformanceProfilerScript::PerformanceStats::ToString() const {
 
 void PerformanceProfilerScript::onCreate() {
     Log::instance().listen(*this, HandleLog);
-    if (!debugLogs) return;
+    Initialize();
+}
+
+void PerformanceProfilerScript::Initialize() {
     startWindow(firstWindowSeconds);
     SchedulerManager::instance().addNewEvent(guarded([this] { LogTotalMemoryConsumed(); }), logIntervalSeconds, true,
                                              "LogTotalMemoryConsumed");
 }
 
 void PerformanceProfilerScript::update(float) {
-    if (!debugLogs) return;
     if (Clock::instance().uptime() >= targetTime) startWindow(windowSeconds);
     addFrame(stage().unscaledDeltaTime(), static_cast<float>(device().heapBytes()));
 }
@@ -100,7 +103,12 @@ std::pair<float, const char*> PerformanceProfilerScript::FormatMemorySize(float 
 }
 
 void PerformanceProfilerScript::LogTotalMemoryConsumed() const {
-    log::debug("{}\n{}", line("FPS", GetFPSStats()), line("Memory", GetRamStats()));
+    if (!debugLogs) return;
+    try {
+        log::debug("{}\n{}", line("FPS", GetFPSStats()), line("Memory", GetRamStats()));
+    } catch (const std::exception& exception) {
+        log::debug("Exception:{}", exception.what());
+    }
 }
 
 }  // namespace solvary

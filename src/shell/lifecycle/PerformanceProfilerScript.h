@@ -25,7 +25,7 @@ public:
         std::string ToString() const;
     };
 
-    /// Measuring the heap is not free, so statistics are kept only with `debugLogs`.
+    /// The statistics are kept in any case; `debugLogs` writes them to the log every five seconds.
     explicit PerformanceProfilerScript(bool debugLogs) : Node("PerformanceProfilerScript"), debugLogs(debugLogs) {}
 
     void onCreate() override;
@@ -38,6 +38,8 @@ public:
     static std::pair<float, const char*> FormatMemorySize(float bytes);
 
 private:
+    /// Starts the first window and the log of every five seconds.
+    void Initialize();
     void startWindow(double seconds);
     void LogTotalMemoryConsumed() const;
 
