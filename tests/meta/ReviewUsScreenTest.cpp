@@ -13,7 +13,7 @@ class ReviewUsScreenTest : public MetaTest {
 protected:
     ReviewUsScreenTest() {
         options.settings =
-            R"({"links": {"playStore": "https://store.test/solvary", "supportMail": "help@solvary.test"}})";
+            R"({"links": {"playStoreHost": "https://store.test", "packageId": "solvary", "supportMail": "help@solvary.test"}})";
         startWithClearHome();
         open("ReviewUsScreen");
     }
@@ -37,7 +37,8 @@ TEST_F(ReviewUsScreenTest, FiveStarsLeadToTheStoreAndToThanksAtEveryAsking) {
         back();
         open("ReviewUsScreen");
     }
-    EXPECT_THAT(reportNames("link"), ElementsAre("https://store.test/solvary", "https://store.test/solvary"));
+    EXPECT_THAT(reportNames("link"), ElementsAre("https://store.test/store/apps/details?id=solvary",
+                                                 "https://store.test/store/apps/details?id=solvary"));
     EXPECT_THAT(reportNames("analytics"), AllOf(Contains("NativeRate_5"), Not(Contains("NativeRate_Cancel"))));
 }
 

@@ -89,7 +89,9 @@ TEST_F(PushTest, AnOldSystemGetsNoOffer) {
 
 class StoreTest : public ServicesTest {
 protected:
-    StoreTest() { options.settings = R"({"links": {"playStore": "https://store.example"}})"; }
+    StoreTest() {
+        options.settings = R"({"links": {"playStoreHost": "https://store.example", "packageId": "com.example.game"}})";
+    }
 
     void openPopup(const std::string& kind) {
         solvary::screens().pushScreen(

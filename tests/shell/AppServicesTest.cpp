@@ -1,9 +1,9 @@
 #include "foundation/events/EventBusManager.h"
 #include "foundation/state/Globals.h"
 #include "platform/Preferences.h"
+#include "platform/engine/Stage.h"
 #include "shell/SchedulerManager.h"
 #include "shell/SoundController.h"
-#include "platform/engine/Stage.h"
 #include "shell/lifecycle/PerformanceProfilerScript.h"
 #include "support/GameTest.h"
 

@@ -18,8 +18,7 @@ protected:
         });
         const std::string address = server.start();
         options.settings =
-            Json{{"backend", {{"ZORVAPIServerURL", address + "/api/"}, {"ZORVContentServer", address + "/upload"}}}}
-                .dump();
+            Json{{"backend", {{"ZORVAPIServerURL", address + "/api/"}, {"ZORVContentServer", address}}}}.dump();
         startAtHome();
     }
 
@@ -128,6 +127,7 @@ TEST_F(BackendClientTest, UploadsAPicture) {
     EXPECT_EQ(send(RequestCodes::UploadImageToCloud, "UploadFile", folder / "shot.png", "best"), 100);
     EXPECT_EQ(std::get<std::string>(result), "stored");
     const httplib::Request& request = received.at(0);
+    EXPECT_EQ(request.path, "/uploadImage.php");
     EXPECT_EQ(request.get_file_value("userId").content, profile().userId);
     const auto& file = std::prev(request.files.upper_bound("file"))->second;
     EXPECT_EQ(file.filename, "best.png");

@@ -37,10 +37,10 @@ TEST_F(SettingsTest, SwitchesTakeEffectAndAreStored) {
 }
 
 TEST_F(SettingsTest, LinksOpenAndASocialPageFallsBackToTheWeb) {
-    options.settings = R"({"links": {"terms": "https://example.org/terms", "supportMail": "help@example.org",
+    options.settings = R"({"links": {"webHost": "https://example.org", "supportMail": "help@example.org",
                                      "twitter": "https://example.org/us", "twitterAccountId": "42"}})";
     openSettings();
-    tapEntry("View_Privacy_Policy");  // Without an address: the platform opens nothing.
+    tapEntry("Follow_Insta");  // Without an address: the platform opens nothing.
     tapEntry("Terms");
     tapEntry("Contact_Us");
     tapEntry("Follow_Twitter", 2);
@@ -48,7 +48,7 @@ TEST_F(SettingsTest, LinksOpenAndASocialPageFallsBackToTheWeb) {
     background(5);
     wait(2);
     EXPECT_THAT(reportNames("link"),
-                ElementsAre("https://example.org/terms",
+                ElementsAre("https://example.org/games/terms_service.html",
                             StartsWith("mailto:help@example.org?subject=User%20feedback%20on%20%20Solvary%20v2.5.3"),
                             "twitter://user?user_id=42", "https://example.org/us", "twitter://user?user_id=42"));
 }

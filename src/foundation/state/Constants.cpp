@@ -11,22 +11,31 @@ std::string link(std::string_view before, std::string_view settingPath, std::str
     return value.empty() ? value : std::string(before).append(value).append(after);
 }
 
+/// A host, a path and an id; empty unless both the host and the id are set.
+std::string idLink(std::string_view hostPath, std::string_view path, const std::string& id) {
+    return id.empty() ? std::string() : link("", hostPath, std::string(path) + id);
+}
+
 }  // namespace
 
+std::string Constants::appleAppId() {
+    return setting("links.appleAppId");
+}
+
 std::string Constants::privacyPolicyUrl() {
-    return setting("links.privacyPolicy");
+    return link("", "links.webHost", "/games/privacy_policy.html");
 }
 
 std::string Constants::termsUrl() {
-    return setting("links.terms");
+    return link("", "links.webHost", "/games/terms_service.html");
 }
 
 std::string Constants::playStoreAppUrl() {
-    return setting("links.playStore");
+    return idLink("links.playStoreHost", "/store/apps/details?id=", setting("links.packageId"));
 }
 
 std::string Constants::appStoreAppUrl() {
-    return setting("links.appStore");
+    return idLink("links.appStoreHost", "/app/id", appleAppId());
 }
 
 std::string Constants::storeAppUrl() {
@@ -63,6 +72,10 @@ std::string Constants::app_instagram() {
 
 std::string Constants::app_twitter() {
     return link("twitter://user?user_id=", "links.twitterAccountId");
+}
+
+std::string Constants::ZORVContentServer() {
+    return link("", "backend.ZORVContentServer", "/uploadImage.php");
 }
 
 std::string Constants::graphUrl(std::string_view path) {

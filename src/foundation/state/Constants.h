@@ -33,7 +33,9 @@ struct Constants {
     static constexpr int SuperScore = 1'000'000;
     static constexpr int LevelsPerChallenge = 3;
 
-    // Links come from the settings under "links". Each is empty while its setting is.
+    // The hosts and ids of the links are settings under "links". A link is empty while any of them is.
+    /// The game's numeric id in the Apple store.
+    static std::string appleAppId();
     static std::string privacyPolicyUrl();
     static std::string termsUrl();
     static std::string playStoreAppUrl();
@@ -48,6 +50,8 @@ struct Constants {
     static std::string app_facebook_android();
     static std::string app_instagram();
     static std::string app_twitter();
+    /// The page that takes the pictures that players share.
+    static std::string ZORVContentServer();
     /// Completes a path such as "/ID/picture" against the social network's host.
     static std::string graphUrl(std::string_view path);
 };

@@ -69,7 +69,7 @@ std::optional<HttpRequest> apiCall(const std::string& APIName, const Form& form)
 }
 
 std::optional<HttpRequest> upload(const std::string& path, const std::string& name) {
-    const std::string server = setting("backend.ZORVContentServer");
+    const std::string server = Constants::ZORVContentServer();
     if (server.empty()) return std::nullopt;
     const PicturePtr picture = Utillites::LoadPNG(path);
     if (!picture) {
