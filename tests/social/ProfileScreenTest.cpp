@@ -72,7 +72,7 @@ TEST_F(ProfileScreenTest, SignsInWithGoogleRenamesAndSignsOut) {
     waitForScreen("NameChangeScreen");
     type("Rob");
     tapAndWait("onBtnOkClick");
-    EXPECT_THAT(texts(), Contains("Rob"));
+    EXPECT_EQ(database().GetUserProfile()->firstName, "Rob");
 
     const auto userId = profile().userId;
     tapAndWait("onBtnGoogleSignOutClick");
@@ -89,7 +89,8 @@ TEST_F(ProfileScreenTest, AnotherPlayersProfileIsReadOnlyAndAMissingOneCloses) {
         wait(1.5);
     };
     show("other");
-    EXPECT_THAT(texts(), IsSupersetOf({"other", "4,321"}));
+    // No rank is counted for another player: its cards go on loading with no text.
+    EXPECT_THAT(texts(), AllOf(IsSupersetOf({"other", "4,321"}), Not(Contains("-"))));
     EXPECT_THAT(buttons(), Not(Contains(AnyOf("onBtnNameChangeClick", "onBtnFbLoginClick"))));
     back();
 

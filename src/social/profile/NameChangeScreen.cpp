@@ -23,7 +23,7 @@ void NameChangeScreen::onBtnOkClick() {
     if (!name) return;
     globals().userProfile.firstName = *name;
     ProfileWriter::instance().updateUserProfile(globals().userProfile, true);
-    if (data.onSave) data.onSave(*name);
+    // The name is stored here; the caller's `onSave` is not run, and its screen shows the name when it next fills.
     close();
 }
 

@@ -110,8 +110,8 @@ void Profile::loadUserProfile(const std::string& userId) {
         return populateProfile(globals().userProfile);
     }
 
-    globalRank->clear();
-    countryRank->clear();
+    globalRank->loadOthers();
+    countryRank->loadOthers();
     populateProfile({});
     screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = opening.guarded([this] { finish(); })});
     ProfileSync::instance().getPlayerProfile(

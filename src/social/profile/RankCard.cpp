@@ -34,6 +34,13 @@ void RankCard::load() {
     }));
 }
 
+void RankCard::loadOthers() {
+    // Only the player's own ranks are counted: another player's keep loading while their profile is shown.
+    request.dropPending();
+    rankText->setText("");
+    rankLoader->showLoader();
+}
+
 void RankCard::clear() {
     request.dropPending();
     show(noRank);

@@ -13,6 +13,8 @@ public:
     Image& icon() { return *icon_; }
     /// From the leaderboards' cache while that applies, else from the cloud.
     void load();
+    /// An empty text and a running loader: no rank is counted for another player.
+    void loadOthers();
     /// Shows no rank, and drops an answer that is still to come.
     void clear();
 
