@@ -106,18 +106,20 @@ TEST_F(DevScreensTest, TheTestGroupIsEditedOnlyWhereThereIsOne) {
     EXPECT_EQ(globals().boardSize_Rows, 9);
 }
 
-TEST_F(DevScreensTest, TheProfileDumpHoldsNoToken) {
+TEST_F(DevScreensTest, TheProfileDumpHoldsNoSignInTokenButThePushTokens) {
     startAtHome();
-    globals().userProfile.fbAccessToken = globals().userProfile.pushDeviceToken = "secret";
+    globals().userProfile.fbAccessToken = "secret";
+    globals().userProfile.pushDeviceToken = "device-token";
     database().SaveUserProfile(globals().userProfile);
-    prefs().setString("iOSPushToken", "secret");
+    prefs().setString("iOSPushToken", "push-token");
     open("DevDBScreen");
     tap("OnBtnProfileClick");
 
     const Report shared = reports("share").at(0);
     EXPECT_THAT(shared.name + shared.values.dump(),
-                testing::AllOf(HasSubstr("stars: 100"), HasSubstr("iOSPushToken: "), Not(HasSubstr("secret"))));
-    EXPECT_TRUE(shows("pushDeviceToken: \n"));
+                testing::AllOf(HasSubstr("stars: 100"), HasSubstr("pushDeviceToken: device-token"),
+                               HasSubstr("iOSPushToken: push-token"), Not(HasSubstr("secret"))));
+    EXPECT_TRUE(shows("fbAccessToken: \n"));
 }
 
 TEST_F(DevScreensTest, TheSignInTestKeepsItsLastFiveLines) {

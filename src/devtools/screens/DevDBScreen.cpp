@@ -4,6 +4,7 @@
 #include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
 #include "foundation/util/NativeShareOlder.h"
+#include "platform/Preferences.h"
 
 namespace solvary {
 
@@ -25,10 +26,11 @@ void DevDBScreen::onOpen() {
 
 void DevDBScreen::OnBtnProfileClick() {
     auto profile = database().GetUserProfile().value_or(UserProfile{});
-    // The dump leaves the device through the share sheet, so tokens keep their lines and lose their values.
+    // The dump leaves the device through the share sheet, so the sign-in token keeps its line and loses its value.
     profile.fbAccessToken.clear();
-    profile.pushDeviceToken.clear();
-    const std::string dump = dumpRecord(profile) + "iOSPushToken: \n";
+    constexpr auto pushTokenKey = "iOSPushToken";
+    const std::string dump =
+        dumpRecord(profile) + fmt::format("{}: {}\n", pushTokenKey, prefs().getString(pushTokenKey, ""));
     respText->setText(dump);
     NativeShareOlder::textShare(dump, "");
 }

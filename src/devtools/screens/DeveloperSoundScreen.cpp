@@ -19,7 +19,8 @@ void DeveloperSoundScreen::build() {
     auto& panel = kit::dialog(*this, "SOUNDS", HANDLER(OnBtnBack));
     addSound(panel, "Click", UIGlobals::dev_clickKey, playClick);
     addSound(panel, "Merge", UIGlobals::dev_mergKey, [] { sounds().playBlockMergeSfx(); });
-    addSound(panel, "Placed", UIGlobals::dev_placedKey, [] { sounds().playBlockPlaceSfx(); });
+    // Its volume is set here, but its play button plays nothing.
+    addSound(panel, "Placed", UIGlobals::dev_placedKey, [] {});
     addSound(panel, "Game open", UIGlobals::dev_openKey, [] { sounds().playGameOpenSfx(); });
     addSound(panel, "Game over", UIGlobals::dev_overKey, [] { sounds().playGameOverSfx(); });
 }
