@@ -399,20 +399,34 @@ TEST_F(GiftTest, EachItemIsAnnouncedInTurnAndTheRestoredGameReplacesTheOpenOne) 
     EXPECT_TRUE(isReset());
 }
 
-TEST_F(GiftTest, ValuesOutOfRangeGiveNothing) {
-    for (const char* record :
-         {R"({"coins": -5})", R"({"coins": 2147483647})", R"({"gameRestore": 1})", R"({"isAddFree": 7})",
-          R"({"gameRestore": 1, "maxExp": 0})", R"({"gameRestore": 1, "maxExp": 1001, "coins": [9]})"}) {
-        SCOPED_TRACE(record);
-        offer(record);
+TEST_F(GiftTest, AmountsAreTakenAsTheRecordGivesThem) {
+    const struct {
+        const char* record;
+        int stars;
+        bool restores;
+    } cases[] = {
+        {R"({"coins": -5})", 95, false},
+        {R"({"coins": 2147483647})", 2147483647, false},
+        {R"({"gameRestore": 1})", 100, false},
+        {R"({"isAddFree": 7})", 100, false},
+        {R"({"gameRestore": 1, "maxExp": 1001})", 100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        profile().stars = 100;
+        profile().savedGame.clear();
+        offer(c.record);
         tap("onBtnGiftClick");
         wait(1);
-        EXPECT_EQ(topScreen(), "Profile");
-        EXPECT_EQ(profile().stars, 100);
-        EXPECT_EQ(profile().savedGame, "");
+        while (topScreen() != "Profile") back();
+        EXPECT_EQ(profile().stars, c.stars);
+        EXPECT_EQ(!profile().savedGame.empty(), c.restores);
         EXPECT_TRUE(isReset());
         closeScreens();
     }
+    // A record that cannot be read offers nothing.
+    offer(R"({"coins": [9]})");
+    EXPECT_FALSE(canTap("onBtnGiftClick"));
 }
 
 TEST_F(GiftTest, AGiftIsGivenOnceEvenWhenItsResetFails) {

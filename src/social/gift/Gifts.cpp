@@ -1,5 +1,7 @@
 #include "social/gift/Gifts.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -23,8 +25,9 @@ std::string takenGiftKey(const std::string& userId) {
 
 Grants grantsOf(const UserDataRestoreDef& gift, const UserProfile& profile) {
     Grants grants;
-    if (gift.coins > 0 && profile.stars <= std::numeric_limits<int>::max() - gift.coins) grants.diamonds = gift.coins;
-    if (gift.gameRestore != UserDataRestoreDef::notSet && gift.maxExp >= 1 && gift.maxExp <= Constants::infinityExp) {
+    // The records are written by the game's operators: their amounts are taken as they stand.
+    if (gift.coins != UserDataRestoreDef::notSet) grants.diamonds = gift.coins;
+    if (gift.gameRestore != UserDataRestoreDef::notSet && gift.maxExp != UserDataRestoreDef::notSet) {
         grants.restoredBlock = gift.maxExp;
     }
     grants.adFree = gift.isAddFree == Status::YES && profile.isAddFree == Status::NO;
@@ -87,7 +90,11 @@ std::optional<Grants> Gifts::redeem() {
     }
 
     const Grants grants = grantsOf(*gift, profile);
-    profile.stars += grants.diamonds.value_or(0);
+    // A sum beyond the counter's range would wrap round; it stops at the end instead.
+    constexpr std::int64_t most = std::numeric_limits<int>::max();
+    constexpr std::int64_t least = std::numeric_limits<int>::min();
+    profile.stars =
+        static_cast<int>(std::clamp(std::int64_t{profile.stars} + grants.diamonds.value_or(0), least, most));
     if (grants.adFree) profile.isAddFree = Status::YES;
     prefs().setString(takenGiftKey(recipient), toJson(*gift));
     ProfileWriter::instance().updateUserProfile(profile, true);
