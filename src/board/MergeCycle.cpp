@@ -191,9 +191,8 @@ void MergeCycle::onMergeCycleCompletion() {
 
 void MergeCycle::serveOutcome(int merges, int combo) {
     auto& listener = BoardListener::instance();
-    const bool alreadyTold = std::exchange(gameOver, isGameOver());
+    gameOver = isGameOver();
     if (gameOver) {
-        if (alreadyTold) return;
         if (core.gameCanSave) core.saveGame(false, true);
         listener.OnGameOver();
     } else if (!core.progression.servePendingOutcome(merges, combo, lastBlock) && merges > 0) {
