@@ -87,7 +87,7 @@ void Progression::updateCrownOnBlocks() {
 }
 
 void Progression::checkAndShowStarsOnMaxBlock(Block& block) const {
-    if (wearsCrown(block.ValueExp, maxBlockExp)) return block.setupStarsOnMergeComp();
+    if (wearsCrown(block.ValueExp, maxBlockExp)) return block.setupStarsOnMergeComp(false);
     block.stopStarsAnimOnBlocks();
     block.setCrown(false);
 }

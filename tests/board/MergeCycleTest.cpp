@@ -1,5 +1,6 @@
 #include "drive/Bot.h"
 #include "foundation/state/Globals.h"
+#include "foundation/widgets/BlockFace.h"
 #include "support/BoardTest.h"
 
 namespace solvary {
@@ -100,14 +101,48 @@ TEST_F(MergeCycleTest, ADoubledBlockIsSavedAtOnceAndMergesAfterwards) {
     EXPECT_EQ(blocks(), (Blocks{{24, 13}}));
 }
 
-TEST_F(MergeCycleTest, AFullBoardEndsTheGameOnceAndQuittingThenDeletesIt) {
+TEST_F(MergeCycleTest, AComboCrownsAnyBlockForAWhileAndAnExitCallsBackFromThePool) {
+    playFrom(gameWith({{22, 8}, {23, 4}}, 1));
+    globals().userProfile.exp = 9;
+    Block& low = *core().board.blockOn(core().board.tile(22));
+    low.setCrown(false);
+    low.stopStarsAnimOnBlocks();
+    const auto twinkles = [](Block& block) { return block.findAll<BlockFace>().front()->isStarAnimRunning(); };
+    low.setupStarsOnMergeComp(false);
+    EXPECT_FALSE(low.hasCrown());
+    low.setupStarsOnMergeComp(true);
+    EXPECT_TRUE(low.hasCrown());
+    wait(2.9);
+    EXPECT_TRUE(twinkles(low));
+    wait(0.2);
+    EXPECT_FALSE(twinkles(low));
+
+    // A stop that was put off is dropped with the stars, and cannot end a later twinkle.
+    low.setupStarsOnMergeComp(true);
+    low.stopStarsAnimOnBlocks();
+    globals().userProfile.exp = 8;
+    wait(1);
+    low.setupStarsOnMergeComp(false);
+    wait(3);
+    EXPECT_TRUE(twinkles(low));
+
+    std::vector<Cell> calls;
+    Block& other = *core().board.blockOn(core().board.tile(23));
+    for (Block* block : {&low, &other}) core().board.takeOff(*block);
+    low.eliminate([&] { calls.push_back(low.cell()); });
+    other.applyPowerupDestroy([&] { calls.push_back(other.cell()); });
+    wait(1);
+    EXPECT_THAT(calls, ElementsAre(Block::inPool, Block::inPool));
+}
+
+TEST_F(MergeCycleTest, AFullBoardEndsTheGameAtEveryCycleEndAndQuittingThenDeletesIt) {
     playFrom(fullGame());
     wait(2);
     EXPECT_THAT(screens(), ElementsAre("OOMPowerupScreen"));
     back();
     waitForScreen("ChoiceDialogSmallTwoBtns");
     core().cycle.onMergeCycleCompletion();
-    EXPECT_THAT(screens(), ElementsAre("ChoiceDialogSmallTwoBtns"));
+    EXPECT_THAT(screens(), ElementsAre("ChoiceDialogSmallTwoBtns", "OOMPowerupScreen"));
     restart();
     EXPECT_EQ(globals().userProfile.savedGame, "");
 }

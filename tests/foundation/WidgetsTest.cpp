@@ -1,4 +1,6 @@
+#include "foundation/FoundationModule.h"
 #include "foundation/kit/Kit.h"
+#include "foundation/widgets/BlockDummy.h"
 #include "foundation/widgets/RippleEffectController.h"
 #include "foundation/widgets/SpriteAnimController.h"
 #include "support/StageTest.h"
@@ -59,6 +61,42 @@ TEST_F(Widgets, ARippleStartedWhileHiddenNeverStarts) {
     ripple.startAnim(0.f);
     frames(150);
     EXPECT_GT(ripple.scale().x, 0);
+}
+
+class ShownBlock : public StageTest {
+protected:
+    FoundationModule foundation;
+};
+
+TEST_F(ShownBlock, HidesItsNumberWithoutForgettingItAndItsStarsStopWhereTheyAre) {
+    auto& dummy = stage.scene().add<BlockDummy>(200.f, 5);
+    dummy.Set(7, true);
+    EXPECT_EQ(dummy.valueText->text(), "5");
+    EXPECT_EQ(dummy.valueText->color().a, 0);
+    EXPECT_EQ(dummy.InfinityImg->color().a, 0);
+    dummy.Set(1000);
+    EXPECT_EQ(dummy.valueText->text(), "1000");
+    EXPECT_TRUE(dummy.InfinityImg->isActive());
+
+    dummy.Set_tut(12);
+    EXPECT_FALSE(dummy.valueText->isActive());
+    EXPECT_EQ(dummy.valueSimpleText->text(), "12");
+
+    dummy.startStarsAnim();
+    frames(20);
+    const auto starScales = [&dummy] {
+        std::vector<float> scales;
+        for (const Image* image : dummy.findAll<Image>()) {
+            if (image->sprite() == Sprite("ui/sparkle")) scales.push_back(image->scale().x);
+        }
+        return scales;
+    };
+    const auto twinkled = starScales();
+    dummy.stopStarsAnim(true);
+    frames(60);
+    EXPECT_FALSE(dummy.isStarAnimRunning());
+    EXPECT_EQ(starScales(), twinkled);
+    EXPECT_GT(twinkled.front(), 0);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "board/rules/ExponentWindow.h"
+#include "board/rules/MergeRules.h"
 #include "foundation/kit/Style.h"
 #include "foundation/kit/ThemeManager.h"
+#include "foundation/state/Globals.h"
 #include "foundation/state/UIGlobals.h"
 #include "foundation/widgets/BlockFace.h"
 
@@ -18,6 +20,8 @@ constexpr float popScale = 1.3f;
 constexpr float eliminateSeconds = 0.55f;
 constexpr float destroySeconds = 0.1f;
 constexpr float destroySymbolSeconds = 0.3f;
+/// How long the stars of a combo stay on a block that is not the highest.
+constexpr float comboStarsSeconds = 3;
 
 }  // namespace
 
@@ -94,9 +98,12 @@ void Block::setCrown(bool show) {
     outline.setActive(hasCrown());
 }
 
-void Block::setupStarsOnMergeComp() {
+void Block::setupStarsOnMergeComp(bool isCombo) {
+    const bool isTopBlock = wearsCrown(ValueExp, globals().userProfile.exp);
+    if (!isCombo && !isTopBlock) return;
     setCrown(true);
     if (!face.isStarAnimRunning()) face.startStarsAnim();
+    if (!isTopBlock) face.stopStarsAnimAfter(comboStarsSeconds);
 }
 
 void Block::stopStarsAnimOnBlocks() {
@@ -146,15 +153,21 @@ void Block::eliminateBlock(float seconds) {
     fadeOut(seconds, seconds);
 }
 
-void Block::applyPowerupDestroy() {
+void Block::applyPowerupDestroy(Action onComp) {
     fadeOut(destroySeconds, destroySymbolSeconds);
-    tween::after(*this, destroySeconds, [this] { DeInit(); });
+    tween::after(*this, destroySeconds, [this, onComp] {
+        DeInit();
+        if (onComp) onComp();
+    });
 }
 
-void Block::eliminate() {
+void Block::eliminate(Action onComp) {
     face.stopStarsAnim(false);
     tween::cancel(*this);
-    tween::scale(*this, 0, eliminateSeconds).ease(Ease::InBack).then([this] { DeInit(); });
+    tween::scale(*this, 0, eliminateSeconds).ease(Ease::InBack).then([this, onComp] {
+        DeInit();
+        if (onComp) onComp();
+    });
 }
 
 }  // namespace solvary

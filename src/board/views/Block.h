@@ -37,8 +37,9 @@ public:
 
     /// Infinity never wears one.
     void setCrown(bool show);
-    /// The crown and the stars of the game's highest block.
-    void setupStarsOnMergeComp();
+    /// The crown and the stars of a block of the game's highest exponent; after a combo also of any block, whose
+    /// stars then stop after a while.
+    void setupStarsOnMergeComp(bool isCombo);
     void stopStarsAnimOnBlocks();
 
     void StartMoving(Vec2 position);
@@ -46,9 +47,9 @@ public:
     void RunMergeAnim(Action onComp, int lastExp);
     /// Fades out under a burst; the caller takes the block back.
     void eliminateBlock(float seconds);
-    /// These two end in `DeInit`: one shrinks away, the other fades.
-    void eliminate();
-    void applyPowerupDestroy();
+    /// These two end in `DeInit` and then call `onComp`: one shrinks away, the other fades.
+    void eliminate(Action onComp = {});
+    void applyPowerupDestroy(Action onComp = {});
 
     /// Off the board, but still playing its exit.
     bool isLeaving() const { return leaving; }

@@ -72,7 +72,25 @@ void BlockFace::startStarsAnim(float timeMultiplier) {
 }
 
 void BlockFace::stopStarsAnim(bool animatedHide) {
-    if (twinkling) hideStars(animatedHide);
+    if (!twinkling) return;
+    cancelDelayedStop();
+    hideStars(animatedHide);
+}
+
+void BlockFace::stopStarsAnimAfter(float seconds) {
+    cancelDelayedStop();
+    delayedStopStarsAnimId = tween::after(*this, seconds, [this] { stopStarsAnim(true); }).id();
+}
+
+void BlockFace::cancelDelayedStop() {
+    tween::cancel(std::exchange(delayedStopStarsAnimId, 0));
+}
+
+void BlockFace::freezeStars() {
+    if (!twinkling) return;
+    cancelDelayedStop();
+    for (Image* star : stars) tween::cancel(*star);
+    twinkling = false;
 }
 
 void BlockFace::hideStars(bool animated) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Tween.h"
 
 namespace solvary {
 
@@ -20,9 +21,12 @@ public:
 
     /// Each twinkle lasts its own time, multiplied by the factor.
     void startStarsAnim(float timeMultiplier = 1);
+    /// Also drops a stop that was put off.
     void stopStarsAnim(bool animatedHide);
     void hideStars(bool animated);
     bool isStarAnimRunning() const { return twinkling; }
+    /// Stops the stars, hiding them as they go, that many seconds from now.
+    void stopStarsAnimAfter(float seconds);
 
     void onCreate() override { layOut(); }
     void onResize() override { layOut(); }
@@ -31,11 +35,17 @@ public:
     Label* const valueText;
     Image* const InfinityImg;
 
+protected:
+    /// Ends the twinkle where it is: the stars keep their size.
+    void freezeStars();
+
 private:
     void layOut();
+    void cancelDelayedStop();
 
     std::array<Image*, 4> stars{};
     bool twinkling = false;
+    TweenId delayedStopStarsAnimId = 0;
 };
 
 }  // namespace solvary
