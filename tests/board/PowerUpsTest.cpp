@@ -69,6 +69,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 using PowerUpsTest = BoardTest;
 
+TEST_F(PowerUpsTest, ABombThatComesDownOnNoBlockIsNotUsed) {
+    playFrom(gameWith({{22, 2}, {23, 5}}, 1));
+    core().powerUps.onPowerUpBombClick();
+    wait(0.5);
+    tapTile(23);
+    wait(0.6);
+    core().board.returnBlockToPool(*core().board.blockOn(core().board.tile(23)));
+    wait(2);
+    EXPECT_EQ(blocks(), (Blocks{{22, 2}}));
+    EXPECT_EQ(diamonds(), startDiamonds);
+    EXPECT_FALSE(core().powerUps.isPowerUpActive());
+}
+
 TEST_F(PowerUpsTest, AChosenBlockHoldsTheCascadeWhichGoesOnWhenThePlayerBacksOut) {
     playFrom(gameWith({{22, 3}, {23, 3}, {25, 4}, {26, 4}}, 3));
     drop(24);

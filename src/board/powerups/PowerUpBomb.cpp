@@ -23,6 +23,10 @@ constexpr int rippleCount = 2;
 constexpr float rippleGap = 0.5f;
 /// In tiles, from the middle of the target.
 constexpr float reach = 1.5f;
+/// In world units: the search for the block under the bomb starts this far out, and a block counts as hit this
+/// close to it.
+constexpr float searchFrom = 3;
+constexpr float maxDist = 0.8f;
 
 std::vector<int> tilesInReach(const HexBoard& board, const BoardTile& target) {
     std::vector<int> ids = board.shape.neighboursOf(target.id);
@@ -58,11 +62,27 @@ void PowerUpBomb::arm(BoardTile& target) {
         ripple.startAnim(rippleGap * i);
     }
     kit::pulse(*icon, 1.15f, fuseSeconds / 6);
-    tween::after(*this, fuseSeconds, [this, &target] { release(target); });
+    tween::after(*this, fuseSeconds, [this] { release(); });
 }
 
-void PowerUpBomb::release(BoardTile& target) {
+BoardTile* PowerUpBomb::nearestBlockTile() const {
+    BoardTile* nearest = nullptr;
+    float lastD = searchFrom;
+    for (BoardTile* tile : board.boardTilesList()) {
+        const Block* block = board.blockOn(*tile);
+        if (!block) continue;
+        const float newDist = distance(block->worldPosition(), icon->worldPosition()) / worldUnit;
+        if (newDist < lastD) lastD = newDist, nearest = tile;
+    }
+    return lastD <= maxDist ? nearest : nullptr;
+}
+
+void PowerUpBomb::release() {
     bombEffectiveArea->destroy();
+    BoardTile* found = nearestBlockTile();
+    if (!found) return deactivatePowerUpScreen(false);
+    const BoardTile& target = *found;
+
     icon->setActive(false);
     sounds().playBombSfx();
     auto& smoke = board.effectsAboveBlocks().add<SpriteAnimController>(
@@ -75,7 +95,7 @@ void PowerUpBomb::release(BoardTile& target) {
         close();
     });
     fadeScreenOut();
-    tween::after(*this, blastDelay, [this, &target] { explode(target); });
+    tween::after(*this, blastDelay, [this, found] { explode(*found); });
 }
 
 void PowerUpBomb::explode(const BoardTile& target) {

@@ -13,7 +13,9 @@ private:
     void activatePowerUpScreen() override;
     void onBlockClick(Block& block) override;
     void arm(BoardTile& target);
-    void release(BoardTile& target);
+    /// The tile of the block that the bomb came down on, or null when none is close enough.
+    BoardTile* nearestBlockTile() const;
+    void release();
     void explode(const BoardTile& target);
 
     /// The ripples and the marks on the tiles in reach.

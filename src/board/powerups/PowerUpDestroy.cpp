@@ -22,6 +22,8 @@ struct Turn {
 constexpr Turn windUp{10, 0.15f};
 constexpr Turn blow{-55, 0.2f};
 constexpr Turn recoil{45, 0.3f};
+/// Where the hammer rests and where every blow begins and ends.
+constexpr float restAngle = -45;
 
 constexpr float swellScale = 1.4f;
 constexpr float idlePause = 1;
@@ -41,6 +43,7 @@ void PowerUpDestroy::activatePowerUpScreen() {
     hammerStrike->setActive(false);
     hammer = &kit::icon(*icon, "icons/hammer", iconSide, (grip - anchor::centre) * iconSide);
     hammer->setPivot(grip);
+    hammer->setRotation(restAngle);
     strikeIdly();
 }
 
@@ -64,7 +67,7 @@ void PowerUpDestroy::strike(float delay, Action onHit, Action onComp) {
 void PowerUpDestroy::onBlockClick(Block& block) {
     beginWork();
     tween::cancel(*hammer);
-    hammer->setRotation(0);
+    hammer->setRotation(restAngle);
 
     const Vec2 home = icon->position();
     const auto hit = [this, &block] {

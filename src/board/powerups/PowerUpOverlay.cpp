@@ -8,6 +8,7 @@ namespace solvary {
 namespace {
 
 constexpr float fadeInSeconds = 0.3f;
+constexpr float childrenFadeInSeconds = 0.35f;
 constexpr float fadeOutSeconds = 0.45f;
 constexpr float iconGrowSeconds = 0.25f;
 /// From the top of the board up to the middle of the header, and the icon's place in the header.
@@ -21,11 +22,12 @@ PowerUpOverlay::PowerUpOverlay(GameCore& core, std::string title, std::string hi
 
 void PowerUpOverlay::onCreate() {
     backdrop = &add();
-    auto& bgImage = backdrop->add<Image>();
-    bgImage.setGradient(kit::palette::ink, kit::palette::dimmer.withAlpha(1));
+    auto& dimmer = backdrop->add<Image>();
+    dimmer.setGradient(kit::palette::ink, kit::palette::dimmer.withAlpha(1));
     backdrop->fillParent();
-    bgImage.fillParent();
-    bgImage.setTouch(Touch::Block);
+    dimmer.fillParent();
+    dimmer.setTouch(Touch::Block);
+    bgImage = &dimmer;
 
     header = &backdrop->add();
     kit::halo(*header, 2 * iconSide, iconPlace);
@@ -44,8 +46,12 @@ void PowerUpOverlay::onCreate() {
 }
 
 void PowerUpOverlay::fadeScreenIn() {
-    backdrop->setAlpha(0);
-    tween::alpha(*backdrop, 1, fadeInSeconds);
+    bgImage->setAlpha(0);
+    tween::alpha(*bgImage, 1, fadeInSeconds);
+    for (Node* child : {header, backButton, icon}) {
+        child->setAlpha(0);
+        tween::alpha(*child, 1, childrenFadeInSeconds);
+    }
     icon->setScale(0);
     tween::scale(*icon, 1, iconGrowSeconds);
 }
@@ -86,6 +92,7 @@ void PowerUpOverlay::beginWork() {
     holdBoard();
     busy = true;
     backButton->setTouchable(false);
+    tween::cancel(*backButton);
     tween::alpha(*backButton, 0, fadeInSeconds);
 }
 

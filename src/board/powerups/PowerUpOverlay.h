@@ -59,6 +59,8 @@ private:
     std::string title;
     std::string hint;
     Node* backdrop = nullptr;
+    /// The dimmer.
+    Node* bgImage = nullptr;
     Node* header = nullptr;
     Node* backButton = nullptr;
     Node* boardHome = nullptr;
