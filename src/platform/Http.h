@@ -20,6 +20,9 @@ struct HttpRequest {
     double timeoutSeconds = 30;
     /// A longer answer is refused.
     std::size_t maxBytes = 8 << 20;
+    /// For addresses that other players chose: refuses hosts, also those redirected to, at loopback, link-local and
+    /// private addresses, which would reach this machine or its network.
+    bool publicHostsOnly = false;
 };
 
 struct HttpResponse {
@@ -32,7 +35,8 @@ struct HttpResponse {
     bool ok() const { return status >= 200 && status < 300; }
 };
 
-/// Fetches http and https only, also after redirects, and verifies certificates.
+/// Fetches http and https only, also after redirects, and verifies certificates. An https request is never redirected
+/// to plain http.
 class Http : public Singleton<Http> {
 public:
     virtual ~Http() = default;

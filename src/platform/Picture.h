@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ public:
 
     /// PNG or JPEG; null for anything undecodable or huge.
     virtual PicturePtr decode(std::string_view bytes) = 0;
+    /// The same on a worker thread, shrunk until its shorter side is at most that long, so that a large picture
+    /// holds up no frame. Answers on the main thread, in a later frame; null for what `decode` refuses.
+    virtual void decodeSmall(std::string bytes, int shorterSide, std::function<void(PicturePtr)> onDecoded) = 0;
     virtual std::string encodePng(const Picture& picture) = 0;
     virtual std::string encodeJpeg(const Picture& picture) = 0;
     /// One of our own pictures ("ui/promo") at that size in pixels; null when there is none.

@@ -1,6 +1,7 @@
 #include "foundation/util/ImageCacheManager.h"
 #include "platform/Files.h"
 #include "platform/engine/Stage.h"
+#include "platform/local/LocalServices.h"
 #include "social/pictures/PlayerPicture.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -10,7 +11,12 @@ namespace {
 
 class PlayerPictureTest : public GameTest {
 protected:
-    void SetUp() override {
+    // The loopback servers of these tests are on a private address.
+    void SetUp() override { startWith(R"({"pictures": {"privateHosts": true}})"); }
+
+    void startWith(const std::string& settings) {
+        if (picture) quit();
+        options.settings = settings;
         startAtHome();
         picture = &stage().scene().add<PlayerPicture>();
     }
@@ -64,6 +70,31 @@ TEST_F(PlayerPictureTest, OnlyRealPicturesFromTheWebAreShownAndNoneEntersTheCach
                                 "file://" + dataPath("local.png")}) {
         EXPECT_FALSE(arrives(address)) << address;
     }
+}
+
+TEST_F(PlayerPictureTest, ALargeSocialPictureIsKeptAndShownShrunk) {
+    const Picture large{3000, 2000, std::vector<std::uint8_t>(std::size_t{3000} * 2000 * 4, 255)};
+    LocalServices::instance().facebook.scriptedReply = {.body = Pictures::instance().encodePng(large)};
+    EXPECT_TRUE(arrives(player_pictures::address("123", "")));
+    EXPECT_EQ(picture->sprite().picture()->width, 160);
+
+    const auto kept = Pictures::instance().decode(files::read(dataPath("Images/123.jpg")).value());
+    EXPECT_EQ(std::pair(kept->width, kept->height), std::pair(240, 160));
+}
+
+TEST_F(PlayerPictureTest, APictureAddressFromAnotherPlayerReachesNoPrivateHost) {
+    startWith("{}");
+    LoopbackServer server;
+    int asked = 0;
+    server.Get("/me.png", [&](const httplib::Request&, httplib::Response& response) {
+        ++asked;
+        response.set_content(png(128), "image/png");
+    });
+    const auto host = server.start();
+    for (const auto& address : {host + "/me.png", "http://localhost" + host.substr(host.rfind(':')) + "/me.png"}) {
+        EXPECT_FALSE(arrives(address)) << address;
+    }
+    EXPECT_EQ(asked, 0);
 }
 
 TEST_F(PlayerPictureTest, ALatePictureDoesNotLandOnWhatIsShownByThen) {

@@ -1,12 +1,18 @@
 #include "platform/desktop/CurlHttp.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <dlfcn.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <type_traits>
+
+#include "platform/Text.h"
 
 namespace solvary {
 namespace {
@@ -95,11 +101,45 @@ HeaderList headersOf(const HttpRequest& request) {
     return list;
 }
 
+bool isPrivate(in_addr_t hostOrder) {
+    const auto in = [hostOrder](std::uint32_t network, int bits) {
+        return (hostOrder >> (32 - bits)) == (network >> (32 - bits));
+    };
+    return in(0x00000000, 8) || in(0x0A000000, 8) || in(0x64400000, 10) || in(0x7F000000, 8) || in(0xA9FE0000, 16) ||
+           in(0xAC100000, 12) || in(0xC0A80000, 16);
+}
+
+/// Loopback, link-local, private and unspecified addresses, also IPv4 ones inside an IPv6 address.
+bool isPrivate(const sockaddr& address) {
+    if (address.sa_family == AF_INET) {
+        return isPrivate(ntohl(reinterpret_cast<const sockaddr_in&>(address).sin_addr.s_addr));
+    }
+    if (address.sa_family != AF_INET6) return true;
+    const in6_addr& six = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&six) || IN6_IS_ADDR_V4COMPAT(&six)) {
+        in_addr_t four = 0;
+        std::memcpy(&four, &six.s6_addr[12], sizeof four);
+        return isPrivate(ntohl(four));
+    }
+    constexpr std::uint8_t uniqueLocal = 0xFC, uniqueLocalMask = 0xFE;
+    return IN6_IS_ADDR_LOOPBACK(&six) || IN6_IS_ADDR_UNSPECIFIED(&six) || IN6_IS_ADDR_LINKLOCAL(&six) ||
+           IN6_IS_ADDR_SITELOCAL(&six) || (six.s6_addr[0] & uniqueLocalMask) == uniqueLocal;
+}
+
+/// Sees every address that a transfer connects to, once the name is resolved, also after each redirect.
+curl_socket_t openPublicSocket(void* /*context*/, curlsocktype /*purpose*/, curl_sockaddr* address) {
+    if (isPrivate(address->addr)) return CURL_SOCKET_BAD;
+    return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
 void describe(CURL* handle, const HttpRequest& request) {
     const auto setopt = curl().easy_setopt;
     setopt(handle, CURLOPT_URL, request.url.c_str());
     setopt(handle, CURLOPT_PROTOCOLS_STR, allowedProtocols);
-    setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);
+    // A redirect to plain http would give up the certificate's word on who answers.
+    const bool secure = text::lower(request.url).starts_with("https:");
+    setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : allowedProtocols);
+    if (request.publicHostsOnly) setopt(handle, CURLOPT_OPENSOCKETFUNCTION, openPublicSocket);
     setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     setopt(handle, CURLOPT_MAXREDIRS, maxRedirects);
     setopt(handle, CURLOPT_NOSIGNAL, 1L);

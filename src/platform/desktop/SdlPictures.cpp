@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/desktop/drawing/Art.h"
@@ -80,6 +81,26 @@ PicturePtr SdlPictures::decode(std::string_view bytes) {
     if (pixelCount == 0 || pixelCount > maxPixels) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return sharedUnlessEmpty(pixels::copyOf(sdl::Surface(IMG_LoadTyped_RW(stream, /*freesrc=*/1, header->type))));
+}
+
+void SdlPictures::decodeSmall(std::string bytes, int shorterSide, std::function<void(PicturePtr)> onDecoded) {
+    if (!worker) worker.emplace();
+    worker->run([this, bytes = std::move(bytes), shorterSide, onDecoded = std::move(onDecoded)]() mutable {
+        PicturePtr small;
+        try {
+            // Named in full: during destruction a virtual call would race with the destructor.
+            if (const PicturePtr picture = SdlPictures::decode(bytes)) {
+                const int shorter = std::min(picture->width, picture->height);
+                small = shorter <= shorterSide ? picture
+                                               : std::make_shared<const Picture>(
+                                                     pixels::shrunk(*picture, picture->width * shorterSide / shorter,
+                                                                    picture->height * shorterSide / shorter));
+            }
+        } catch (const std::exception&) {
+            small = nullptr;
+        }
+        MainQueue::instance().post([small, onDecoded = std::move(onDecoded)] { onDecoded(small); });
+    });
 }
 
 std::string SdlPictures::encodePng(const Picture& picture) {

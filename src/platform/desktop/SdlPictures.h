@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "platform/MainQueue.h"
 #include "platform/Picture.h"
 
 namespace solvary {
@@ -13,6 +15,7 @@ public:
     explicit SdlPictures(Camera camera) : camera(std::move(camera)) {}
 
     PicturePtr decode(std::string_view bytes) override;
+    void decodeSmall(std::string bytes, int shorterSide, std::function<void(PicturePtr)> onDecoded) override;
     std::string encodePng(const Picture& picture) override;
     std::string encodeJpeg(const Picture& picture) override;
     PicturePtr art(std::string_view name, int width, int height) override;
@@ -20,6 +23,9 @@ public:
 
 private:
     Camera camera;
+    /// Made at the first picture, as tools that only draw have no main queue. Last, so that it finishes its
+    /// pictures before the rest goes.
+    std::optional<Worker> worker;
 };
 
 }  // namespace solvary

@@ -5,6 +5,7 @@
 #include "foundation/state/Constants.h"
 #include "foundation/state/Countries.h"
 #include "foundation/util/ImageCacheManager.h"
+#include "platform/AppSettings.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
@@ -92,22 +93,29 @@ std::string webAddress(const std::string& storedFacebookId) {
 void load(const Owner& owner, const std::string& address, std::function<void(PicturePtr)> onLoaded) {
     const auto socialId = socialIdOf(address);
     if (!socialId.empty()) {
-        if (const auto kept = files::read(ImageCacheManager::pathFor(socialId))) {
+        if (auto kept = files::read(ImageCacheManager::pathFor(socialId))) {
             if (kept->size() <= mostBytesOfStandIn) return;
-            if (const auto cached = Pictures::instance().decode(*kept)) return onLoaded(portrait(*cached));
+            const auto show = owner.guarded([onLoaded](const PicturePtr& picture) {
+                if (picture) onLoaded(portrait(*picture));
+            });
+            return Pictures::instance().decodeSmall(std::move(*kept), portraitSide, show);
         }
     }
 
-    const auto getImageCallback = owner.guarded([socialId, onLoaded](const std::string& bytes) {
-        const auto picture = Pictures::instance().decode(bytes);
+    // Only the shrunk picture comes back to this thread, and it is also what is kept.
+    const auto show = owner.guarded([socialId, onLoaded](const PicturePtr& picture) {
         if (!picture) return;
         if (!socialId.empty()) keep(socialId, *picture);
         onLoaded(portrait(*picture));
     });
+    const auto getImageCallback = [show](std::string bytes) {
+        Pictures::instance().decodeSmall(std::move(bytes), portraitSide, show);
+    };
     if (isWebAddress(address)) {
         HttpRequest request;
         request.url = address;
         request.maxBytes = mostBytes;
+        request.publicHostsOnly = setting("pictures.privateHosts") != "true";
         Http::instance().send(request, [getImageCallback](const HttpResponse& response) {
             if (response.ok() && response.body.size() > mostBytesOfStandIn) getImageCallback(response.body);
         });

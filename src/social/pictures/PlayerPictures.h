@@ -27,8 +27,9 @@ std::string address(const std::string& storedFacebookId, const std::string& user
 std::string webAddress(const std::string& storedFacebookId);
 
 /// Fetches a Graph path ("/ID/picture?...") or an http(s) address, and answers with a small round portrait.
-/// Social pictures are kept on disk, and answered at once from there. A failure is never answered, nor is a web
-/// answer or a kept file of no more than a stand-in's size; the Graph's own answers are taken at any size.
+/// Social pictures are kept on disk, and answered from there without the network. A failure is never answered, nor
+/// is a web answer or a kept file of no more than a stand-in's size; the Graph's own answers are taken at any size.
+/// Pictures are decoded and shrunk on a worker, and answered in a later frame.
 void load(const Owner& owner, const std::string& address, std::function<void(PicturePtr)> onLoaded);
 
 }  // namespace solvary::player_pictures

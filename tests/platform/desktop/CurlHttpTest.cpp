@@ -57,5 +57,17 @@ TEST_F(CurlHttpTest, RefusesWhatIsUnsafeOrTooMuch) {
     EXPECT_TRUE(fetch({.url = address + "/silent", .timeoutSeconds = 0.05}).timedOut);
 }
 
+TEST_F(CurlHttpTest, AnAddressFromOtherPlayersReachesNoHostOfThisMachineOrNetwork) {
+    const std::string port = address.substr(address.rfind(':'));
+    for (const std::string& url :
+         {address + "/long", "http://localhost" + port + "/long", "http://0.0.0.0" + port + "/long",
+          "http://[::ffff:127.0.0.1]" + port + "/long", "http://2130706433" + port + "/long"}) {
+        // Each of these reaches the test's server when it is let through.
+        EXPECT_EQ(fetch({.url = url}).body.size(), 5000u) << url;
+        const HttpResponse answer = fetch({.url = url, .connectTimeoutSeconds = 1, .publicHostsOnly = true});
+        EXPECT_TRUE(answer.status == 0 && answer.body.empty()) << url;
+    }
+}
+
 }  // namespace
 }  // namespace solvary

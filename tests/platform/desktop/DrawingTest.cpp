@@ -130,6 +130,24 @@ TEST_F(DrawingTest, PicturesSurviveEncodingAndBadOnesAreRefused) {
     }
 }
 
+TEST_F(DrawingTest, APictureCanBeDecodedAndShrunkOffTheMainThread) {
+    Pictures& pictures = platform->pictures;
+    Picture wide{1200, 600, std::vector<std::uint8_t>(std::size_t{1200} * 600 * 4, 200)};
+    std::vector<PicturePtr> answers;
+    const auto note = [&](const PicturePtr& picture) { answers.push_back(picture); };
+    pictures.decodeSmall(pictures.encodePng(wide), 150, note);
+    pictures.decodeSmall(pictures.encodePng(wide), 800, note);
+    pictures.decodeSmall("GIF89a", 150, note);
+    EXPECT_TRUE(answers.empty()) << "answered before a later frame";
+    settle();
+
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(std::pair(answers[0]->width, answers[0]->height), std::pair(300, 150));
+    EXPECT_EQ(answers[0]->pixels.at(4 * 1000), 200);
+    EXPECT_EQ(answers[1]->width, 1200) << "never enlarged";
+    EXPECT_FALSE(answers[2]);
+}
+
 TEST_F(DrawingTest, KeptArtIsServedOnlyForTheSameSourceInkAndSize) {
     const RasterCache cache(folder / "art");
     const Picture drawn = art::rasterise("board/hex", red.rgb(), 40, 30, &cache);
