@@ -1,6 +1,8 @@
+#include "board/powerups/PoweUpArrowMissile.h"
 #include "board/powerups/PowerUpDestroyDialog.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
+#include "foundation/widgets/SpriteAnimController.h"
 #include "platform/engine/Stage.h"
 #include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/BoardScreenData.h"
@@ -68,6 +70,37 @@ INSTANTIATE_TEST_SUITE_P(
         Use{"x2 spares the highest", &PowerUps::onPowerUpBlock2xClick, {0, 27}, {{27, 6}}, &GameEconmy::costPU2x}));
 
 using PowerUpsTest = BoardTest;
+
+TEST_F(PowerUpsTest, TheMissilesBombsAppearWhereTheyLandAndTheSalvoBlocksFingersUntilTheLastHasGoneOff) {
+    SavedGame position = gameWith({{0, 1}, {1, 1}, {2, 2}, {30, 5}}, 3);
+    position.maxBlockExp = 6;
+    playFrom(position);
+    core().powerUps.onPowerUpOOMBClick();
+    const auto salvo = [] { return core().findAll<PoweUpArrowMissile>(); };
+    ASSERT_EQ(salvo().size(), 1u);
+    // Each missile is a node with its flame and picture; each bomb a frame animation of its own.
+    const auto parts = [&salvo](bool bombs) {
+        std::vector<Node*> found;
+        for (const auto& child : salvo().front()->children()) {
+            if ((dynamic_cast<SpriteAnimController*>(child.get()) != nullptr) == bombs) found.push_back(child.get());
+        }
+        return found;
+    };
+    ASSERT_EQ(parts(true).size(), 3u);
+    const auto expectEach = [](const std::vector<Node*>& nodes, auto property) {
+        for (const Node* node : nodes) EXPECT_TRUE(property(*node));
+    };
+    wait(1.1);
+    expectEach(parts(true), [](const Node& bomb) { return bomb.scale().x == 0; });
+    expectEach(parts(false), [](const Node& missile) { return missile.isActive(); });
+    wait(0.15);
+    expectEach(parts(true), [](const Node& bomb) { return bomb.scale().x == 1; });
+    expectEach(parts(false), [](const Node& missile) { return !missile.isActive(); });
+    wait(2);
+    EXPECT_EQ(blocks(), (Blocks{{30, 5}}));
+    EXPECT_TRUE(salvo().empty());
+    expectViewsAgree();
+}
 
 TEST_F(PowerUpsTest, ABombThatComesDownOnNoBlockIsNotUsed) {
     playFrom(gameWith({{22, 2}, {23, 5}}, 1));

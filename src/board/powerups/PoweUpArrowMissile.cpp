@@ -7,6 +7,7 @@
 namespace solvary {
 namespace {
 
+/// Below the board.
 constexpr Vec2 launchPlace{0, -900};
 constexpr float flightSeconds = 1.2f;
 constexpr float missileSide = 130;
@@ -26,35 +27,62 @@ PoweUpArrowMissile::PoweUpArrowMissile(HexBoard& board) : board(board) {
     setTouch(Touch::Block);
 }
 
-void PoweUpArrowMissile::showMissileAnimation(Vec2 pos) {
-    const Vec2 target = board.worldTransform().apply(pos);
-    Node& missile = addAt(launchPlace, {});
-    missile.setRotation(angleOf(target - missile.worldPosition()));
-
-    // The tail shrinks towards the missile's back.
-    Node& tail = missile.addAt({missileSide * -0.2f, 0}, {});
-    auto& flame = tail.addAt<SpriteAnimController>({flameSize.y * -0.5f, 0}, flameSize,
-                                                   SpriteAnimController::numberedFrames("fx/flame", flameFrames));
-    flame.setRotation(-90);
-    flame.setColor(kit::palette::orange);
-    flame.startUpDelay = flame.repeatDelay = 0;
-    flame.startAnim();
-    kit::icon(missile, "icons/missile", missileSide).setRotation(-pictureHeading);
-
-    tween::scale(tail, {0.5f, 1}, flightSeconds);
-    tween::moveWorld(missile, target, flightSeconds).then([this, &missile, pos] {
-        missile.destroy();
-        blast(pos);
-    });
+PoweUpArrowMissile::Tail& PoweUpArrowMissile::tailAt(int index) {
+    while (std::ssize(tailControllerList) <= index) {
+        Node& missile = add();
+        // The flame shrinks towards the missile's back.
+        Node& flame = missile.addAt({missileSide * -0.2f, 0}, {});
+        auto& animation = flame.addAt<SpriteAnimController>(
+            {flameSize.y * -0.5f, 0}, flameSize, SpriteAnimController::numberedFrames("fx/flame", flameFrames));
+        animation.setRotation(-90);
+        animation.setColor(kit::palette::orange);
+        animation.startUpDelay = animation.repeatDelay = 0;
+        kit::icon(missile, "icons/missile", missileSide).setRotation(-pictureHeading);
+        tailControllerList.push_back({&missile, &flame, &animation});
+    }
+    return tailControllerList[index];
 }
 
-void PoweUpArrowMissile::blast(Vec2 pos) {
-    auto& bomb = board.effectsAboveBlocks().add<SpriteAnimController>(
-        SpriteAnimController::numberedFrames("fx/blast", blastFrames));
-    const float side = blastSide * board.distanceBwBlocks;
+SpriteAnimController& PoweUpArrowMissile::bombAt(int index) {
+    while (std::ssize(bombControllerList) <= index) {
+        auto& bomb = add<SpriteAnimController>(SpriteAnimController::numberedFrames("fx/blast", blastFrames));
+        bomb.once(0);
+        bombControllerList.push_back(&bomb);
+    }
+    return *bombControllerList[index];
+}
+
+void PoweUpArrowMissile::showMissileAnimation(int index, Vec2 pos, bool isLast) {
+    setActive(true);
+    setPosition({});
+    const Vec2 target = board.worldTransform().apply(pos);
+
+    Tail& tail = tailAt(index);
+    tail.missile->setPosition(launchPlace);
+    tail.missile->setRotation(angleOf(target - tail.missile->worldPosition()));
+    tail.missile->setActive(true);
+    tail.flame->setScale(1);
+    tail.animation->startAnim();
+    tween::scale(*tail.flame, {0.5f, 1}, flightSeconds);
+    tween::moveWorld(*tail.missile, target, flightSeconds).then([this, isLast] {
+        if (!isLast) return;
+        for (const Tail& each : tailControllerList) {
+            each.animation->stopAnim();
+            each.missile->setActive(false);
+        }
+    });
+
+    SpriteAnimController& bomb = bombAt(index);
+    const float side = blastSide * board.distanceBwBlocks * board.scale().x;
     bomb.setSize({side, side});
-    bomb.setPosition(pos);
-    bomb.once(0).startAnim([&bomb] { bomb.destroy(); });
+    bomb.setWorldPosition(target);
+    bomb.setScale(0);
+    tween::after(bomb, flightSeconds, [this, &bomb, isLast] {
+        bomb.setScale(1);
+        bomb.startAnim([this, isLast] {
+            if (isLast) destroy();
+        });
+    });
 }
 
 }  // namespace solvary

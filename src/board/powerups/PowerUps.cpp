@@ -120,12 +120,16 @@ void PowerUps::applyOOMBPowerup() {
     const auto targets =
         missileTargets(board.values(), core.progression.window.winMin, core.progression.maxBlockExp, chance());
 
-    auto& salvo = powerupsCanvas.add<PoweUpArrowMissile>(board);
-    for (const int id : targets) salvo.showMissileAnimation(board.tile(id).position());
+    // The salvo blocks every finger until its last bomb has gone off, so it comes only with a missile.
+    if (!targets.empty()) {
+        auto& salvo = powerupsCanvas.add<PoweUpArrowMissile>(board);
+        for (int i = 0; i < std::ssize(targets); ++i) {
+            salvo.showMissileAnimation(i, board.tile(targets[i]).position(), i == std::ssize(targets) - 1);
+        }
+    }
     sounds().playBlockEliminationSfx();
     tween::after(*this, missileSoundDelay, [] { sounds().playBombSfx(); });
-    tween::after(*this, missileHitDelay, [this, &salvo, targets] {
-        salvo.destroy();
+    tween::after(*this, missileHitDelay, [this, targets] {
         for (const int id : targets) burstBlockOn(core.board.tile(id));
         onPowerUpOOMBClosed();
     });
