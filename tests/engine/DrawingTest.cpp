@@ -52,6 +52,18 @@ TEST_F(Drawing, TextStaysInsideItsBox) {
     }
 }
 
+TEST_F(Drawing, ALongPathBreaksAfterASlashNotInsideAName) {
+    const std::string path = "/home/somebody/.local/share/solvary/shareImage.jpg";
+    const auto glyphs = layOutText(path, TextStyle{}.wrapped(), Rect::around({}, {600, 400})).glyphs;
+    int breaks = 0;
+    for (std::size_t i = 1; i < glyphs.size(); ++i) {
+        if (glyphs[i].pen.y == glyphs[i - 1].pen.y) continue;
+        ++breaks;
+        EXPECT_EQ(path[i - 1], '/') << i;
+    }
+    EXPECT_GT(breaks, 0);
+}
+
 TEST_F(Drawing, TagsChangeTheLayoutUnlessTheTextIsPlain) {
     const auto width = [](const char* text, TextStyle style = {}) { return layOutText(text, style, {}).size.x; };
     EXPECT_NEAR(width("1<space=.5em>K") - width("1K"), 24, 0.01);

@@ -1,5 +1,7 @@
 #include "foundation/state/Globals.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Preferences.h"
 #include "services/ServicesTest.h"
 #include "services/prompts/InAppReviewAndroid.h"
 #include "services/prompts/PushNotificationsManager.h"
@@ -144,6 +146,25 @@ TEST_F(StoreTest, TheSignInPopupClosesAfterTheSignInScreen) {
     wait(1);
     EXPECT_THAT(screens(), IsEmpty());
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(StoreTest, TheSharePopupThatTheRulesPickAtAGamesStartPaysWhenItsTimerFires) {
+    startAtHome();
+    // A day after install, the sign-in popup was the last, and nothing else is due.
+    const DateTime dayAgo = now() - TimeSpan::days(1);
+    prefs().setDate("installDt", dayAgo);
+    prefs().setDate("lastPopUpDt", dayAgo);
+    prefs().setString("lastPopUpType", PopUpType::FB_LOGIN);
+    prefs().setInt("NoOfDRAvail", 11);
+    prefs().setInt("TutorialState", 10);
+    tap("OnBtnPlayClick");
+    waitForScreen("AdsPopup");
+
+    tap("onBtnOKClick");
+    wait(4.5);
+    tap("onBtnClaimClick");
+    waitForScreen("InfoDialog");
+    EXPECT_EQ(state()["diamonds"], 100 + globals().gameEconmy.rewardShare.hints);
 }
 
 TEST_F(StoreTest, SharingPaysOncePerInstall) {

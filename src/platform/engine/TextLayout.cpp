@@ -133,7 +133,8 @@ private:
             }
             ++end;
             if (code == '\n') break;
-            if (code == ' ') afterBlank = end;
+            // A path or an address may break after a slash rather than inside a name.
+            if (code == ' ' || code == '/') afterBlank = end;
         }
 
         Line line{begin, end, 0, begin == end ? style.size * scale : 0};
