@@ -7,7 +7,19 @@
 
 namespace solvary::bench {
 
-Bench::Bench() : driver({{.dataFolder = folder.path(), .size = windowSize}}) {
+namespace {
+
+RunOptions optionsFor(const std::string& dataFolder, Viewport size, const std::string& rasterFolder) {
+    RunOptions options;
+    options.dataFolder = dataFolder;
+    options.size = size;
+    options.rasterFolder = rasterFolder;
+    return options;
+}
+
+}  // namespace
+
+Bench::Bench(Viewport size, const std::string& rasterFolder) : driver(optionsFor(folder.path(), size, rasterFolder)) {
     journeys::reachHome(driver);
     journeys::storeGame(journeys::gameAt(6));
 }

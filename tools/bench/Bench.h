@@ -5,11 +5,10 @@
 
 namespace solvary::bench {
 
-constexpr Viewport windowSize{540, 960};
-
 /// A player past the tutorial, at the home screen of a fresh installation.
 struct Bench {
-    Bench();
+    /// Art is kept in the raster folder between runs, if one is given.
+    explicit Bench(Viewport size, const std::string& rasterFolder = "");
 
     /// Opens and closes every screen that there is a sample for.
     void visitEveryScreen();

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/Viewport.h"
+
 namespace solvary::bench {
 
 struct Result {
@@ -14,10 +16,11 @@ struct Result {
 
 using Results = std::vector<Result>;
 
-// Each expects a process of its own.
-Results startAndMemory();
-Results frames();
-Results idling();
+// Each expects a process of its own. Those that take a size open a window of that size.
+Results startAndMemory(Viewport size);
+Results frames(Viewport size);
+Results idling(Viewport size);
+Results animation(Viewport size);
 Results simulation();
 Results saving();
 Results ranks();
@@ -25,6 +28,6 @@ Results growth();
 Results cleanBuild();
 
 /// The timed side of `startAndMemory`: starts as the game does, and prints a line when the home screen is shown.
-void startToHome(const std::string& dataFolder);
+void startToHome(const std::string& dataFolder, Viewport size);
 
 }  // namespace solvary::bench

@@ -20,6 +20,15 @@ Result atMost(const char* what, const std::vector<double>& samples, double budge
             fmt::format("p99 {} ms", budgetMs), p99 <= budgetMs};
 }
 
+/// No frame may be late at 60 frames a second.
+Result worstAtMost(const char* what, const std::vector<double>& samples, double budgetMs) {
+    const double worst = percentile(samples, 1);
+    return {what,
+            fmt::format("worst {:.1f} ms (p99 {:.2f}, median {:.2f})", worst, percentile(samples, 0.99),
+                        percentile(samples, 0.5)),
+            fmt::format("worst {} ms", budgetMs), worst <= budgetMs};
+}
+
 /// Times every frame that the driver runs while it lives, input included, and `finish` after it.
 class FrameTimer {
 public:
@@ -66,11 +75,23 @@ void timeCascade(Bench& bench, std::vector<double>& samples, const Action& finis
     bench.driver.wait(1);
 }
 
+constexpr double frameAt60Hz = 16.7;
+
+/// What is measured without drawing does not depend on the window.
+constexpr Viewport anySize{540, 960};
+
 }  // namespace
 
-Results frames() {
+Results frames(Viewport size) {
     constexpr int cascades = 10;
-    Bench bench;
+    // A returning player has the art on disk: one visit of every screen lays it there.
+    const TemporaryFolder art;
+    {
+        Bench earlier(size, art.path());
+        earlier.driver.afterFrame = [&] { earlier.draw(); };
+        earlier.visitEveryScreen();
+    }
+    Bench bench(size, art.path());
     std::vector<double> ownWork, wholeFrames, firstOpenings;
     for (int run = 0; run < cascades; ++run) timeCascade(bench, ownWork, [&] { stage().paint(bench.list); });
     for (int run = 0; run < 2; ++run) timeCascade(bench, wholeFrames, [&] { bench.draw(); });
@@ -80,12 +101,12 @@ Results frames() {
     }
     return {atMost("own work per frame, heaviest cascade", ownWork, 1),
             atMost("whole frame, heaviest cascade", wholeFrames, 16),
-            atMost("whole frame, each screen's first opening", firstOpenings, 16)};
+            worstAtMost("whole frame, each screen's first opening", firstOpenings, frameAt60Hz)};
 }
 
 Results simulation() {
     constexpr double budget = 200;
-    Bench bench;
+    Bench bench(anySize);
     const double before = bench.driver.platform.clock.uptime();
     const double realMs = millisecondsFor([&] { journeys::keepPlaying(bench.driver, 1000); });
     const double speed = (bench.driver.platform.clock.uptime() - before) * 1000 / realMs;
@@ -94,7 +115,7 @@ Results simulation() {
 }
 
 Results saving() {
-    Bench bench;
+    Bench bench(anySize);
     std::vector<double> samples;
     for (int save = 0; save < 500; ++save) {
         journeys::keepPlaying(bench.driver, 1);
@@ -110,7 +131,7 @@ Results saving() {
 Results growth() {
     constexpr int movesPerLook = 100;
     constexpr double noise = 1.05;
-    Bench bench;
+    Bench bench(anySize);
     struct Peak {
         std::size_t heap = 0, nodes = 0;
     };

@@ -17,6 +17,7 @@
 #include "platform/desktop/WindowPlatform.h"
 #include "platform/engine/Stage.h"
 #include "shell/screens/ScreensManager.h"
+#include "shell/screens/data/DialogData.h"
 #include "shell/screens/data/SocialScreenData.h"
 
 namespace solvary::bench {
@@ -26,7 +27,8 @@ constexpr double timesTheBareWindow = 1.5;
 constexpr int starts = 9;
 
 struct WindowedGame {
-    explicit WindowedGame(const std::string& dataFolder) : platform({.dataFolder = dataFolder, .size = windowSize}) {
+    WindowedGame(const std::string& dataFolder, Viewport size)
+        : platform({.dataFolder = dataFolder, .size = size}), application{size.pixels(), ""} {
         do {
             loop.turn();
         } while (stage().sceneName() != "Home");
@@ -37,7 +39,7 @@ struct WindowedGame {
     }
 
     WindowPlatform platform;
-    Application application{windowSize.pixels(), ""};
+    Application application;
     FrameLoop loop{stage(), platform.display, platform.audio};
 };
 
@@ -50,9 +52,9 @@ std::pair<double, std::string> firstLineOf(const std::vector<std::string>& comma
     return {time, line};
 }
 
-double peakMebibytesAfterEverything() {
+double peakMebibytesAfterEverything(Viewport size) {
     constexpr int framesPerDrawing = 10;
-    Bench bench;
+    Bench bench(size);
     int frame = 0;
     bench.driver.afterFrame = [&] {
         if (++frame % framesPerDrawing == 0) bench.draw();
@@ -82,20 +84,40 @@ Result idleFor(const char* what, WindowedGame& game) {
             frames == 0 && percent < 1};
 }
 
+/// The share of a core that the window took for a second, with the frames that it showed.
+Result busyFor(const char* what, WindowedGame& game, double bareWindowPercent) {
+    constexpr double seconds = 1;
+    constexpr double budgetPercent = 25;
+    const int framesBefore = game.loop.framesShown();
+    const std::clock_t before = std::clock();
+    game.runFor(seconds);
+    const double percent = 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / seconds;
+    return {what,
+            fmt::format("{:.0f} % in {} frames (bare {:.0f} %)", percent, game.loop.framesShown() - framesBefore,
+                        bareWindowPercent),
+            fmt::format("{:.0f} % of a core", budgetPercent), percent <= budgetPercent};
+}
+
+std::vector<std::string> bareWindow(Viewport size) {
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    return {self.parent_path() / "solvary-bare-window", packagedAssetsFolder() + "/art/board/block_a.svg",
+            std::to_string(size.width), std::to_string(size.height)};
+}
+
 }  // namespace
 
-void startToHome(const std::string& dataFolder) {
-    const WindowedGame game(dataFolder);
+void startToHome(const std::string& dataFolder, Viewport size) {
+    const WindowedGame game(dataFolder, size);
     std::puts("home");
     std::fflush(stdout);
 }
 
-Results startAndMemory() {
+Results startAndMemory(Viewport size) {
     const TemporaryFolder data;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-    const std::vector<std::string> game{self, "--start-to-home", data.path()};
-    const std::vector<std::string> bare{self.parent_path() / "solvary-bare-window",
-                                        packagedAssetsFolder() + "/art/board/block_a.svg"};
+    const std::string sizeText = fmt::format("{}x{}", size.width, size.height);
+    const std::vector<std::string> game{self, "--start-to-home", data.path(), "--size", sizeText};
+    const std::vector<std::string> bare = bareWindow(size);
     // The first runs install the game and fill the system's caches.
     firstLineOf(game);
     firstLineOf(bare);
@@ -108,13 +130,13 @@ Results startAndMemory() {
     }
     return {
         againstBare("process start to the home screen", percentile(gameTimes, 0.5), percentile(bareTimes, 0.5), "ms"),
-        againstBare("peak memory: a game and every screen", peakMebibytesAfterEverything(), percentile(bareSizes, 0.5),
-                    "MiB")};
+        againstBare("peak memory: a game and every screen", peakMebibytesAfterEverything(size),
+                    percentile(bareSizes, 0.5), "MiB")};
 }
 
-Results idling() {
+Results idling(Viewport size) {
     const TemporaryFolder data;
-    WindowedGame game(data.path());
+    WindowedGame game(data.path(), size);
     game.platform.audio.setOpen(true);
     screens().pushScreen(ScreenType::Settings, SettingsData{});
     game.runFor(4);
@@ -122,6 +144,31 @@ Results idling() {
     game.platform.audio.setOpen(false);
     stage().setPaused(true);
     results.push_back(idleFor("minimised", game));
+    return results;
+}
+
+Results animation(Viewport size) {
+    constexpr double settling = 3;
+    std::vector<std::string> bare = bareWindow(size);
+    bare.emplace_back("1");
+    const double barePercent = text::toDouble(firstLineOf(bare).second).value();
+
+    const TemporaryFolder data;
+    WindowedGame game(data.path(), size);
+    game.runFor(settling);
+    Results results{busyFor("a second of the home screen", game, barePercent)};
+
+    journeys::storeGame(journeys::gameAt(6));
+    stage().loadScene("Game");
+    do {
+        game.loop.turn();
+    } while (stage().sceneName() != "Game");
+    game.runFor(settling);
+    results.push_back(busyFor("a second of a game at rest", game, barePercent));
+
+    screens().pushScreen(ScreenType::PauseScreen, PauseScreenData{});
+    game.runFor(settling);
+    results.push_back(busyFor("a second of the pause screen", game, barePercent));
     return results;
 }
 

@@ -70,12 +70,11 @@ sdl::Renderer openRenderer(SDL_Window* window) {
 }  // namespace
 
 struct Display::State {
-    State(Kind kind, std::optional<Viewport> size, TtfFonts& fonts)
+    State(Kind kind, std::optional<Viewport> size, TtfFonts& fonts, std::string rasterFolder)
         : video(startVideo(kind)),
           window(openWindow(video, size)),
           backEnd(openRenderer(window.get())),
-          // Runs that are watched keep their art for the next start; those of tools start clean every time.
-          renderer(*backEnd, fonts, kind == Kind::Window ? RasterCache::defaultFolder() : "") {}
+          renderer(*backEnd, fonts, std::move(rasterFolder)) {}
 
     sdl::Subsystem video;
     sdl::Window window;
@@ -84,8 +83,8 @@ struct Display::State {
     bool shown = false;
 };
 
-Display::Display(Kind kind, std::optional<Viewport> size, TtfFonts& fonts)
-    : state(std::make_unique<State>(kind, size, fonts)) {
+Display::Display(Kind kind, std::optional<Viewport> size, TtfFonts& fonts, std::string rasterFolder)
+    : state(std::make_unique<State>(kind, size, fonts, std::move(rasterFolder))) {
     tuneAllocator();
     if (kind == Kind::Offscreen) return;
     SDL_SetWindowMinimumSize(state->window.get(), smallestSize.width, smallestSize.height);

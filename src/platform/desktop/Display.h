@@ -15,8 +15,9 @@ class Display {
 public:
     enum class Kind { Window, Offscreen };
 
-    /// Without a size it is a portrait window that fits the screen. Throws when there is no display.
-    Display(Kind kind, std::optional<Viewport> size, TtfFonts& fonts);
+    /// Without a size it is a portrait window that fits the screen. Rasterised art is kept in the folder between runs,
+    /// unless it is empty. Throws when there is no display.
+    Display(Kind kind, std::optional<Viewport> size, TtfFonts& fonts, std::string rasterFolder);
     ~Display();
 
     Viewport viewport() const;

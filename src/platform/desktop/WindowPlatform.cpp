@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "platform/desktop/drawing/RasterCache.h"
+
 namespace solvary {
 namespace {
 
@@ -15,7 +17,8 @@ std::uint64_t unpredictableSeed() {
 
 WindowPlatform::WindowPlatform(const LaunchOptions& options)
     : PlatformBasics(options, unpredictableSeed()),
-      display(Display::Kind::Window, options.size, fonts),
+      // A player's art is kept for the next start.
+      display(Display::Kind::Window, options.size, fonts, RasterCache::defaultFolder()),
       pictures([this](const Rect& region) { return display.photograph(currentFrame(), region); }) {}
 
 }  // namespace solvary

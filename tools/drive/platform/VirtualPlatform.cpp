@@ -29,6 +29,7 @@ int earlierStarts() {
 VirtualPlatform::VirtualPlatform(const RunOptions& options)
     : PlatformBasics(options, options.seed),
       viewport(options.size.value_or(Viewport{1080, 1920})),
+      rasterFolder(options.rasterFolder),
       clock(options.now),
       device(options.device),
       pictures([this](const Rect& region) { return photograph(region); }) {
@@ -42,7 +43,7 @@ Picture VirtualPlatform::photograph(std::optional<Rect> canvasRegion) {
 }
 
 Display& VirtualPlatform::display() {
-    return offscreen ? *offscreen : offscreen.emplace(Display::Kind::Offscreen, viewport, fonts);
+    return offscreen ? *offscreen : offscreen.emplace(Display::Kind::Offscreen, viewport, fonts, rasterFolder);
 }
 
 void VirtualPlatform::setOnline(bool online) {

@@ -19,6 +19,8 @@ struct RunOptions : LaunchOptions {
     /// JSON laid over the settings last.
     std::string settings;
     DeviceInfo device;
+    /// Where rasterised art is kept between runs; by default each run starts clean.
+    std::string rasterFolder;
 };
 
 /// Every platform service without a window: real storage, fonts and HTTP; a virtual clock, device and loudspeaker.
@@ -32,6 +34,7 @@ public:
     void setOnline(bool online);
 
     const Viewport viewport;
+    const std::string rasterFolder;
     OpenDataFolder data;
     Reports reports;
     VirtualClock clock;
