@@ -21,19 +21,32 @@ void showBalance(Label& label) {
     label.setText(std::to_string(globals().userProfile.stars));
 }
 
+namespace {
+
+void flyTo(const Rect& icon, Label& counter, int amount, Action onEnd) {
+    screens().pushScreen(ScreenType::DiamondsColletionScreen,
+                         DiamondsColletionScreenData{.topBannerCoinPos = icon.centre(),
+                                                     .topBannerCoinSize = icon.size(),
+                                                     .coinText = counter,
+                                                     .coinsAdded = amount,
+                                                     .onPop = std::move(onEnd)});
+}
+
+}  // namespace
+
 void showCollection(int amount, Label& spareCounter, Action onEnd) {
-    const auto flyTo = [&](const Rect& icon, Label& counter) {
-        screens().pushScreen(ScreenType::DiamondsColletionScreen,
-                             DiamondsColletionScreenData{.topBannerCoinPos = icon.centre(),
-                                                         .topBannerCoinSize = icon.size(),
-                                                         .coinText = counter,
-                                                         .coinsAdded = amount,
-                                                         .onPop = std::move(onEnd)});
-    };
-    if (HomeUIManager* home = HomeUIManager::find()) return flyTo(home->diaImage().worldRect(), home->diaText());
-    if (GameHud* hud = GameHud::find()) return flyTo(hud->coinImage().worldRect(), hud->coinText());
+    if (HomeUIManager* home = HomeUIManager::find()) {
+        return flyTo(home->diaImage().worldRect(), home->diaText(), amount, std::move(onEnd));
+    }
+    showCollectionInGame(amount, spareCounter, std::move(onEnd));
+}
+
+void showCollectionInGame(int amount, Label& spareCounter, Action onEnd) {
+    if (GameHud* hud = GameHud::find()) {
+        return flyTo(hud->coinImage().worldRect(), hud->coinText(), amount, std::move(onEnd));
+    }
     constexpr Rect corner = Rect::around(Vec2{-4.7f, 9} * worldUnit, {100, 100});
-    flyTo(corner, spareCounter);
+    flyTo(corner, spareCounter, amount, std::move(onEnd));
 }
 
 void openShop(Action onPop) {

@@ -18,6 +18,8 @@ void showBalance(Label& label);
 /// Opens the screen that flies diamonds into the scene's counter; it grants nothing. It counts up from the balance, so
 /// call it before granting. In a scene without a counter they fly to the top left, and `spareCounter` counts them.
 void showCollection(int amount, Label& spareCounter, Action onEnd);
+/// The same, into the game's counter in the game scene; elsewhere to the top left, counted by `spareCounter`.
+void showCollectionInGame(int amount, Label& spareCounter, Action onEnd);
 
 void openShop(Action onPop);
 

@@ -107,7 +107,7 @@ void NextGoalScreen::OnBtnBack() {
 
 void NextGoalScreen::showCoinAnim() {
     panel->frame().setActive(false);
-    diamonds::showCollection(reward->amount(), reward->label(), opening.guarded([this] { finish(isDouble); }));
+    diamonds::showCollectionInGame(reward->amount(), reward->label(), opening.guarded([this] { finish(isDouble); }));
 }
 
 }  // namespace solvary

@@ -1,5 +1,6 @@
 #include "game_screen/screens/TileEliminationScreen.h"
 
+#include "board/GameCore.h"
 #include "foundation/kit/Entrance.h"
 #include "foundation/widgets/BlockDummy.h"
 #include "game_screen/screens/parts/Showcase.h"
@@ -33,8 +34,11 @@ void TileEliminationScreen::build() {
 }
 
 void TileEliminationScreen::onOpen() {
-    eliminatedBlock->Set(data.eliminatedBlockExp);
-    nextBlock->Set(data.nextBlockExp);
+    // The blocks belong to the board's game.
+    if (GameCore::find()) {
+        eliminatedBlock->Set(data.eliminatedBlockExp);
+        nextBlock->Set(data.nextBlockExp);
+    }
     entrance::brief(*this, *panel);
 }
 

@@ -41,6 +41,19 @@ TEST_F(SideDialogs, LargeRewardsAndCostsReadInPlainDigits) {
     EXPECT_TRUE(shows("1500"));
 }
 
+TEST_F(SideDialogs, OutsideTheGameTheNextGoalsDiamondsCountUpInItsOwnCounter) {
+    startAtHome();
+    const std::string balance = std::to_string(diamonds());
+    push(ScreenType::NextGoalScreen, NextGoalScreenData{12, 13, milestone, noteAnswer()});
+    tap("OnBtnBack");
+    waitForScreen("DiamondsColletionScreen");
+    wait(1.5);
+    EXPECT_THAT(texts(), Contains(balance));
+    EXPECT_THAT(texts(), Not(Contains(std::to_string(diamonds() + milestone.reward))));
+    waitUntil([this] { return !answers.empty(); });
+    EXPECT_EQ(diamonds(), std::stoi(balance));
+}
+
 TEST_F(SideDialogs, TheNextGoalsBlocksFanOutToWhereTheyStood) {
     startAtHome();
     open("NextGoalScreen");
@@ -113,6 +126,8 @@ TEST_F(SideDialogs, TheEliminationDialogSharesAPictureOfTheNewBlock) {
     options.size = {270, 480};
     startAtHome();
     push(ScreenType::TileEliminationScreen, TileEliminationScreenData{2, 8});
+    // Its blocks are the board's, which the home scene has not.
+    EXPECT_FALSE(shows("8"));
     tap("onBtnShareNewBlockImageClick");
     const std::string path = reports("share").at(0).values["path"];
     EXPECT_THAT(path, EndsWith("_8.jpg"));
