@@ -5,6 +5,12 @@
 namespace solvary {
 namespace {
 
+template <class List>
+auto* withKey(const List& list, const std::string& key) {
+    const auto found = std::ranges::find_if(list, [&](const auto& task) { return task->key == key; });
+    return found == list.end() ? nullptr : found->get();
+}
+
 template <class Task>
 void run(Task& task) {
     task.enableTask = task.repeat;
@@ -33,21 +39,14 @@ void PopupQueue::addTimeTask(PopupControllerTimeData task) {
 }
 
 void PopupQueue::setTask(const std::string& key, bool status, int target) {
-    const auto sameKey = [&](const auto& task) { return task->key == key; };
-    if (auto found = std::ranges::find_if(PopupControllerTimeDataList, sameKey);
-        found != PopupControllerTimeDataList.end()) {
-        auto& task = **found;
-        task.enableTask = status;
-        if (target > 0) task.targetInterval = target;
-        task.intervalCount = 0;
-        return;
-    }
-    if (auto found = std::ranges::find_if(popupControllerMergeDataList, sameKey);
-        found != popupControllerMergeDataList.end()) {
-        auto& task = **found;
-        task.enableTask = status;
-        if (target > 0) task.targetMerge = target;
-        task.mergeCount = 0;
+    if (auto* task = withKey(PopupControllerTimeDataList, key)) {
+        task->enableTask = status;
+        if (target > 0) task->targetInterval = target;
+        task->intervalCount = 0;
+    } else if (auto* task = withKey(popupControllerMergeDataList, key)) {
+        task->enableTask = status;
+        if (target > 0) task->targetMerge = target;
+        task->mergeCount = 0;
     }
 }
 
