@@ -22,6 +22,8 @@ protected:
     void passTutorial(int firstTarget = 13, int secondTarget = 18) {
         drop(firstTarget);
         waitForText("Tap to Rotate");
+        // The lesson's mask lets fingers through once it has closed in.
+        wait(1);
         run("tap-dock");
         waitForText("Place the Number!");
         drop(secondTarget);

@@ -53,6 +53,19 @@ TEST_F(TutorialTest, AcceptsOnlyTheMoveThatItShows) {
     EXPECT_EQ(blocks(), firstGame);
 }
 
+TEST_F(TutorialTest, UntilTheCutOutHasClosedInOnlyTheSkipButtonCanBeReached) {
+    beginTutorial();
+    drop(13);
+    waitForText("Tap to Rotate");
+    EXPECT_FALSE(canTap("onBtnPauseClick"));
+    run("tap-dock");
+    wait(0.3);
+    EXPECT_EQ(state()["dock"], Json::array({3, 2}));
+    EXPECT_EQ(state()["slot"], 0);
+    tap("onBtnSkipClick");
+    EXPECT_FALSE(core().isTutorialRunning());
+}
+
 TEST_F(TutorialTest, FollowingTheHandExactlyMakesTheMove) {
     beginTutorial();
     waitUntil([this] { return showsImage("icons/hand"); });

@@ -42,10 +42,12 @@ TutorialState loadStateFromPrefs() {
 TutorialManager::TutorialManager(GameUIManager& ui)
     : ui(ui),
       core(ui.core),
-      tutorialMask(core.hudLayer.add<TutorialMask>()),
+      // Over the board, the dock and the top bar; only the skip button stands above it.
+      tutorialMask(core.add<TutorialMask>()),
+      skipSeat(core.add()),
       caption(add<TutorialCaption>()),
       hand(add<TutorialHand>(core)),
-      skipButton(kit::button(core.boardMidBtnsRect, "SKIP", HANDLER(onBtnSkipClick), kit::palette::grey, skipSize)) {
+      skipButton(kit::button(skipSeat, "SKIP", HANDLER(onBtnSkipClick), kit::palette::grey, skipSize)) {
     fillParent();
     skipButton.setX(skipX);
     skipButton.setActive(false);
@@ -69,6 +71,8 @@ void TutorialManager::updateState() {
 void TutorialManager::onResize() {
     // The caption has the hidden score's room.
     caption.setWorldPosition({0, core.board.worldRect().max.y});
+    // The skip button stands in the row of the dock.
+    skipSeat.place(core.boardMidBtnsRect.position(), core.boardMidBtnsRect.size());
 }
 
 // --- The lessons ---

@@ -52,6 +52,7 @@ private:
     GameUIManager& ui;
     GameCore& core;
     TutorialMask& tutorialMask;
+    Node& skipSeat;
     TutorialCaption& caption;
     TutorialHand& hand;
     Node& skipButton;

@@ -56,7 +56,7 @@ void TutorialMask::Hide() {
 }
 
 bool TutorialMask::contains(Vec2 local) const {
-    return unmaskRaycastFilter ? CutOutMask::contains(local) : Node::contains(local);
+    return unmaskRaycastFilter ? CutOutMask::contains(local) : rect().contains(local);
 }
 
 void TutorialMask::scaleCutout(float to, Ease ease, Action then) {
