@@ -7,6 +7,7 @@
 #include "bench/Timing.h"
 #include "board/GameCore.h"
 #include "drive/Journeys.h"
+#include "foundation/state/UIGlobals.h"
 #include "platform/engine/Stage.h"
 
 namespace solvary::bench {
@@ -75,6 +76,23 @@ void timeCascade(Bench& bench, std::vector<double>& samples, const Action& finis
     bench.driver.wait(1);
 }
 
+/// The missile on a crowded board: up to ten blocks burst at once.
+void timeBursts(Bench& bench, std::vector<double>& samples, const Action& finish) {
+    SavedGame game = journeys::gameAt(7);
+    for (int tile = 0; tile < 40; ++tile) game.blocksList[tile] = 1 + tile % 6;
+
+    stage().loadScene("Home");
+    journeys::reachHome(bench.driver);
+    journeys::storeGame(game);
+    journeys::enterGame(bench.driver);
+    bench.driver.wait(1);
+    finish();
+
+    const FrameTimer timer(bench.driver, samples, finish);
+    GameCore::instance().powerUps.onPowerUpOOMBClick();
+    bench.driver.wait(3);
+}
+
 constexpr double frameAt60Hz = 16.7;
 
 /// What is measured without drawing does not depend on the window.
@@ -92,15 +110,21 @@ Results frames(Viewport size) {
         earlier.visitEveryScreen();
     }
     Bench bench(size, art.path());
-    std::vector<double> ownWork, wholeFrames, firstOpenings;
+    std::vector<double> ownWork, wholeFrames, framedEffects, firstOpenings;
     for (int run = 0; run < cascades; ++run) timeCascade(bench, ownWork, [&] { stage().paint(bench.list); });
     for (int run = 0; run < 2; ++run) timeCascade(bench, wholeFrames, [&] { bench.draw(); });
+    // The other look of the merge tails, and the missile's bursts, both drawn in frames.
+    uiGlobals().isSpriteMergeAnim = true;
+    timeCascade(bench, framedEffects, [&] { bench.draw(); });
+    uiGlobals().isSpriteMergeAnim = false;
+    for (int run = 0; run < 2; ++run) timeBursts(bench, framedEffects, [&] { bench.draw(); });
     {
         const FrameTimer timer(bench.driver, firstOpenings, [&] { bench.draw(); });
         bench.visitEveryScreen();
     }
     return {atMost("own work per frame, heaviest cascade", ownWork, 1),
             atMost("whole frame, heaviest cascade", wholeFrames, 16),
+            atMost("whole frame, framed tails and bursts", framedEffects, 16),
             worstAtMost("whole frame, each screen's first opening", firstOpenings, frameAt60Hz)};
 }
 
