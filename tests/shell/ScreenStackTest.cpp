@@ -115,6 +115,13 @@ TEST_F(ScreenStack, AChoiceRunsItsButtonsCallbackAndOnlyBackRunsOnPop) {
     push(ScreenType::ChoiceDialogSmallTwoBtns, choice);
     EXPECT_FALSE(canTap("onBtn1Click"));
     back();
+    push(ScreenType::ChoiceDialogSmallTwoBtns,
+         ChoiceDialogSmallTwoBtnsData{
+             .buttonTexts = {"A"}, .buttonColors = {ButtonColor::Red}, .buttonCallbacks = {{}}});
+    back();
+    push(ScreenType::ChoiceDialogSmallTwoBtns, InfoData{});  // The wrong record shows no button of the last one.
+    EXPECT_FALSE(canTap("onBtn1Click"));
+    back();
     EXPECT_THAT(calls, ElementsAre("yes", "back"));
 }
 

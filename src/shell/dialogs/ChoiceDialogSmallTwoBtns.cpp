@@ -26,8 +26,11 @@ void ChoiceDialogSmallTwoBtns::build() {
     for (auto* button : buttons) button->setActive(false);
 }
 
-void ChoiceDialogSmallTwoBtns::onOpen() {
+void ChoiceDialogSmallTwoBtns::beforeRecord() {
     for (auto* button : buttons) button->setActive(false);
+}
+
+void ChoiceDialogSmallTwoBtns::onOpen() {
     panel->title().setText(data.title);
     msgText->setText(data.message);
 

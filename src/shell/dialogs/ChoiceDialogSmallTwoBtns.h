@@ -12,6 +12,7 @@ namespace solvary {
 class ChoiceDialogSmallTwoBtns : public ScreenOf<ChoiceDialogSmallTwoBtnsData> {
     void build() override;
     void onOpen() override;
+    void beforeRecord() override;
     void onClose() override { data.buttonCallbacks.clear(); }
 
     void onBtn1Click() { choose(0); }

@@ -55,6 +55,7 @@ template <class Data>
 class ScreenOf : public Screen {
 public:
     void Init(const std::any& record) final {
+        beforeRecord();
         const Data* given = std::any_cast<Data>(&record);
         if (!given) return logWrongRecord();
         data = *given;
@@ -77,6 +78,8 @@ public:
 protected:
     /// Shows `data`. The screen is reused, so set everything that an earlier opening may have changed.
     virtual void onOpen() {}
+    /// Runs at every push before the record is looked at, also when it is of the wrong type.
+    virtual void beforeRecord() {}
     virtual void onClose() {}
 
     /// Runs the record's `onPop`, at most once for each opening.
