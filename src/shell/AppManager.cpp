@@ -55,12 +55,10 @@ void storeFeatureRows(const std::string& json) {
     // What the remote configuration answers while nobody has set the key.
     if (text::trimmed(json) == "{}") return;
     try {
-        const auto rows = DataTypeExtension::ToFeatureConfigs(json);
-        database().transaction([&] {
-            for (const auto& row : rows) database().SaveFeaturesConfig(row);
-        });
+        // Row by row: a row that cannot be read keeps those before it.
+        DataTypeExtension::eachFeatureConfig(json, [](const FeaturesConfig& row) { database().SaveFeaturesConfig(row); });
     } catch (const std::exception& exception) {
-        log::warn("The remote feature rows were ignored: {}", exception.what());
+        log::warn("The remote feature rows stopped at one that could not be stored: {}", exception.what());
         reportFailure("getFeaturesConfigFromCloud", exception);
     }
 }

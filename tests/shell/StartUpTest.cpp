@@ -108,15 +108,22 @@ TEST_F(StartUpTest, RemoteRowsAreFetchedTwiceADayAndApplyAtTheNextStart) {
     EXPECT_EQ(database().GetFeaturesConfig(FeaturesTypes::PowerUpCosts)->tag1, "95");
 }
 
-TEST_F(StartUpTest, AMalformedRemoteListChangesNothing) {
+TEST_F(StartUpTest, AMalformedRemoteListKeepsTheRowsBeforeTheFault) {
     startAtHome();
     const auto before = globals().fc;
-    for (const auto* rows :
-         {"{}", "[{", R"([{"type":2500,"tag1":80}, {"type":"x"}])", R"([{"type":2500,"tag1":80}, 5])"}) {
+    for (const auto* rows : {"{}", "[{", R"({"type":2500,"tag1":80})"}) {
         publishFeatureRows(rows);
         restart(13 * 3600);
         wait(1);
         EXPECT_EQ(globals().fc, before) << rows;
+    }
+    for (const auto& [rows, kept] :
+         {std::pair{R"([{"type":2500,"tag1":80}, {"type":"x"}, {"type":2500,"tag1":95}])", "80"},
+          std::pair{R"([{"type":2500,"tag1":81}, 5, {"type":2500,"tag1":96}])", "81"}}) {
+        publishFeatureRows(rows);
+        restart(13 * 3600);
+        wait(1);
+        EXPECT_EQ(database().GetFeaturesConfig(FeaturesTypes::PowerUpCosts)->tag1, kept) << rows;
     }
 }
 

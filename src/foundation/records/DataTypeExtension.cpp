@@ -44,11 +44,15 @@ FeaturesConfig ToFeatureConfig(std::string_view rowJson) {
 }
 
 std::vector<FeaturesConfig> ToFeatureConfigs(std::string_view listJson) {
+    std::vector<FeaturesConfig> rows;
+    eachFeatureConfig(listJson, [&rows](const FeaturesConfig& row) { rows.push_back(row); });
+    return rows;
+}
+
+void eachFeatureConfig(std::string_view listJson, const std::function<void(const FeaturesConfig&)>& take) {
     const Json list = parseJson(listJson);
     if (!list.is_array()) throw JsonError("The feature rows must be a JSON list");
-    std::vector<FeaturesConfig> rows;
-    for (const Json& row : list) rows.push_back(convert(row));
-    return rows;
+    for (const Json& row : list) take(convert(row));
 }
 
 }  // namespace solvary::DataTypeExtension
