@@ -74,7 +74,7 @@ TEST_F(ScreenStack, TheLoaderExplainsItselfAndThenGivesUp) {
 
     push(ScreenType::Loader, patient);
     wait(2);
-    tap("onBtnCancelClick");
+    back();
     wait(31);
     EXPECT_THAT(screens(), IsEmpty());
 }

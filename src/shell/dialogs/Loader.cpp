@@ -31,7 +31,6 @@ void Loader::build() {
     Node& dotsRow = content->addAt({}, {plateSize.x, plateSize.y - 2 * platePadding});
     dots = &dotsRow.add<DotsLoaderController>(60.f, 4, 0.2f);
     text = &kit::message(*content);
-    btnCancel = &kit::linkButton(*content, Texts::ButtonsTexts::cancel, HANDLER(onBtnCancelClick));
 }
 
 void Loader::fitPlate() {
@@ -45,7 +44,6 @@ void Loader::onOpen() {
     bgImage->setClips(data.showBottomBar);
     text->setText(textOr(data.txt, "PLEASE WAIT!\nData is being fetched"));
     text->setActive(false);
-    btnCancel->setActive(false);
     fitPlate();
     dots->showLoader();
 
@@ -61,13 +59,7 @@ void Loader::onOpen() {
 
 void Loader::showText() {
     text->setActive(true);
-    // A window shows no back key, so a long wait offers one.
-    btnCancel->setActive(!screens().isScreenLocked);
     fitPlate();
-}
-
-void Loader::onBtnCancelClick() {
-    screens().onBackKey();
 }
 
 void Loader::showErrorScreen() {

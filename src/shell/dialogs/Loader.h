@@ -8,7 +8,7 @@
 
 namespace solvary {
 
-/// Covers the screen while the game waits for an answer. The player can give up, unless the stack is locked.
+/// Covers the screen while the game waits for an answer. The back key gives up, unless the stack is locked.
 class Loader : public ScreenOf<LoaderData> {
     void build() override;
     void onOpen() override;
@@ -17,14 +17,12 @@ class Loader : public ScreenOf<LoaderData> {
     void showText();
     void fitPlate();
     void showErrorScreen();
-    void onBtnCancelClick();
 
     Node* bgImage = nullptr;
     Image* plate = nullptr;
     kit::Stack* content = nullptr;
     DotsLoaderController* dots = nullptr;
     Label* text = nullptr;
-    Node* btnCancel = nullptr;
 };
 
 /// Takes the loader away, if it is up, without running its `onPop`.
