@@ -56,7 +56,8 @@ void storeFeatureRows(const std::string& json) {
     if (text::trimmed(json) == "{}") return;
     try {
         // Row by row: a row that cannot be read keeps those before it.
-        DataTypeExtension::eachFeatureConfig(json, [](const FeaturesConfig& row) { database().SaveFeaturesConfig(row); });
+        DataTypeExtension::eachFeatureConfig(json,
+                                             [](const FeaturesConfig& row) { database().SaveFeaturesConfig(row); });
     } catch (const std::exception& exception) {
         log::warn("The remote feature rows stopped at one that could not be stored: {}", exception.what());
         reportFailure("getFeaturesConfigFromCloud", exception);
@@ -153,7 +154,14 @@ void AppManager::setupLocalConfigs() {
 }
 
 void AppManager::checkAndSetupABTest() {
-    local_config::applyABTest();
+    const auto& test = globals().userProfile.abTest;
+    if (test.empty() || test == "default") return;
+    try {
+        local_config::applyABTest();
+    } catch (const std::exception& exception) {
+        logOnCrashlytics(std::string("Exception in ABTest: ") + exception.what());
+        logExceptionOnCrashlytics(exception);
+    }
 }
 
 void AppManager::checkForPushReg() {

@@ -115,14 +115,23 @@ TEST_F(DatabaseManagerTest, UpgradesOlderFiles) {
 
 TEST_F(DatabaseManagerTest, AFailedUpgradeChangesNothingAndIsTriedAgain) {
     database().SaveUserProfile(newProfile());
-    restart([] {
-        sql("update UserProfile set swap = 5; update FeaturesConfig set tag1 = '9'; PRAGMA user_version=103");
-        files::write(dataPath("2.5.3.sqlite"), std::string(4096, 'x'));
-    });
-    EXPECT_EQ(database().GetDatabaseVersion(), 103);
-    EXPECT_EQ(database().GetUserProfile()->swap, 5);
-    EXPECT_EQ(database().GetFeaturesConfig(19)->tag1, "9");
-
+    // Only a pristine copy that cannot be read is told under the feature rows' name.
+    for (const auto& [breakIt, toldAsFeatureRows] :
+         {std::pair{"refused write", false}, std::pair{"damaged copy", true}}) {
+        restart([breakIt = std::string(breakIt)] {
+            sql("update UserProfile set swap = 5; update FeaturesConfig set tag1 = '9'; PRAGMA user_version=103");
+            if (breakIt == "damaged copy") {
+                files::write(dataPath("2.5.3.sqlite"), std::string(4096, 'x'));
+            } else {
+                sql("create trigger refuse before update on UserProfile begin select raise(fail, 'no'); end");
+            }
+        });
+        EXPECT_EQ(database().GetDatabaseVersion(), 103) << breakIt;
+        EXPECT_EQ(database().GetUserProfile()->swap, 5);
+        EXPECT_EQ(database().GetFeaturesConfig(19)->tag1, "9");
+        EXPECT_EQ(logged().find("GetFeaturesConfig: ") != std::string::npos, toldAsFeatureRows) << breakIt;
+        sql("drop trigger if exists refuse");
+    }
     restart();
     EXPECT_EQ(database().GetDatabaseVersion(), 107);
 }

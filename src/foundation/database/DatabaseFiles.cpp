@@ -1,6 +1,8 @@
 #include "foundation/database/DatabaseFiles.h"
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "foundation/database/Table.h"
 #include "foundation/ports/CrashLog.h"
@@ -43,12 +45,21 @@ void CreateTables(Sqlite& database) {
 
 void copyPristineRows(Sqlite& database) {
     log::debug("Copy Configs called ");
-    Sqlite pristine(pristinePath(), Sqlite::Mode::ReadOnly);
-    Table<FeaturesConfig>(database).replaceAll(Table<FeaturesConfig>(pristine).select("order by type"));
+    std::optional<Sqlite> pristine;
+    std::vector<FeaturesConfig> rows;
+    try {
+        pristine.emplace(pristinePath(), Sqlite::Mode::ReadOnly);
+        rows = Table<FeaturesConfig>(*pristine).select("order by type");
+    } catch (const SqliteError& error) {
+        reportFailure("GetFeaturesConfig", error);
+        log::error("GetFeaturesConfig: {}", error.what());
+        throw;
+    }
+    Table<FeaturesConfig>(database).replaceAll(rows);
 
     // A file cut to zero bytes is a sound database of version 0, but one without milestones.
     Table<MilestoneDef> milestones(database);
-    if (!milestones.exists()) milestones.replaceAll(Table<MilestoneDef>(pristine).select());
+    if (!milestones.exists()) milestones.replaceAll(Table<MilestoneDef>(*pristine).select());
 }
 
 }  // namespace
@@ -81,9 +92,8 @@ void upgrade(Sqlite& database) {
             database.script("PRAGMA user_version=" + std::to_string(Constants::DatabaseVersion));
         });
     } catch (const SqliteError& error) {
-        reportFailure("GetFeaturesConfig", error);
-        log::error("GetFeaturesConfig: {}", error.what());
-        // The next start tries again, with a fresh copy if this one was to blame.
+        log::debug("{}", error.what());
+        // Nothing of the upgrade is kept, and the next start tries again, with a fresh copy if this one was to blame.
         if (error.isDamage()) attempt([] { Sqlite::moveAsideIfDamaged(pristinePath()); });
     }
 }
