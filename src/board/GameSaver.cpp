@@ -10,6 +10,7 @@
 #include "foundation/state/UIGlobals.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/StackTrace.h"
 #include "shell/ports/Analytics.h"
 #include "shell/ports/GameHud.h"
 #include "shell/ports/ProfileWriter.h"
@@ -42,9 +43,9 @@ std::optional<SavedGame> takeRescuedGame() {
 
 void showToDeveloper(const std::exception& failure) {
     if (!uiGlobals().isDeveloperUser) return;
-    screens().pushScreen(
-        ScreenType::InfoDialog,
-        InfoData{.title = "Load Game Exception", .infoText = failure.what(), .textAlignment = TextAnchor::UpperLeft});
+    screens().pushScreen(ScreenType::InfoDialog, InfoData{.title = "Load Game Exception",
+                                                          .infoText = messageAndTrace(failure),
+                                                          .textAlignment = TextAnchor::UpperLeft});
 }
 
 }  // namespace

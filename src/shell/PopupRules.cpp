@@ -4,12 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/ports/CrashLog.h"
 #include "foundation/state/Globals.h"
 #include "foundation/state/UIGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "platform/StackTrace.h"
 #include "platform/Text.h"
 #include "shell/AppManager.h"
 #include "shell/ports/Adverts.h"
@@ -91,13 +93,18 @@ std::optional<FeaturesConfig> featureRow(int type) {
 }  // namespace
 
 PopUp PopupRules::getPopUp() const {
-    const auto last = lastPopUp();
     PopUp popUp;
-    if (sinceInstall() <= housePopupAfterInstall || last.ago <= housePopupGap) return popUp;
-    for (const auto& type : candidatesAfter(last.type)) {
-        popUp = GetPopUpByType(type);
-        if (type == last.type && last.ago < sameHousePopupGap) popUp.doShow = false;
-        if (popUp.doShow) break;
+    try {
+        const auto last = lastPopUp();
+        if (sinceInstall() <= housePopupAfterInstall || last.ago <= housePopupGap) return popUp;
+        for (const auto& type : candidatesAfter(last.type)) {
+            popUp = GetPopUpByType(type);
+            if (type == last.type && last.ago < sameHousePopupGap) popUp.doShow = false;
+            if (popUp.doShow) break;
+        }
+    } catch (const std::exception& exception) {
+        reportFailure("getPopUp", exception);
+        log::error("{}", stackTrace());
     }
     return popUp;
 }

@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/StackTrace.h"
 #include "shell/dialogs/InfoDialog.h"
 
 namespace solvary {
@@ -127,7 +128,7 @@ int DailyQuestManager::getMaxBlockValue() {
         if (!savedGame.empty()) return fromJson<SavedGame>(savedGame).maxBlockExp;
     } catch (const JsonError& error) {
         log::error("DailyQuest Exception in loading Saved Game: {}", error.what());
-        if (uiGlobals().isDeveloperUser) showInfo("DailyQuest Load Game Exception", error.what());
+        if (uiGlobals().isDeveloperUser) showInfo("DailyQuest Load Game Exception", messageAndTrace(error));
     }
     return 1;
 }

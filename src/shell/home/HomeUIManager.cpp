@@ -12,6 +12,7 @@
 #include "foundation/state/Globals.h"
 #include "foundation/state/UIGlobals.h"
 #include "platform/Log.h"
+#include "platform/StackTrace.h"
 #include "platform/engine/Stage.h"
 #include "shell/AppManager.h"
 #include "shell/Diamonds.h"
@@ -131,9 +132,9 @@ void HomeUIManager::setMaxBlockValue() {
         Analytics::instance().logAnalyticsEvents("LGE_Home", true);
         log::error("Exception in loading Saved Game: {}", error.what());
         if (!uiGlobals().isDeveloperUser) return;
-        screens().pushScreen(
-            ScreenType::InfoDialog,
-            InfoData{.title = "Load Game Exception", .infoText = error.what(), .textAlignment = TextAnchor::UpperLeft});
+        screens().pushScreen(ScreenType::InfoDialog, InfoData{.title = "Load Game Exception",
+                                                              .infoText = messageAndTrace(error),
+                                                              .textAlignment = TextAnchor::UpperLeft});
     }
 }
 
