@@ -1,5 +1,7 @@
 #include "board/TileLocks.h"
 
+#include <algorithm>
+
 #include "board/GameCore.h"
 #include "board/ports/BoardListener.h"
 #include "board/rules/LockRules.h"
@@ -57,13 +59,16 @@ void TileLocks::getLockedTiles() {
 void TileLocks::setTilesLockedUI() {
     std::vector<LockTile> kept;
     for (const LockTile& lock : globals().lockTilesList) {
-        if (lock.tileIndex < 0 || lock.tileIndex >= board.shape.tileCount()) {
-            log::error("setTilesLockedUI tile is null");
-        } else if (BoardTile& tile = board.tile(lock.tileIndex); board.blockOn(tile)) {
+        // A stored list may be spoilt. A lock that no tile shows could never be opened, and the board would never
+        // count as unlocked; one that pays diamonds would give them for opening it.
+        if (lock.tileIndex < 0 || lock.tileIndex >= board.shape.tileCount() || lock.cost < 0) {
+            log::error("setTilesLockedUI: dropping an impossible lock on tile {}", lock.tileIndex);
             continue;
-        } else {
-            tile.updateLockedUI(lock);
         }
+        BoardTile& tile = board.tile(lock.tileIndex);
+        const bool taken = std::ranges::count(kept, lock.tileIndex, &LockTile::tileIndex) > 0;
+        if (board.blockOn(tile) || taken) continue;
+        tile.updateLockedUI(lock);
         kept.push_back(lock);
     }
     globals().lockTilesList = kept;

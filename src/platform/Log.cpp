@@ -41,7 +41,7 @@ void tell(std::vector<std::pair<Lifetime, Listener>>& listeners, const Args&... 
 
 void Log::write(LogLevel level, std::string_view text) {
     if (level == LogLevel::Debug && !debugEnabled) return;
-    print(level, text);
+    if (printed) print(level, text);
     tell(listeners, level, text);
 }
 

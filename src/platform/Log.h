@@ -23,6 +23,8 @@ public:
 
     /// Debug lines are written only while this is set.
     bool debugEnabled = false;
+    /// Whether lines reach standard error; the listeners hear them either way.
+    bool printed = true;
 
     void write(LogLevel level, std::string_view text);
     void listen(const Owner& owner, Listener listener);

@@ -49,21 +49,6 @@ void createGuestProfile() {
     scheduler.addNewEvent([] { updateProfile(true); }, firstForcedUpdateDelay, false, "updateUserProfile");
 }
 
-void storeFeatureRows(const std::string& json) {
-    if (!globals().IsAppInFG) return;
-    log::debug("getFeaturesConfigFromCloud:Firebase:{}", json);
-    // What the remote configuration answers while nobody has set the key.
-    if (text::trimmed(json) == "{}") return;
-    try {
-        // Row by row: a row that cannot be read keeps those before it.
-        DataTypeExtension::eachFeatureConfig(json,
-                                             [](const FeaturesConfig& row) { database().SaveFeaturesConfig(row); });
-    } catch (const std::exception& exception) {
-        log::warn("The remote feature rows stopped at one that could not be stored: {}", exception.what());
-        reportFailure("getFeaturesConfigFromCloud", exception);
-    }
-}
-
 void InitCallback() {
     auto& sdk = SocialSdk::instance();
     if (sdk.isInitialized()) return sdk.activateApp();
@@ -81,6 +66,21 @@ DateTime getLastDtFromPlayerPref(const char* key) {
 }
 
 }  // namespace
+
+void storeFeatureRows(const std::string& json) {
+    if (!globals().IsAppInFG) return;
+    log::debug("getFeaturesConfigFromCloud:Firebase:{}", json);
+    // What the remote configuration answers while nobody has set the key.
+    if (text::trimmed(json) == "{}") return;
+    try {
+        // Row by row: a row that cannot be read keeps those before it.
+        DataTypeExtension::eachFeatureConfig(json,
+                                             [](const FeaturesConfig& row) { database().SaveFeaturesConfig(row); });
+    } catch (const std::exception& exception) {
+        log::warn("The remote feature rows stopped at one that could not be stored: {}", exception.what());
+        reportFailure("getFeaturesConfigFromCloud", exception);
+    }
+}
 
 AppManager::AppManager() {
     // An upgrade that goes wrong must leave a trail on every device, not only on a developer's.

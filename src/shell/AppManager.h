@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "foundation/records/FeaturesConfig.h"
@@ -13,6 +14,9 @@
 namespace solvary {
 
 class DatabaseManager;
+
+/// Stores the feature rows that remote configuration sent, one by one, up to the first that cannot be read.
+void storeFeatureRows(const std::string& json);
 
 /// The start-up and the session. Constructing it opens the local database and brings it up to date.
 class AppManager : public Singleton<AppManager>, private Owner {

@@ -102,7 +102,14 @@ void Economy::giveCurrency(int qty) {
 std::optional<RewardDef> Economy::getReward(int type) const {
     const auto row = database().GetFeaturesConfig(FeaturesTypes::RewardDef);
     if (!row) return std::nullopt;
-    auto rewards = listFromJson<RewardDef>(row->tag1);
+    std::vector<RewardDef> rewards;
+    try {
+        rewards = listFromJson<RewardDef>(row->tag1);
+    } catch (const JsonError& error) {
+        // Remote configuration may have replaced the row with anything.
+        log::warn("The rewards cannot be read: {}", error.what());
+        return std::nullopt;
+    }
     const auto reward = std::ranges::find(rewards, type, &RewardDef::type);
     if (reward == rewards.end()) return std::nullopt;
 

@@ -1,4 +1,5 @@
 #include "drive/Journeys.h"
+#include "drive/SampleInputs.h"
 #include "foundation/database/DatabaseManager.h"
 #include "foundation/records/LockTile.h"
 #include "foundation/records/RecordJson.h"
@@ -15,19 +16,6 @@
 
 namespace solvary::soak {
 namespace {
-
-/// Every feature row of the packaged database, in its remote form.
-std::string remoteRows() {
-    constexpr int highestType = FeaturesTypes::LockTiles;
-    Json rows = Json::array();
-    for (int type = 0; type <= highestType; ++type) {
-        const auto row = database().GetFeaturesConfig(type);
-        if (!row) continue;
-        Json& remote = rows.emplace_back(Json::parse(toJson(*row)));
-        for (const char* date : {"dt", "actDt", "createdAt", "updatedAt"}) remote[date] = "2020-01-01T00:00:00Z";
-    }
-    return rows.dump();
-}
 
 /// Each target puts a spoilt input where the game will find it, and then plays through whatever reads it.
 class Fuzzer {
@@ -85,7 +73,8 @@ public:
 
     void remoteConfig() {
         install();
-        const Json config{{"Android_FeatureConfig_Live", spoil(remoteRows())}, {"Android_PreDoubleUpTest", "{}"}};
+        const Json config{{"Android_FeatureConfig_Live", spoil(sample_inputs::remoteFeatureRows())},
+                          {"Android_PreDoubleUpTest", "{}"}};
         files::write(dataPath("remote_config.json"), config.dump(-1, ' ', false, Json::error_handler_t::replace));
         installation.run("background 100000");
         installation.run("wait 3");
@@ -119,7 +108,7 @@ public:
             {RequestCodes::GetSqlsDef, R"([{"id":"1","sqlText":"DROP TABLE UserProfile","status":1}])"},
             {RequestCodes::GetUserDailyReward, R"([{"id":1,"itemQty":20,"msg":"Hello"}])"},
             {RequestCodes::GetSysGift, "20"},
-            {RequestCodes::GetConfigs, remoteRows()}};
+            {RequestCodes::GetConfigs, sample_inputs::remoteFeatureRows()}};
         const auto& [code, data] = pick(replies, random);
         const UserProfile player = globals().userProfile;
         try {

@@ -15,9 +15,10 @@ public:
 
     /// Does nothing when the country is known, the device is offline or a lookup is running.
     void getIPLocation();
+    /// Takes the country and region from the service's answer, which may hold anything.
+    void getIPLocationCallback(const HttpResponse& response);
 
 private:
-    void getIPLocationCallback(const HttpResponse& response);
     void store(const std::string& country, const std::string& region);
 };
 

@@ -1,0 +1,64 @@
+// Today's quests, as the preferences keep them until the next day.
+#include "foundation/records/DailyQuestData.h"
+#include "foundation/records/RecordJson.h"
+#include "fuzz/FuzzGame.h"
+#include "meta/quests/DailyQuestManager.h"
+#include "platform/Clock.h"
+#include "platform/Preferences.h"
+
+namespace solvary::fuzz {
+namespace {
+
+constexpr const char* dataKey = "dailyQuestDataKey";
+constexpr const char* dateKey = "dailyQuestDt";
+constexpr int highestProgress = 1'000'000;
+constexpr int reachedBlock = 9;
+
+/// Counts stay in range, rewards give, and what is stored reads back as the quests in memory.
+void checkQuests(DailyQuestManager& quests) {
+    const DailyQuest today = quests.getToadayQuest();
+    for (const DailyQuestData& quest : today) {
+        require(quest.progress >= 0 && quest.progress <= highestProgress, "a quest's progress is out of range");
+        require(quest.reward >= 0, "a quest takes diamonds away");
+    }
+    quests.saveDailyQuestData();
+    if (prefs().hasKey(dataKey)) {
+        const std::string stored = prefs().getString(dataKey);
+        require(listFromJson<DailyQuestData>(stored, "DailyQuestDataList") == quests.getToadayQuest(),
+                "the quests do not read back as they were");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> seeds(FuzzGame&) {
+    std::vector<std::string> seeds;
+    DailyQuestManager& quests = DailyQuestManager::instance();
+    for (const int block : {1, reachedBlock, 40}) {
+        prefs().deleteKey(dateKey);
+        quests.init(block);
+        quests.updateDailyQuestData(DailyQuestTypes::Merge, 3);
+        quests.saveDailyQuestData();
+        seeds.push_back(prefs().getString(dataKey));
+    }
+    return seeds;
+}
+
+void readInput(FuzzGame& game, std::string_view input) {
+    DailyQuestManager& quests = DailyQuestManager::instance();
+    prefs().setDate(dateKey, now().date());
+    prefs().setString(dataKey, input);
+    quests.init(reachedBlock);
+    checkQuests(quests);
+    // What a game and the quests' screen do with them.
+    for (const int type : {DailyQuestTypes::Merge, DailyQuestTypes::Block, DailyQuestTypes::Video}) {
+        quests.updateDailyQuestData(type, highestProgress);
+    }
+    quests.resetMaxBlock(reachedBlock + 1);
+    quests.isAnyDailyQuestCompleted();
+    quests.isAllDailyQuestCompleted();
+    checkQuests(quests);
+    game.check();
+}
+
+}  // namespace solvary::fuzz
