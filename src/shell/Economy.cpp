@@ -94,6 +94,10 @@ void Economy::changeBalance(long long amount) {
     profile().stars = prices::balanceAfter(profile().stars, amount);
 }
 
+void Economy::charge(int price) {
+    profile().stars = prices::balanceAfterCharge(profile().stars, price);
+}
+
 void Economy::giveCurrency(int qty) {
     changeBalance(qty);
     saveProfile();
@@ -156,7 +160,7 @@ void Economy::sendPuUsedEvent(const std::string& evtName, bool atGameEnd, int co
 
 void Economy::StartUpPowerUpUsed(int cost, int exp) {
     if (cost <= 0) return;
-    changeBalance(-cost);
+    charge(cost);
     saveProfile();
     updateMilestoneForFBLogin(exp);
     reportCurrency(StandardEvents::spendVirtualCurrency, "Head Start", cost);
@@ -164,7 +168,7 @@ void Economy::StartUpPowerUpUsed(int cost, int exp) {
 
 void Economy::SecondLastMAXExpDUAvailed(int duCost, bool isAvailed) {
     if (!isAvailed) return;
-    changeBalance(-1LL * duCost);
+    charge(duCost);
     ++profile().du;
     saveProfile();
 }
@@ -205,7 +209,7 @@ void Economy::MileStoneOffered(MilestoneDef msd, bool isAvailed) {
     if (msd.offers == 0) {
         changeBalance(1LL * msd.reward * (isAvailed ? globals().rewardMulti : 1));
     } else if (doubledUp) {
-        changeBalance(-1LL * msd.duCost);
+        charge(msd.duCost);
         ++profile().du;
     }
     if (isAvailed) ++msd.availed;

@@ -37,6 +37,8 @@ public:
     void SecondLastMAXExpDUAvailed(int duCost, bool isAvailed);
     /// Changes the balance without storing the profile, for callers that save later.
     void changeBalance(long long amount);
+    /// Takes a price without a floor, also without storing the profile.
+    void charge(int price);
 
     // Milestones.
     /// The milestone of that block if it was never offered, priced for the player's economy.

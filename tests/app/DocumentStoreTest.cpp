@@ -57,11 +57,11 @@ TEST_P(DocumentContract, SetReplacesTheWholeDocumentAndRemoveTakesItAway) {
 }
 
 TEST_P(DocumentContract, QueriesFilterOrderLimitAndCount) {
-    put("a", {{"maxScore", "010"}, {"appVersion", 253}, {"country", "Peru"}});
-    put("b", {{"maxScore", "030"}, {"appVersion", 252}, {"country", "peru"}});
-    put("c", {{"maxScore", "020"}, {"appVersion", 1000}, {"country", "Côte d'Ivoire"}});
+    put("a", {{"maxScore", storedScore(10)}, {"appVersion", 253}, {"country", "Peru"}});
+    put("b", {{"maxScore", storedScore(30)}, {"appVersion", 252}, {"country", "peru"}});
+    put("c", {{"maxScore", storedScore(20)}, {"appVersion", 1000}, {"country", "Côte d'Ivoire"}});
     put("d", {{"appVersion", 253}, {"country", "Peru"}});
-    put("e", {{"maxScore", "005"}});
+    put("e", {{"maxScore", storedScore(5)}});
 
     const struct {
         std::vector<DocumentQuery::Filter> filters;
@@ -77,8 +77,11 @@ TEST_P(DocumentContract, QueriesFilterOrderLimitAndCount) {
         {{{"country", Greater, "Z"}}, 100, "b", 1},
         {{{"appVersion", AtLeast, 253}}, 100, "ca", 3},
         {{{"appVersion", AtMost, 252}}, 100, "b", 1},
-        {{{"maxScore", Greater, "010"}}, 100, "bc", 2},
-        {{{"maxScore", AtLeast, "010"}, {"maxScore", AtMost, "020"}, {"appVersion", Equal, 253}}, 100, "a", 1},
+        {{{"maxScore", Greater, storedScore(10)}}, 100, "bc", 2},
+        {{{"maxScore", AtLeast, storedScore(10)}, {"maxScore", AtMost, storedScore(20)}, {"appVersion", Equal, 253}},
+         100,
+         "a",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -91,8 +94,8 @@ TEST_P(DocumentContract, QueriesFilterOrderLimitAndCount) {
 }
 
 TEST_P(DocumentContract, AQueryAnswersWithTheFieldsAskedFor) {
-    put("a", {{"maxScore", "2"}, {"firstName", "Ada"}, {"savedGame", std::string(10'000, 'x')}});
-    put("b", {{"maxScore", "1"}, {"firstName", nullptr}});
+    put("a", {{"maxScore", storedScore(2)}, {"firstName", "Ada"}, {"savedGame", std::string(10'000, 'x')}});
+    put("b", {{"maxScore", storedScore(1)}, {"firstName", nullptr}});
     const auto documents =
         cloud.query({.collection = profiles, .descendingBy = "maxScore", .keys = {"userId", "firstName"}});
     ASSERT_EQ(documents.size(), 2);
@@ -202,7 +205,7 @@ TEST_F(DocumentStoreTest, HostedConfigurationComesFromTheServerAndOnlyTheMasterK
 
     auto publish = client.request("PUT", "config", R"({"params": {"rows": [{"type": 5}], "motto": "merge"}})");
     EXPECT_FALSE(Http::instance().perform(publish).ok());
-    publish.headers.emplace_back("X-Parse-Master-Key", std::getenv("SOLVARY_TEST_MASTER_KEY"));
+    publish.headers.emplace_back("X-Parse-Master-Key", testMasterKey());
     ASSERT_TRUE(Http::instance().perform(publish).ok());
 
     RemoteConfig::Result result;

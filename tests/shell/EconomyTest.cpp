@@ -64,14 +64,14 @@ TEST_F(EconomyTest, PricesFollowTheInstallAndRemoteRowsOnlyRaiseThem) {
     }
 }
 
-TEST_F(EconomyTest, BalanceNeitherFallsBelowZeroNorWrapsRound) {
+TEST_F(EconomyTest, OnlyPowerUpsStopTheBalanceAtZeroAndNothingWrapsRound) {
     constexpr int most = std::numeric_limits<int>::max();
     const std::pair<Action, int> cases[] = {
         {[] { economy().PowerUpUsed(300, PowerUpTypes::HAMMER, false); }, 0},
-        {[] { economy().StartUpPowerUpUsed(300, 12); }, 0},
-        {[] { economy().SecondLastMAXExpDUAvailed(300, true); }, 0},
+        {[] { economy().StartUpPowerUpUsed(300, 12); }, -200},
+        {[] { economy().SecondLastMAXExpDUAvailed(300, true); }, -200},
         {[] { economy().SecondLastMAXExpDUAvailed(300, false); }, 100},
-        {[] { economy().MileStoneOffered({.blockExp = 12, .offers = 1, .duCost = 300}, true); }, 0},
+        {[] { economy().MileStoneOffered({.blockExp = 12, .offers = 1, .duCost = 300}, true); }, -200},
         {[] { economy().MileStoneOffered({.blockExp = 12, .reward = most}, true); }, most},
         {[] { economy().giveCurrency(most); }, most},
     };

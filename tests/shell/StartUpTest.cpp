@@ -143,7 +143,7 @@ TEST_F(StartUpTest, AStoredProfileIsMendedAndItsTestGroupApplied) {
     EXPECT_FALSE(uiGlobals().isBlockNewUI);
 }
 
-TEST_F(StartUpTest, DamagedPreferencesAreMovedAsideAndCostNeitherTheGameNorTheInstallDate) {
+TEST_F(StartUpTest, DamagedPreferencesAreMovedAsideAndCostNotTheGameButTheInstallData) {
     startAtHome();
     Economy::instance().generateSaveGame(12);
     profile().installVersion = 240;
@@ -156,8 +156,10 @@ TEST_F(StartUpTest, DamagedPreferencesAreMovedAsideAndCostNeitherTheGameNorTheIn
 
     startAtHome();
     EXPECT_EQ(files::read(path + ".damaged"), "no database");
-    EXPECT_EQ(profile().installDt, before.installDt);
-    EXPECT_TRUE(Economy::instance().isOldEconmyUser());
+    // Installed anew, now, with this version; but the game in progress is not replaced by the tutorial's.
+    EXPECT_NE(profile().installDt, before.installDt);
+    EXPECT_EQ(profile().installVersion, globals().AppVersionNumeric);
+    EXPECT_FALSE(Economy::instance().isOldEconmyUser());
     tap("OnBtnPlayClick");
     wait(2);
     EXPECT_EQ(state()["board"][0], 12);

@@ -86,6 +86,36 @@ TEST_P(TwoDevices, APlayerContinuesTheSameGameWithTheSameDiamonds) {
 
 WITH_EACH_CLOUD(TwoDevices);
 
+class GiftOnEachCloud : public SignInTest, public WithEachCloud {};
+
+TEST_P(GiftOnEachCloud, OnlyAnAdministratorGrantsAGiftAndThePlayerTakesItOnce) {
+    options.cloud = cloudAt(options.cloud);
+    startAtHome();
+    signIn("google", "gifted");
+    closeScreens();
+    const std::string id = profile().userId;
+    const Json gift{{"coins", 50}, {"maxExp", -100}, {"isAddFree", -100}, {"gameRestore", -100}};
+    if (GetParam() == "Hosted") {
+        EXPECT_ANY_THROW(DocumentStore::instance().backend().set("UserDataRestore", id, gift.dump()));
+        Json created = gift;
+        created["objectId"] = id;
+        ASSERT_TRUE(Http::instance().perform(masterRequest("POST", "classes/UserDataRestore", created.dump())).ok());
+    } else {
+        run("doc put UserDataRestore " + id + " " + gift.dump());
+    }
+
+    open("Profile");
+    tap("onBtnGiftClick");
+    wait(1);
+    EXPECT_TRUE(shows("Congratulations! 50 diamonds awarded"));
+    closeScreens();
+    EXPECT_EQ(profile().stars, 150);
+    EXPECT_EQ(document("UserDataRestore", id).dump(),
+              R"({"coins":-100,"gameRestore":-100,"isAddFree":-100,"maxExp":-100})");
+}
+
+WITH_EACH_CLOUD(GiftOnEachCloud);
+
 TEST_F(SignInTest, TheAccountsFurthestProfileComesBack) {
     startAtHome();
     putProfile(earlierProfile("near", 20));

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/Http.h"
 #include "platform/services/DocumentBackend.h"
 
 namespace solvary {
@@ -13,6 +14,28 @@ namespace solvary {
 inline std::string testServer() {
     const char* address = std::getenv("SOLVARY_TEST_SERVER");
     return address ? address : "";
+}
+
+/// The server's master key, which the game never has.
+inline std::string testMasterKey() {
+    const char* key = std::getenv("SOLVARY_TEST_MASTER_KEY");
+    return key ? key : "";
+}
+
+/// A request to the test server that passes over every check, as an administrator's would.
+inline HttpRequest masterRequest(std::string method, const std::string& path, std::string body = {}) {
+    return {.url = testServer() + "/" + path,
+            .method = std::move(method),
+            .headers = {{"X-Parse-Application-Id", "solvary"},
+                        {"Content-Type", "application/json"},
+                        {"X-Parse-Master-Key", testMasterKey()}},
+            .body = std::move(body)};
+}
+
+/// A score in its stored form, padded to 128 digits, which the hosted backend insists on.
+inline std::string storedScore(std::int64_t points) {
+    const std::string digits = std::to_string(points);
+    return std::string(128 - digits.size(), '0') + digits;
 }
 
 inline std::vector<std::string> cloudKinds() {

@@ -24,6 +24,8 @@ Results animation(Viewport size);
 Results simulation();
 Results saving();
 Results ranks();
+/// Against a hosted backend of its own, which it starts.
+Results hostedRanks();
 Results growth();
 Results cleanBuild();
 

@@ -3,27 +3,88 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 
+#include "app/CloudLocation.h"
 #include "bench/Measures.h"
 #include "bench/RankTimes.h"
 #include "bench/Timing.h"
 #include "drive/ChildProcess.h"
 #include "drive/platform/TemporaryFolder.h"
+#include "drive/platform/VirtualPlatform.h"
 #include "platform/Text.h"
 #include "platform/desktop/LaunchOptions.h"
+#include "platform/local/EmbeddedDocuments.h"
 
 namespace solvary::bench {
 
+namespace {
+
+constexpr int profileCount = 1'000'000;
+constexpr char separator = '\t';
+
+Result rankTime(const char* what, double ms, double budget, bool right = true) {
+    return {what, fmt::format("{:.1f} ms{}", ms, right ? "" : ", but not the embedded store's rank"),
+            fmt::format("{} ms", budget), right && ms <= budget};
+}
+
+/// Results cross from the process that measures them as lines of fields.
+void send(const Results& results) {
+    for (const Result& r : results)
+        fmt::print("{1}{0}{2}{0}{3}{0}{4}\n", separator, r.what, r.measured, r.budget, r.met);
+}
+
+std::optional<Result> received(const std::string& line) {
+    const auto fields = text::split(line, separator);
+    if (fields.size() != 4) return std::nullopt;
+    return Result{fields[0], fields[1], fields[2], fields[3] == "true"};
+}
+
+}  // namespace
+
 Results ranks() {
     const TemporaryFolder folder;
-    const RankTimes times = measureRanks(folder / "cloud.sqlite", 1'000'000);
-    const auto atMost = [](const char* what, double ms, double budget) {
-        return Result{what, fmt::format("{:.1f} ms", ms), fmt::format("{} ms", budget), ms <= budget};
-    };
-    return {atMost("top 100 of 1,000,000 profiles", times.top100, 30),
-            atMost("own rank among 1,000,000 profiles", times.ownRank, 150)};
+    addProfiles(folder / "cloud.sqlite", profileCount);
+    EmbeddedDocuments store(folder / "cloud.sqlite");
+    const RankTimes times = timeRanks(store);
+    return {rankTime("top 100 of 1,000,000 profiles", times.top100, 30),
+            rankTime("own rank among 1,000,000 profiles", times.ownRank, 150)};
+}
+
+/// Under a throw-away backend: the same profiles in the embedded store and in the hosted one's database, and the
+/// hosted one timed through the game's own client.
+void rankOnTheServer() {
+    const char* server = std::getenv("SOLVARY_TEST_SERVER");
+    if (!server) throw std::runtime_error("no server to measure");
+    const TemporaryFolder folder;
+    addProfiles(folder / "cloud.sqlite", profileCount);
+    EmbeddedDocuments embedded(folder / "cloud.sqlite");
+    const auto expected = timeRanks(embedded).ranks;
+    addProfilesToDatabase(profileCount);
+
+    RunOptions options;
+    options.dataFolder = folder.path();
+    const VirtualPlatform platform(options);
+    const auto hosted = CloudLocation(server).openDocuments();
+    const RankTimes times = timeRanks(*hosted);
+    const bool right = times.ranks == expected;
+    send({rankTime("hosted: top 100 of 1,000,000 profiles", times.top100, 50, right),
+          rankTime("hosted: own rank among 1,000,000 profiles", times.ownRank, 150, right)});
+}
+
+Results hostedRanks() {
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    ChildProcess child({SOLVARY_SOURCES "/server/run", "once", self, "--rank-on-the-server"});
+    Results results;
+    // The server's own messages are passed over.
+    while (const auto line = child.readLine()) {
+        if (auto result = received(*line)) results.push_back(std::move(*result));
+    }
+    if (!child.succeeded() || results.empty()) throw std::runtime_error("the hosted backend could not be measured");
+    return results;
 }
 
 Results cleanBuild() {
@@ -46,8 +107,6 @@ namespace {
 
 /// The phone's resolution, and half of it, as on a window of ordinary density.
 constexpr std::array sizes{Viewport{540, 960}, Viewport{1080, 1920}};
-constexpr char separator = '\t';
-
 struct Measure {
     std::string name;
     std::function<Results(Viewport)> measure;
@@ -62,18 +121,12 @@ struct Row {
     std::vector<std::pair<std::string, bool>> measured;
 };
 
-/// Results cross from the process that measures them as lines of fields.
-void send(const Results& results) {
-    for (const Result& r : results)
-        fmt::print("{1}{0}{2}{0}{3}{0}{4}\n", separator, r.what, r.measured, r.budget, r.met);
-}
-
 void receive(std::vector<Row>& rows, const std::string& line) {
-    const auto fields = text::split(line, separator);
-    if (fields.size() != 4) throw std::runtime_error("not a result: " + line);
-    auto row = std::ranges::find(rows, fields[0], &Row::what);
-    if (row == rows.end()) row = rows.insert(row, Row{fields[0], fields[2], {}});
-    row->measured.emplace_back(fields[1], fields[3] == "true");
+    const auto result = received(line);
+    if (!result) throw std::runtime_error("not a result: " + line);
+    auto row = std::ranges::find(rows, result->what, &Row::what);
+    if (row == rows.end()) row = rows.insert(row, Row{result->what, result->budget, {}});
+    row->measured.emplace_back(result->measured, result->met);
 }
 
 void print(const std::vector<Row>& rows) {
@@ -102,6 +155,7 @@ int main(int argc, char** argv) {
                                         {"speed", once(simulation), false},
                                         {"save", once(saving), false},
                                         {"ranks", once(ranks), false},
+                                        {"hosted", once(hostedRanks), false},
                                         {"growth", once(growth), false},
                                         {"build", once(cleanBuild), false}};
     std::vector<std::string> names;
@@ -113,10 +167,16 @@ int main(int argc, char** argv) {
     commandLine.add_option("measures", chosen, "Which; all by default")->check(CLI::IsMember(names));
     commandLine.add_flag("--logs", showLogs, "Show the game's log");
     std::string startSize = "540x960";
+    bool rankHere = false;
+    commandLine.add_flag("--rank-on-the-server", rankHere)->group("");
     commandLine.add_option("--start-to-home", dataToStartOn)->group("");
     commandLine.add_option("--size", startSize)->group("");
 
     return runProgram(commandLine, argc, argv, [&] {
+        if (rankHere) {
+            rankOnTheServer();
+            return EXIT_SUCCESS;
+        }
         if (!dataToStartOn.empty()) {
             startToHome(dataToStartOn, Viewport::parse(startSize).value());
             return EXIT_SUCCESS;

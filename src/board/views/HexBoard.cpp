@@ -167,7 +167,8 @@ void HexBoard::refreshBoard() {
     // Row by row from the bottom, so that each row is drawn over the one below it.
     constexpr int siblingsPerRow = 11;
     for (Block* block : blocks()) {
-        block->setSiblingIndex(static_cast<std::size_t>(block->row * siblingsPerRow + block->col));
+        const int place = block->row * siblingsPerRow + block->col;
+        block->setSiblingIndex(static_cast<std::size_t>(place));
         block->setName(cellName(block->cell()));
     }
     verifyBlocksOnBoard();

@@ -4,7 +4,6 @@
 
 #include "foundation/kit/Style.h"
 #include "foundation/kit/ThemeManager.h"
-#include "foundation/state/Constants.h"
 #include "foundation/state/UIGlobals.h"
 
 namespace solvary {
@@ -45,14 +44,6 @@ void BlockDummy::Set_tut(int exp) {
     valueSimpleText->setActive(true);
     valueSimpleText->setText(std::to_string(exp));
     showSymbol(*valueSimpleText, exp);
-}
-
-void BlockDummy::showSymbol(Label& text, int exp) {
-    const bool infinite = exp >= Constants::infinityExp;
-    const Color color = uiGlobals().blockTextColor;
-    InfinityImg->setActive(infinite);
-    text.setColor(infinite ? color.withAlpha(0) : color);
-    InfinityImg->setColor(infinite ? color : color.withAlpha(0));
 }
 
 }  // namespace solvary

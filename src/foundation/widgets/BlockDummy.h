@@ -25,8 +25,6 @@ private:
     static constexpr float timeMultiplier2 = 1.5f;
 
     void setFace(int exp);
-    /// Shows either the number in `text` or the infinity picture.
-    void showSymbol(Label& text, int exp);
 };
 
 }  // namespace solvary

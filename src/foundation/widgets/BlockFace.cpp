@@ -47,12 +47,16 @@ void BlockFace::layOut() {
 }
 
 void BlockFace::showFace(int exp) {
-    const bool infinite = exp >= Constants::infinityExp;
-    const Color color = uiGlobals().blockTextColor;
     bgImage->setSprite(ThemeManager::getBlockBGSprite(exp));
     bgImage->setColor(Color::white());
-    valueText->setText(infinite ? "∞" : std::to_string(exp));
-    valueText->setColor(infinite ? color.withAlpha(0) : color);
+    valueText->setText(exp >= Constants::infinityExp ? "∞" : std::to_string(exp));
+    showSymbol(*valueText, exp);
+}
+
+void BlockFace::showSymbol(Label& text, int exp) {
+    const bool infinite = exp >= Constants::infinityExp;
+    const Color color = uiGlobals().blockTextColor;
+    text.setColor(infinite ? color.withAlpha(0) : color);
     InfinityImg->setActive(infinite);
     InfinityImg->setColor(infinite ? color : color.withAlpha(0));
 }

@@ -36,6 +36,8 @@ public:
     Image* const InfinityImg;
 
 protected:
+    /// Shows either the number in `text` or the infinity picture.
+    void showSymbol(Label& text, int exp);
     /// Ends the twinkle where it is: the stars keep their size.
     void freezeStars();
 

@@ -20,5 +20,7 @@ void raiseCosts(GameEconmy& table, const FeaturesConfig& powerUpCosts);
 std::string withAmount(std::string_view message, int amount);
 /// The sum, held between 0 and the largest int.
 int balanceAfter(int balance, long long change);
+/// A price taken as it stands, to below 0 if need be: its callers have checked the balance. It only never wraps round.
+int balanceAfterCharge(int balance, long long price);
 
 }  // namespace solvary::prices

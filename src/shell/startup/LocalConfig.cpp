@@ -24,16 +24,10 @@ void defaultDate(const char* key, TimeSpan ago) {
     if (!prefs().getDate(key)) prefs().setDate(key, now() - ago);
 }
 
-/// A profile that is older than the preferences means that they were lost. Its owner is no new player.
-void recoverFromProfile() {
+/// Preferences lost under a game in progress: the tutorial's new game would overwrite it.
+void keepSavedGameFromTutorial() {
     const auto profile = database().GetUserProfile();
-    if (!profile) return;
-    if (!profile->savedGame.empty()) skipTutorial();
-
-    const auto installed = DateTime::parse(profile->installDt);
-    if (!installed || profile->installDt == Constants::DefaultDate) return;
-    prefs().setDate(installDtKey, *installed);
-    prefs().setInt(installVersionKey, profile->installVersion);
+    if (profile && !profile->savedGame.empty()) skipTutorial();
 }
 
 void setBoardSize(int cols, int rows) {
@@ -44,7 +38,7 @@ void setBoardSize(int cols, int rows) {
 }  // namespace
 
 void CreatePlayerPrefs() {
-    if (!prefs().hasKey(installDtKey)) recoverFromProfile();
+    if (!prefs().hasKey(installDtKey)) keepSavedGameFromTutorial();
     if (!prefs().hasKey("isAPNSRegistered")) prefs().setString("isAPNSRegistered", "no");
     for (const auto* key :
          {"RewardShareDone", "levelSinceLastInvite", "timeSinceLastInvite", "levelSinceLastLike", "timeSinceLastLike",

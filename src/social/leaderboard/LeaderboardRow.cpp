@@ -85,7 +85,7 @@ void LeaderboardRow::onCreate() {
     backgroundImage = &kit::card(*this, {}, {});
     backgroundImage->fillParent();
     if (hasSheen) {
-        constexpr float sheen = 0.06f;
+        constexpr float sheen = 0.1f;
         Image& light = kit::card(*backgroundImage, {}, {});
         light.fillParent();
         light.setColor(Color::white().faded(sheen));
