@@ -91,6 +91,15 @@ TEST_F(SavedGameTest, AWindowThatLagsBehindIsRaisedWithoutAScreen) {
     expectViewsAgree();
 }
 
+TEST_F(SavedGameTest, WithoutAStoredPieceAFreshOneComesFromTheWindowAsStored) {
+    SavedGame position = gameWith({{0, 5}, {1, 6}, {2, 12}}, -1);
+    position.maxBlockExp = 12;
+    position.blocksList.resize(60, 0);
+    playFrom(position);
+    EXPECT_EQ(blocks(), (Blocks{{1, 6}, {2, 12}}));
+    EXPECT_THAT(dock(), testing::Each(testing::AllOf(testing::Ge(1), testing::Le(5))));
+}
+
 struct Unreadable {
     const char* text;
     bool holdsBestScore;
