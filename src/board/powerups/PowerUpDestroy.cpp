@@ -68,6 +68,7 @@ void PowerUpDestroy::onBlockClick(Block& block) {
     beginWork();
     tween::cancel(*hammer);
     hammer->setRotation(restAngle);
+    hammerStrike->setActive(false);
 
     const Vec2 home = icon->position();
     const auto hit = [this, &block] {
