@@ -12,6 +12,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "platform/AppSettings.h"
 #include "platform/Text.h"
 
 namespace solvary {
@@ -188,6 +189,9 @@ HttpResponse CurlHttp::perform(const HttpRequest& request) {
     setopt(handle, CURLOPT_XFERINFOFUNCTION, onProgress);
     setopt(handle, CURLOPT_XFERINFODATA, &transfer);
     setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    // Trusted beside the system's, such as those of a TLS proxy's own in front of the hosted backend.
+    const std::string certificates = setting("http.certificates");
+    if (!certificates.empty()) setopt(handle, CURLOPT_CAINFO, certificates.c_str());
 
     const CURLcode code = curl().easy_perform(handle);
     if (transfer.tooLong) return {.error = "The answer is too long"};

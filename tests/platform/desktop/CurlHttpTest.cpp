@@ -57,6 +57,29 @@ TEST_F(CurlHttpTest, RefusesWhatIsUnsafeOrTooMuch) {
     EXPECT_TRUE(fetch({.url = address + "/silent", .timeoutSeconds = 0.05}).timedOut);
 }
 
+TEST_F(CurlHttpTest, AnHttpsRequestIsNeverRedirectedToPlainHttp) {
+    // A certificate of the test's own, trusted as a TLS proxy's would be.
+    const std::string key = folder / "key.pem", certificate = folder / "certificate.pem";
+    const std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+        key + " -out " + certificate + " 2>/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    options.settings = R"({"http": {"certificates": ")" + certificate + R"("}})";
+    reopen();
+
+    SecureLoopbackServer secure(certificate.c_str(), key.c_str());
+    secure.Get("/long", [](const auto&, auto& response) { response.set_content(std::string(5000, 'x'), "a/b"); });
+    secure.Get("/across", [](const auto&, auto& response) { response.set_redirect("/long"); });
+    secure.Get("/down", [this](const auto&, auto& response) { response.set_redirect(address + "/long"); });
+    const std::string secureAddress = secure.start();
+
+    EXPECT_EQ(fetch({secureAddress + "/across"}).body.size(), 5000u);
+    const HttpResponse down = fetch({secureAddress + "/down"});
+    EXPECT_TRUE(down.status == 0 && down.body.empty() && !down.error.empty());
+    EXPECT_EQ(fetch({address + "/moved"}).body.size(), 5000u) << "plain http is still redirected";
+}
+
 TEST_F(CurlHttpTest, AnAddressFromOtherPlayersReachesNoHostOfThisMachineOrNetwork) {
     const std::string port = address.substr(address.rfind(':'));
     for (const std::string& url :
