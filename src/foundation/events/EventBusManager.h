@@ -51,7 +51,12 @@ public:
 
 private:
     /// Names the object and the method; empty for a listener that nobody can remove.
-    using Key = std::string;
+    struct Key {
+        const void* object = nullptr;
+        /// The type's name and the bytes of the member pointer.
+        std::string method;
+        bool operator==(const Key&) const = default;
+    };
 
     struct Subscription {
         EvtType eventType;
@@ -62,12 +67,9 @@ private:
 
     template <class T>
     static Key keyOf(const T& object, void (T::*method)()) {
-        Key key(typeid(T).name());
-        key.resize(key.size() + sizeof &object + sizeof method);
-        const T* address = &object;
-        std::memcpy(key.data() + key.size() - sizeof method - sizeof address, &address, sizeof address);
-        std::memcpy(key.data() + key.size() - sizeof method, &method, sizeof method);
-        return key;
+        std::string bytes(sizeof method, '\0');
+        std::memcpy(bytes.data(), &method, sizeof method);
+        return {&object, typeid(T).name() + bytes};
     }
 
     /// The bus in use, or none, which is logged.
