@@ -17,10 +17,10 @@ std::vector<std::string> everyValue(const AppSettings& settings, const std::vect
 }
 
 /// Paths that the game reads, and some that nest deeper or differ only in case.
-const std::vector<std::string> paths{"links.privacyPolicy",      "geolocation.url",      "cloud.location",
-                                     "cloud.applicationId",      "socialIds.password",   "developer.ids",
-                                     "developer.country",        "adverts.units.banner", "profiler.debugLogs",
-                                     "backend.ZORVAPIServerURL", "Cloud.location",       "a.b.c.d.e.f.g.h"};
+const std::vector<std::string> paths{
+    "links.webHost",  "geolocation.url",   "cloud.location",       "cloud.applicationId", "socialIds.password",
+    "developer.ids",  "developer.country", "adverts.units.banner", "profiler.debugLogs",  "backend.ZORVAPIServerURL",
+    "Cloud.location", "a.b.c.d.e.f.g.h"};
 
 }  // namespace
 
