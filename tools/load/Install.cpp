@@ -14,6 +14,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double patience = 60;
 constexpr double outage = 4;
 
+/// What goes wrong in a round; the load trial counts them by their number.
 enum class Failure { None, NetworkWhilePlaying, CloudAtLeaderboards, CloudAtSignOut };
 
 class Install {
@@ -27,16 +28,14 @@ public:
         nlohmann::json rounds = nlohmann::json::array();
         for (int round = 0; round < plan.rounds; ++round) {
             const auto failure = static_cast<Failure>(random.range(0, 4));
+            failures.push_back(static_cast<int>(failure));
             signIn();
             playAndSave(failure == Failure::NetworkWhilePlaying);
             openLeaderboards(failure == Failure::CloudAtLeaderboards);
             rounds.push_back(signOut(failure == Failure::CloudAtSignOut));
         }
-        return {{"install", plan.install},
-                {"account", accountOf(plan.install)},
-                {"rounds", rounds},
-                {"reads", reads},
-                {"errors", game.state()["errors"]}};
+        return {{"install", plan.install}, {"account", accountOf(plan.install)}, {"rounds", rounds}, {"reads", reads},
+                {"failures", failures},    {"errors", game.state()["errors"]}};
     }
 
 private:
@@ -128,12 +127,13 @@ private:
         tap("onBtnProfileClick");
         const nlohmann::json saved = game.state();
         if (cloudFails) {
+            // The profile cannot reach the cloud, so the player stays signed in.
             run("service cloud fail");
             tap("onBtnFbLogoutClick");
-            until("the refusal", [&] { return top() == "InfoDialog"; });
+            game.wait(outage);
+            until("the profile again", [&] { return top() == "Profile"; });
+            if (game.state()["userId"] != saved["userId"]) throw std::runtime_error("signed out without the cloud");
             run("service cloud ok");
-            journeys::closeScreens(game);
-            tap("onBtnProfileClick");
         }
         tap("onBtnFbLogoutClick");
         until("a guest again", [&] { return game.state()["userId"] != saved["userId"]; });
@@ -145,6 +145,7 @@ private:
     Random random;
     Driver game;
     std::vector<double> reads;
+    std::vector<int> failures;
 };
 
 }  // namespace

@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     std::vector<json> results;
     std::vector<double> reads;
     std::vector<std::string> faults;
+    std::map<int, int> failures;
     for (auto& process : processes) {
         const auto line = process->readLine();
         if (!process->succeeded() || !line) {
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
         json result = json::parse(*line);
         for (const json& error : result["errors"]) faults.push_back("an install caught: " + error.get<std::string>());
         for (const double read : result["reads"]) reads.push_back(read);
+        for (const int failure : result["failures"]) ++failures[failure];
         results.push_back(std::move(result));
     }
     for (std::string& fault : checkCloud(plan.cloud, results, folder.path())) faults.push_back(std::move(fault));
@@ -113,6 +115,10 @@ int main(int argc, char** argv) {
     fmt::print("{} installs, {} rounds each: {} leaderboard reads, median {:.0f} ms, p99 {:.0f} ms, most {:.0f} ms\n",
                installs, plan.rounds, reads.size(), percentile(reads, 0.5), percentile(reads, 0.99),
                percentile(reads, 1));
+    fmt::print(
+        "rounds without a failure {}, offline while playing {}, cloud failing at the leaderboards {}, at signing out "
+        "{}\n",
+        failures[0], failures[1], failures[2], failures[3]);
     for (const std::string& fault : faults) fmt::print("FAULT: {}\n", fault);
     fmt::print("The load trial {}\n", faults.empty() ? "passed" : "failed");
     return faults.empty() ? 0 : 1;
