@@ -50,7 +50,7 @@ void storeAndReload(const UserProfile& read) {
     require(database().SyncUserDetailAsPerCloudProfile(own), "the own profile cannot be stored again");
 }
 
-/// A gift gives what it may and nothing else, once.
+/// Support writes the gift records and their amounts count as they stand, but each gift is given once.
 void takeGift(FuzzGame& game, const std::string& document) {
     const UserProfile before = globals().userProfile;
     try {
@@ -58,17 +58,16 @@ void takeGift(FuzzGame& game, const std::string& document) {
     } catch (const std::exception&) {
         return;  // The store takes no such document, so no reader will meet it.
     }
-    bool answered = false;
-    int status = Constants::Failure;
-    Gifts::instance().checkForGameRestore([&](int result) {
-        answered = true;
-        status = result;
-    });
-    require(game.driver.waitUntil([&] { return answered; }, 1), "the gift was never looked for");
-    if (status == Constants::Success) Gifts::instance().ApplyUserGift();
-    const UserProfile& after = globals().userProfile;
-    require(after.stars >= before.stars, "a gift took diamonds");
-    require(after.maxExp >= 0 && after.maxExp <= Constants::infinityExp, "a gift set an impossible block");
+    const auto lookForGift = [&] {
+        std::optional<int> status;
+        Gifts::instance().checkForGameRestore([&](int result) { status = result; });
+        require(game.driver.waitUntil([&] { return status.has_value(); }, 1), "the gift was never looked for");
+        return *status == Constants::Success;
+    };
+    if (lookForGift()) {
+        Gifts::instance().ApplyUserGift();
+        require(!lookForGift(), "a gift can be taken twice");
+    }
     require(database().SyncUserDetailAsPerCloudProfile(before), "the own profile cannot be stored again");
 }
 

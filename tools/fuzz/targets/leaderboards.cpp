@@ -2,6 +2,7 @@
 #include "foundation/records/RecordJson.h"
 #include "foundation/state/Globals.h"
 #include "fuzz/FuzzGame.h"
+#include "platform/Http.h"
 #include "platform/Preferences.h"
 #include "social/leaderboard/LeaderboardCache.h"
 #include "social/leaderboard/LeaderboardRow.h"
@@ -12,8 +13,7 @@ namespace {
 constexpr int types[] = {LeaderBoardTypes::GROUP, LeaderBoardTypes::GLOBAL, LeaderBoardTypes::COUNTRY};
 
 bool isPictureAddress(const std::string& address) {
-    return address.empty() || address.starts_with('/') || address.starts_with("https://") ||
-           address.starts_with("http://");
+    return address.empty() || address.starts_with('/') || isWebAddress(address);
 }
 
 /// Each row is shown as the screen shows it: with a score in digits and a picture from the web or from nowhere.
