@@ -24,7 +24,7 @@ void checkQuests(DailyQuestManager& quests) {
     quests.saveDailyQuestData();
     if (prefs().hasKey(dataKey)) {
         const std::string stored = prefs().getString(dataKey);
-        require(listFromJson<DailyQuestData>(stored, "DailyQuestDataList") == quests.getToadayQuest(),
+        require(listFromJson<DailyQuestData>(stored, "DailyQuestDataList") == today,
                 "the quests do not read back as they were");
     }
 }
