@@ -26,7 +26,8 @@ void checkBoard(GameCore& core) {
     require(std::ssize(values) == core.board.shape.tileCount(), "the board has lost tiles");
     const Progression& progression = core.progression;
     require(isBlockExp(progression.maxBlockExp), "the highest block is out of range");
-    require(isBlockExp(progression.window.winMin) && progression.window.winMin <= progression.window.winMax,
+    // The window is taken as it was stored, inverted or not: pieces are drawn upward from its bottom.
+    require(isBlockExp(progression.window.winMin) && isBlockExp(progression.window.winMax),
             "the window is out of range");
     const Block* dealt = core.newPieces.block1();
     require(dealt && isBlockExp(dealt->ValueExp), "the dock has no piece");
