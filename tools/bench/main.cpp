@@ -107,6 +107,7 @@ namespace {
 
 /// The phone's resolution, and half of it, as on a window of ordinary density.
 constexpr std::array sizes{Viewport{540, 960}, Viewport{1080, 1920}};
+
 struct Measure {
     std::string name;
     std::function<Results(Viewport)> measure;
