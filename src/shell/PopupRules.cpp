@@ -1,6 +1,7 @@
 #include "shell/PopupRules.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -88,6 +89,12 @@ const char* acceptanceEvent(const std::string& type) {
 
 std::optional<FeaturesConfig> featureRow(int type) {
     return AppManager::instance().GetFeaturesConfig(type);
+}
+
+/// Adds one to a stored count. A spoilt store may hold the largest int already: the count stops there.
+void countUp(const char* key) {
+    const int count = prefs().getInt(key);
+    if (count < std::numeric_limits<int>::max()) prefs().setInt(key, count + 1);
 }
 
 }  // namespace
@@ -197,7 +204,7 @@ bool PopupRules::doShowDRFromBG() {
 }
 
 void PopupRules::drAvail(int dayNo) {
-    prefs().setInt(dailyClaimsKey, prefs().getInt(dailyClaimsKey) + 1);
+    countUp(dailyClaimsKey);
     auto& profile = globals().userProfile;
     ++profile.drCount;
     profile.lastDRAvailedDT = now().toString();
@@ -209,7 +216,7 @@ int PopupRules::getAdBreakMultiplier() {
     constexpr auto daysKey = "TableDays";
     if (now().date() > prefs().getDate(lastDayKey, now() - oneDay).date()) {
         prefs().setDate(lastDayKey, now());
-        prefs().setInt(daysKey, prefs().getInt(daysKey) + 1);
+        countUp(daysKey);
     }
     return adBreakTables.draw(prefs().getInt(daysKey), chance());
 }

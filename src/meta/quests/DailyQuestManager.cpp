@@ -59,8 +59,10 @@ void DailyQuestManager::loadDailyQuestData(int maxBlock) {
         dailyQuest = listFromJson<DailyQuestData>(prefs().getString(dailyQuestDataKey), listKey);
         for (DailyQuestData& quest : *dailyQuest) {
             quest.progress = std::clamp(quest.progress, 0, highestProgress);
-            // A claim adds the reward: a spoilt one must not take diamonds away.
+            // A claim adds the reward: a spoilt one must not take diamonds away, and a spoilt target of nothing
+            // must not hand it out before anything was done.
             quest.reward = std::max(quest.reward, 0);
+            quest.target = std::clamp(quest.target, 1, highestProgress);
         }
     } else {
         setNewDailyQuest(maxBlock);

@@ -18,7 +18,8 @@ constexpr int reachedBlock = 9;
 void checkQuests(DailyQuestManager& quests) {
     const DailyQuest today = quests.getToadayQuest();
     for (const DailyQuestData& quest : today) {
-        require(quest.progress >= 0 && quest.progress <= highestProgress, "a quest's progress is out of range");
+        require(quest.progress >= 0 && quest.progress <= highestProgress,
+                fmt::format("a quest's progress is out of range: {} of {}", quest.progress, quest.type));
         require(quest.reward >= 0, "a quest takes diamonds away");
     }
     quests.saveDailyQuestData();
@@ -51,8 +52,9 @@ void readInput(FuzzGame& game, std::string_view input) {
     quests.init(reachedBlock);
     checkQuests(quests);
     // What a game and the quests' screen do with them.
+    constexpr int merges = 3;
     for (const int type : {DailyQuestTypes::Merge, DailyQuestTypes::Block, DailyQuestTypes::Video}) {
-        quests.updateDailyQuestData(type, highestProgress);
+        quests.updateDailyQuestData(type, merges);
     }
     quests.resetMaxBlock(reachedBlock + 1);
     quests.isAnyDailyQuestCompleted();
