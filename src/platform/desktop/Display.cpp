@@ -112,6 +112,13 @@ void Display::show(const DrawList& list) {
     SDL_RenderPresent(state->backEnd.get());
 }
 
+void Display::finishDrawing() {
+    // Reading a pixel back waits for all that was asked of OpenGL before it.
+    const SDL_Rect onePixel{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(state->backEnd.get(), &onePixel, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Picture Display::photograph(const DrawList& list, std::optional<Rect> canvasRegion) {
     const Viewport size = viewport();
     state->renderer.render(list, size);

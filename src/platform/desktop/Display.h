@@ -25,6 +25,8 @@ public:
     Vec2 pointToCanvas(Vec2 point) const;
 
     void show(const DrawList& list);
+    /// Returns once the frame last shown is drawn. Without a screen to show it on, nothing else makes sure of that.
+    void finishDrawing();
     /// Draws the list without showing it and reads back a part of the canvas, or else the whole window.
     Picture photograph(const DrawList& list, std::optional<Rect> canvasRegion = {});
 

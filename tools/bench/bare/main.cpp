@@ -18,6 +18,10 @@ void drawOnce(SDL_Renderer* renderer, SDL_Texture* sprite, const SDL_Rect& place
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, sprite, nullptr, &place);
     SDL_RenderPresent(renderer);
+    // Off screen, nothing else makes the frame be drawn at all.
+    const SDL_Rect onePixel{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &onePixel, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 }  // namespace
