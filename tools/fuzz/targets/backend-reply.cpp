@@ -59,7 +59,7 @@ void readInput(FuzzGame& game, std::string_view input) {
         require(stored.has_value(), "the profile is gone");
         require(fromUntrustedJson<UserProfile>(toJson(*stored)).has_value(), "the stored profile cannot be read");
         database().GetSqlsWithMaxTs();
-        if (toJson(*stored) != toJson(own)) {
+        if (*stored != own) {
             require(database().SyncUserDetailAsPerCloudProfile(own), "the own profile cannot be stored again");
         }
     }

@@ -32,7 +32,7 @@ const std::vector<FeaturesConfig>& packagedRows() {
 
 /// Whatever was stored, the game can use it: the rows read back, prices are positive, pauses are not negative.
 void useRows() {
-    for (int type = 0; type <= highestType; ++type) database().GetFeaturesConfig(type);
+    for (const FeaturesConfig& row : packagedRows()) database().GetFeaturesConfig(row.type);
     Economy& economy = Economy::instance();
     economy.buildPriceTable();
     const GameEconmy& prices = globals().gameEconmy;
