@@ -15,10 +15,10 @@ constexpr int highestProgress = 1'000'000;
 constexpr int reachedBlock = 9;
 
 /// Counts stay in range, rewards give, and what is stored reads back as the quests in memory.
-void checkQuests(DailyQuestManager& quests) {
+void checkQuests(DailyQuestManager& quests, int mostProgress) {
     const DailyQuest today = quests.getToadayQuest();
     for (const DailyQuestData& quest : today) {
-        require(quest.progress >= 0 && quest.progress <= highestProgress,
+        require(quest.progress >= 0 && quest.progress <= mostProgress,
                 fmt::format("a quest's progress is out of range: {} of {}", quest.progress, quest.type));
         require(quest.reward >= 0, "a quest takes diamonds away");
     }
@@ -50,7 +50,7 @@ void readInput(FuzzGame& game, std::string_view input) {
     prefs().setDate(dateKey, now().date());
     prefs().setString(dataKey, input);
     quests.init(reachedBlock);
-    checkQuests(quests);
+    checkQuests(quests, highestProgress);
     // What a game and the quests' screen do with them.
     constexpr int merges = 3;
     for (const int type : {DailyQuestTypes::Merge, DailyQuestTypes::Block, DailyQuestTypes::Video}) {
@@ -59,7 +59,8 @@ void readInput(FuzzGame& game, std::string_view input) {
     quests.resetMaxBlock(reachedBlock + 1);
     quests.isAnyDailyQuestCompleted();
     quests.isAllDailyQuestCompleted();
-    checkQuests(quests);
+    // Each quest that the reports completed counts once more for the All quest.
+    checkQuests(quests, highestProgress + static_cast<int>(quests.getToadayQuest().size()));
     game.check();
 }
 
