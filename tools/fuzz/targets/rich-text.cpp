@@ -31,7 +31,7 @@ std::pair<TextStyle, Rect> layoutFor(unsigned char style, unsigned char box) {
 std::vector<std::string> seeds(FuzzGame&) {
     return {
         std::string("\x01\x97") + "<size=60>12</size><space=0.3em>345\n<indent=15%>Ünïcode ∞ and more words</indent>",
-        std::string("\x00\x40") + "<mspace=18>000,000,123</mspace>",
+        std::string{0, 0x40} + "<mspace=18>000,000,123</mspace>",
         std::string("\x05\xF3") + "A long line that has to wrap <size=120%>or shrink</size> in its box"};
 }
 
