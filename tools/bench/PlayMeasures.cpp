@@ -52,6 +52,16 @@ private:
     Stopwatch::time_point last = Stopwatch::now();
 };
 
+/// Leaves for the home screen, stores the game and opens it, and lets it settle before anything is timed.
+void playStoredGame(Bench& bench, const SavedGame& game, const Action& finish) {
+    stage().loadScene("Home");
+    journeys::reachHome(bench.driver);
+    journeys::storeGame(game);
+    journeys::enterGame(bench.driver);
+    bench.driver.wait(1);
+    finish();
+}
+
 /// The longest cascade there is: a block that merges with a pair on each of its six sides, on a crowded board.
 void timeCascade(Bench& bench, std::vector<double>& samples, const Action& finish) {
     constexpr int centre = 24;
@@ -61,12 +71,7 @@ void timeCascade(Bench& bench, std::vector<double>& samples, const Action& finis
     int exp = game.newBlockExp1 = 1;
     for (const auto& [inner, outer] : pairs) game.blocksList[inner] = game.blocksList[outer] = exp++;
 
-    stage().loadScene("Home");
-    journeys::reachHome(bench.driver);
-    journeys::storeGame(game);
-    journeys::enterGame(bench.driver);
-    bench.driver.wait(1);
-    finish();
+    playStoredGame(bench, game, finish);
 
     const FrameTimer timer(bench.driver, samples, finish);
     bench.driver.run(fmt::format("drop {}", centre));
@@ -81,12 +86,7 @@ void timeBursts(Bench& bench, std::vector<double>& samples, const Action& finish
     SavedGame game = journeys::gameAt(7);
     for (int tile = 0; tile < 40; ++tile) game.blocksList[tile] = 1 + tile % 6;
 
-    stage().loadScene("Home");
-    journeys::reachHome(bench.driver);
-    journeys::storeGame(game);
-    journeys::enterGame(bench.driver);
-    bench.driver.wait(1);
-    finish();
+    playStoredGame(bench, game, finish);
 
     const FrameTimer timer(bench.driver, samples, finish);
     GameCore::instance().powerUps.onPowerUpOOMBClick();
