@@ -8,19 +8,29 @@ namespace solvary {
 namespace {
 
 /// Quoted, because some are SQL keywords: "delete", "desc".
-std::string columnName(const Field& field) {
-    return fmt::format("\"{}\"", field.name);
+void appendColumnName(std::string& sql, const Field& field) {
+    sql.append(1, '"').append(field.name).append(1, '"');
 }
 
-std::string columnDefinition(const Field& field) {
-    if (std::holds_alternative<int*>(field.value)) return columnName(field) + " integer";
-    if (std::holds_alternative<std::int64_t*>(field.value)) return columnName(field) + " bigint";
-    return columnName(field) + " varchar";
+void appendColumnDefinition(std::string& sql, const Field& field) {
+    appendColumnName(sql, field);
+    if (std::holds_alternative<int*>(field.value)) {
+        sql += " integer";
+    } else if (std::holds_alternative<std::int64_t*>(field.value)) {
+        sql += " bigint";
+    } else {
+        sql += " varchar";
+    }
 }
 
-std::string commaSeparated(const Fields& fields, std::string (*describe)(const Field&)) {
+/// Written in place: a profile has dozens of columns, and its statements are put together at every save.
+std::string commaSeparated(const Fields& fields, const auto& append) {
     std::string list;
-    for (const Field& field : fields) list += (list.empty() ? "" : ", ") + describe(field);
+    list.reserve(fields.size() * 24);
+    for (const Field& field : fields) {
+        if (!list.empty()) list += ", ";
+        append(list, field);
+    }
     return list;
 }
 
@@ -49,12 +59,15 @@ void UntypedTable::createColumns(const Fields& fields) {
     const std::vector<SqlRow> existing = columnNames();
     if (existing.empty()) {
         database.execute(fmt::format("create table {} ({}, primary key ({}))", name,
-                                     commaSeparated(fields, columnDefinition), columnName(fields.front())));
+                                     commaSeparated(fields, appendColumnDefinition),
+                                     commaSeparated({fields.front()}, appendColumnName)));
         return;
     }
     for (const Field& field : fields) {
         if (std::ranges::none_of(existing, [&](const SqlRow& column) { return asText(column[0]) == field.name; })) {
-            database.execute(fmt::format("alter table {} add column {}", name, columnDefinition(field)));
+            std::string sql = "alter table " + name + " add column ";
+            appendColumnDefinition(sql, field);
+            database.execute(sql);
         }
     }
 }
@@ -62,15 +75,18 @@ void UntypedTable::createColumns(const Fields& fields) {
 void UntypedTable::replaceRow(const Fields& fields) {
     SqlRow values;
     for (const Field& field : fields) values.push_back(sqlValue(field));
-    const std::string slots = commaSeparated(fields, [](const Field&) { return std::string("?"); });
-    database.execute(
-        fmt::format("insert or replace into {} ({}) values ({})", name, commaSeparated(fields, columnName), slots),
-        values);
+    const std::string slots = commaSeparated(fields, [](std::string& sql, const Field&) { sql += '?'; });
+    database.execute(fmt::format("insert or replace into {} ({}) values ({})", name,
+                                 commaSeparated(fields, appendColumnName), slots),
+                     values);
 }
 
 std::vector<SqlRow> UntypedTable::selectRows(const Fields& fields, std::string_view clauses, const SqlRow& parameters) {
     // Qualified, because SQLite reads an unknown quoted column as a text instead of failing.
-    const std::string columns = commaSeparated(fields, [](const Field& field) { return "t." + columnName(field); });
+    const std::string columns = commaSeparated(fields, [](std::string& sql, const Field& field) {
+        sql += "t.";
+        appendColumnName(sql, field);
+    });
     return database.query(fmt::format("select {} from {} t {}", columns, name, clauses), parameters);
 }
 

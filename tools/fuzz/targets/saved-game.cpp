@@ -15,8 +15,9 @@ namespace {
 enum Place : char { InProfile = 'P', WithBestScore = 'B', Rescued = 'R' };
 
 /// A sound game for the profile while the rescued one is read.
-std::string soundGame() {
-    return toJson(journeys::gameAt(9));
+const std::string& soundGame() {
+    static const std::string text = toJson(journeys::gameAt(9));
+    return text;
 }
 
 /// What the board holds must be a game that plays on, and what it writes must read back as the same.
