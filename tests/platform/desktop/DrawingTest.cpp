@@ -104,6 +104,31 @@ TEST_F(DrawingTest, AGlyphStandsOnItsBaselineAndItsOutlineSurroundsIt) {
     EXPECT_LT(platform->fonts.kerning(U'A', U'V'), 0);
 }
 
+TEST_F(DrawingTest, ArtIsDrawnAlikeOnceTheAtlasHasGivenUpItsPageForNewArt) {
+    DrawItem word = quad({{-300, 200}, {-200, 300}}, red);
+    word.glyph = U'Q';
+    const DrawList shown{quad({{-400, -400}, {-100, -100}}, red, "ui/circle"),
+                         quad({{100, -300}, {250, -150}}, Color::white(), "board/hex"), word};
+    const Picture before = draw(shown);
+
+    // Each size of every letter takes a place of its own, until the pages kept are full several times over.
+    for (float em = 400; em > 280; em -= 20) {
+        DrawList letters;
+        for (char32_t letter = U'A'; letter <= U'z'; ++letter) {
+            DrawItem item = quad({{-500, -900}, {-500 + em, -900 + em}}, Color::white());
+            item.glyph = letter;
+            letters.push_back(item);
+        }
+        draw(letters);
+    }
+
+    const Picture after = draw(shown);
+    ASSERT_EQ(after.pixels.size(), before.pixels.size());
+    for (std::size_t i = 0; i < after.pixels.size(); ++i) {
+        ASSERT_NEAR(after.pixels[i], before.pixels[i], 8) << "at pixel " << i / 4;
+    }
+}
+
 TEST_F(DrawingTest, AMissingSpriteIsLoggedAndTheRestIsDrawn) {
     const Rect box{{0, 0}, {100, 100}};
     expectNear(redBox(draw({quad({{-200, -200}, {0, 0}}, red, "no/such"), quad(box, red)})), box);

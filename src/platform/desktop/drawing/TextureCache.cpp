@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <thread>
 #include <unordered_set>
@@ -103,8 +104,23 @@ void TextureCache::beginFrame(Vec2 canvasPixels) {
         if (oldest->lastUsed == frame) break;
         drop(singles, oldest);
     }
-    for (Sheet& page : pages) page.usesThisFrame = 0;
+    for (Sheet& page : pages) page.usesLastFrame = std::exchange(page.usesThisFrame, 0);
     ++frame;
+}
+
+sdl::Texture TextureCache::pageToReuse() {
+    // At most once a frame, as the art of the page given up is stored again at once.
+    if (pages.size() < pagesKept || pageDroppedAt == frame) return nullptr;
+    // A page that this frame has drawn from already must stay.
+    const auto least = std::ranges::min_element(pages, {}, [](const Sheet& page) {
+        return page.usesThisFrame > 0 ? std::numeric_limits<int>::max() : page.usesLastFrame;
+    });
+    if (least->usesThisFrame > 0 || least->width != pageSide || least->height != pageSide) return nullptr;
+    // What the page held is never drawn again: each picture is uploaded with its margin before it is shown.
+    sdl::Texture texture = std::move(least->texture);
+    drop(pages, least);
+    pageDroppedAt = frame;
+    return texture;
 }
 
 void TextureCache::drop(std::list<Sheet>& sheets, std::list<Sheet>::iterator sheet) {
@@ -113,6 +129,19 @@ void TextureCache::drop(std::list<Sheet>& sheets, std::list<Sheet>::iterator she
 }
 
 void TextureCache::prepare(const DrawList& list, float pixelsPerUnit) {
+    rasteriseTogether(list, pixelsPerUnit);
+    // The rest one at a time, in the list's order. No page is then made or given up while the frame is drawn.
+    const auto storeTheRest = [&] {
+        for (const DrawItem& item : list) {
+            if (item.glyph != 0 || item.sprite) entryFor(item, pixelsPerUnit);
+        }
+    };
+    storeTheRest();
+    // What was on a page given up for new art is stored again.
+    if (pageDroppedAt == frame) storeTheRest();
+}
+
+void TextureCache::rasteriseTogether(const DrawList& list, float pixelsPerUnit) {
     std::vector<std::pair<Key, const DrawItem*>> missing;
     std::unordered_set<Key, KeyHash> seen;
     for (const DrawItem& item : list) {
@@ -141,16 +170,21 @@ void TextureCache::prepare(const DrawList& list, float pixelsPerUnit) {
 }
 
 TextureCache::Region TextureCache::regionFor(const DrawItem& item, float pixelsPerUnit) {
+    const Entry& entry = entryFor(item, pixelsPerUnit);
+    if (Sheet* sheet = entry.sheet) {
+        sheet->lastUsed = frame;
+        ++sheet->usesThisFrame;
+    }
+    return entry.region;
+}
+
+const TextureCache::Entry& TextureCache::entryFor(const DrawItem& item, float pixelsPerUnit) {
     const Key key = keyFor(item, pixelsPerUnit);
     auto found = entries.find(key);
     if (found == entries.end() || (item.sprite.picture() && found->second.picture.expired())) {
         found = entries.insert_or_assign(key, rasterise(item, key)).first;
     }
-    if (Sheet* sheet = found->second.sheet) {
-        sheet->lastUsed = frame;
-        ++sheet->usesThisFrame;
-    }
-    return found->second.region;
+    return found->second;
 }
 
 TextureCache::Key TextureCache::keyFor(const DrawItem& item, float pixelsPerUnit) {
@@ -208,7 +242,10 @@ TextureCache::Sheet* TextureCache::sheetWithRoomFor(SDL_Rect& box) {
 
     const int width = shared ? pageSide : box.w;
     const int height = shared ? pageSide : box.h;
-    sdl::Texture texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    sdl::Texture texture = shared ? pageToReuse() : nullptr;
+    if (!texture) {
+        texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    }
     if (!texture) {
         log::error("No texture of {} x {} could be made: {}", width, height, SDL_GetError());
         return nullptr;

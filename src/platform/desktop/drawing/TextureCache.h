@@ -29,8 +29,8 @@ public:
 
     /// Makes room, in proportion to the canvas. Regions handed out before this call are void after it.
     void beginFrame(Vec2 canvasPixels);
-    /// Rasterises the list's art that is not cached yet side by side, so that a new screen costs the time of its
-    /// largest picture rather than of all of them. Glyphs come one at a time from `regionFor`, as fonts are not shared.
+    /// Rasterises the list's art that is not cached yet. Sprites are made side by side, so that a new screen costs the
+    /// time of its largest picture rather than of all of them; glyphs come one at a time, as fonts are not shared.
     void prepare(const DrawList& list, float pixelsPerUnit);
     Region regionFor(const DrawItem& item, float pixelsPerUnit);
 
@@ -50,6 +50,7 @@ private:
         std::vector<Shelf> shelves;
         std::uint64_t lastUsed = 0;
         int usesThisFrame = 0;
+        int usesLastFrame = 0;
     };
 
     struct Key {
@@ -75,9 +76,14 @@ private:
     };
 
     static Key keyFor(const DrawItem& item, float pixelsPerUnit);
+    void rasteriseTogether(const DrawList& list, float pixelsPerUnit);
+    const Entry& entryFor(const DrawItem& item, float pixelsPerUnit);
     Entry rasterise(const DrawItem& item, const Key& key);
     Entry store(const Picture& picture);
     Sheet* sheetWithRoomFor(SDL_Rect& box);
+    /// Once the pages kept are full, the least used of them gives its texture for the next one, which saves making
+    /// one and the memory of one more.
+    sdl::Texture pageToReuse();
     void drop(std::list<Sheet>& sheets, std::list<Sheet>::iterator sheet);
 
     SDL_Renderer& renderer;
