@@ -34,13 +34,8 @@ struct WindowedGame {
         } while (stage().sceneName() != "Home");
     }
 
-    /// Off screen, a frame is drawn only once something waits for it; a screen would.
-    void runFor(double seconds, bool drawEveryFrame = false) {
-        for (const double end = platform.clock.uptime() + seconds; platform.clock.uptime() < end;) {
-            const int shown = loop.framesShown();
-            loop.turn();
-            if (drawEveryFrame && loop.framesShown() != shown) platform.display.finishDrawing();
-        }
+    void runFor(double seconds) {
+        for (const double end = platform.clock.uptime() + seconds; platform.clock.uptime() < end;) loop.turn();
     }
 
     WindowPlatform platform;
@@ -95,7 +90,7 @@ Result busyFor(const char* what, WindowedGame& game, double bareWindowPercent) {
     constexpr double budgetPercent = 25;
     const int framesBefore = game.loop.framesShown();
     const std::clock_t before = std::clock();
-    game.runFor(seconds, true);
+    game.runFor(seconds);
     const double percent = 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / seconds;
     return {what,
             fmt::format("{:.0f} % in {} frames (bare {:.0f} %)", percent, game.loop.framesShown() - framesBefore,

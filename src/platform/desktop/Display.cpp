@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <string_view>
 #include <utility>
 
 #include "platform/desktop/drawing/Art.h"
@@ -80,6 +81,8 @@ struct Display::State {
     sdl::Window window;
     sdl::Renderer backEnd;
     Renderer renderer;
+    /// Off screen, nothing waits for a frame to be drawn, so frames would pile up undrawn. A screen waits for each.
+    bool headless = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
     bool shown = false;
 };
 
@@ -110,13 +113,12 @@ void Display::show(const DrawList& list) {
     state->renderer.render(list, viewport());
     if (!std::exchange(state->shown, true)) SDL_ShowWindow(state->window.get());
     SDL_RenderPresent(state->backEnd.get());
-}
-
-void Display::finishDrawing() {
-    // Reading a pixel back waits for all that was asked of OpenGL before it.
-    const SDL_Rect onePixel{0, 0, 1, 1};
-    std::uint32_t pixel = 0;
-    SDL_RenderReadPixels(state->backEnd.get(), &onePixel, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    if (state->headless) {
+        // Reading a pixel back waits for all that was asked of OpenGL before it.
+        const SDL_Rect onePixel{0, 0, 1, 1};
+        std::uint32_t pixel = 0;
+        SDL_RenderReadPixels(state->backEnd.get(), &onePixel, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    }
 }
 
 Picture Display::photograph(const DrawList& list, std::optional<Rect> canvasRegion) {

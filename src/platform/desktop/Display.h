@@ -24,9 +24,8 @@ public:
     /// Mouse positions come in the desktop's points, which are larger than pixels on a dense screen.
     Vec2 pointToCanvas(Vec2 point) const;
 
+    /// Returns once the frame is drawn where there is no screen, as a screen would make it be drawn.
     void show(const DrawList& list);
-    /// Returns once the frame last shown is drawn. Without a screen to show it on, nothing else makes sure of that.
-    void finishDrawing();
     /// Draws the list without showing it and reads back a part of the canvas, or else the whole window.
     Picture photograph(const DrawList& list, std::optional<Rect> canvasRegion = {});
 
