@@ -2,7 +2,11 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "platform/desktop/drawing/Art.h"
@@ -16,6 +20,10 @@ namespace {
 constexpr Viewport usualSize{540, 960};
 constexpr Viewport smallestSize{180, 320};
 constexpr int iconSide = 128;
+/// Software OpenGL shades each frame on one thread per core by default. Every thread wakes for every frame, which for
+/// a small window costs more than the threads save: at 540 x 960 two of them take less of the CPU than fifteen, and
+/// still hold 60 frames a second.
+constexpr int pixelsPerRasteriser = 256 * 1024;
 
 /// Rasters and textures come and go. Mapped on their own they go back to the system instead of leaving holes in the
 /// heap, and the small blocks that OpenGL takes for every frame are kept at hand.
@@ -48,9 +56,18 @@ Viewport sizeThatFitsTheScreen() {
     return {height * usualSize.width / usualSize.height, height};
 }
 
+/// Read when OpenGL is loaded for the first window. A hardware driver ignores it, and a count the user set holds.
+void shareShadingFor(Viewport size) {
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads =
+        std::clamp((size.width * size.height + pixelsPerRasteriser - 1) / pixelsPerRasteriser, 1, cores);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 sdl::Window openWindow(const sdl::Subsystem& video, std::optional<Viewport> wanted) {
     if (!video) sdl::fail("there is no display");
     const Viewport size = wanted ? *wanted : sizeThatFitsTheScreen();
+    shareShadingFor(size);
     // Hidden until there is a frame to show.
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
