@@ -89,6 +89,30 @@ TEST_F(DrawingTest, ArtIsStretchedToItsBoxAndLeavesNoFringe) {
     EXPECT_GE(std::ranges::min(whiteOnWhite.pixels), 0xFD);
 }
 
+TEST_F(DrawingTest, OnlyWhatIsOpaqueHidesWhatLiesUnderIt) {
+    const DrawItem under = quad(Rect::around({}, {600, 600}), red);
+    const Rect middle = Rect::around({}, {400, 400});
+    // The window's centre; beside the middle, over `under`; a corner of the middle, outside a circle in it.
+    const auto centre = [](const Picture& p) { return rgbAt(p, 400, 480); };
+    const auto beside = [](const Picture& p) { return rgbAt(p, 400 + 125, 480); };
+    const auto corner = [](const Picture& p) { return rgbAt(p, 400 + 95, 480 - 95); };
+
+    const Picture covered = draw({under, quad(middle, Color::white())});
+    EXPECT_EQ(centre(covered), 0xFFFFFFu);
+    EXPECT_EQ(beside(covered), red.rgb());
+    const Picture throughAVeil = draw({under, quad(middle, Color::white().withAlpha(0.9f))});
+    EXPECT_EQ(centre(throughAVeil) >> 16, 0xFFu);
+    EXPECT_LT(centre(throughAVeil) >> 8 & 0xFF, 0xF0u);
+    const Picture roundArt = draw({under, quad(middle, Color::white(), "ui/circle")});
+    EXPECT_EQ(centre(roundArt), 0xFFFFFFu);
+    EXPECT_EQ(corner(roundArt), red.rgb());
+
+    // What follows an opaque item is blended again.
+    const unsigned pink = centre(draw({quad(middle, Color::white()), quad(middle, red.withAlpha(0.5f))}));
+    EXPECT_GT(pink >> 16, 0xF0u);
+    EXPECT_NEAR(static_cast<int>(pink >> 8 & 0xFF), 0x80, 0x10);
+}
+
 TEST_F(DrawingTest, AGlyphStandsOnItsBaselineAndItsOutlineSurroundsIt) {
     constexpr float em = 300;
     DrawItem letter = quad({{0, 0}, {em, em}}, red);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace solvary::pixels {
 namespace {
@@ -84,6 +86,34 @@ void premultiply(Picture& picture) {
         if (pixel[alpha] == 255) continue;
         for (int c = 0; c < alpha; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * pixel[alpha] + 127) / 255);
     }
+}
+
+SDL_Rect opaqueMiddle(const Picture& picture) {
+    const int middleX = picture.width / 2;
+    const int middleY = picture.height / 2;
+    const auto opaque = [&](int x, int y) { return at(picture, x, y)[alpha] == 255; };
+    // For each row, its run of opaque pixels through the middle column.
+    std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(picture.height), {middleX, middleX});
+    for (int y = 0; y < picture.height; ++y) {
+        if (!opaque(middleX, y)) continue;
+        auto& [left, right] = runs[static_cast<std::size_t>(y)];
+        while (left > 0 && opaque(left - 1, y)) --left;
+        for (right = middleX + 1; right < picture.width && opaque(right, y);) ++right;
+    }
+    // Grows a band of rows evenly up and down, as far as it gains area.
+    SDL_Rect best{middleX, middleY, 0, 0};
+    int left = 0;
+    int right = picture.width;
+    for (int reach = 0; middleY - reach >= 0 && middleY + reach < picture.height; ++reach) {
+        for (const int y : {middleY - reach, middleY + reach}) {
+            left = std::max(left, runs[static_cast<std::size_t>(y)].first);
+            right = std::min(right, runs[static_cast<std::size_t>(y)].second);
+        }
+        if (right <= left) break;
+        const int rows = 2 * reach + 1;
+        if ((right - left) * rows > best.w * best.h) best = {left, middleY - reach, right - left, rows};
+    }
+    return best;
 }
 
 }  // namespace solvary::pixels

@@ -18,5 +18,7 @@ Picture shrunk(const Picture& picture, int maxWidth, int maxHeight);
 /// Repeats the outermost pixels once all round, so that filtering at an edge never reads a neighbour in an atlas.
 Picture padded(const Picture& picture);
 void premultiply(Picture& picture);
+/// A large box of wholly opaque pixels through the middle of the picture; empty when the middle pixel is not opaque.
+SDL_Rect opaqueMiddle(const Picture& picture);
 
 }  // namespace solvary::pixels

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace solvary {
 namespace {
@@ -36,6 +37,88 @@ void widenLines(std::array<Vec2, 4>& uv, Vec2 rasterPixels) {
     for (std::size_t i = 0; i < uv.size(); ++i) uv[i] += outward[i] * onePixel;
 }
 
+/// The corners as drawn, in window pixels.
+std::array<Vec2, 4> cornersOf(const DrawItem& item, const TextureCache::Region& region, const Viewport& viewport) {
+    std::array<Vec2, 4> corners = item.glyph != 0 ? glyphCorners(item.corners, region.box) : item.corners;
+    for (Vec2& corner : corners) corner = viewport.toPixel(corner);
+    return corners;
+}
+
+bool isEmpty(const SDL_Rect& box) {
+    return SDL_RectEmpty(&box) == SDL_TRUE;
+}
+
+bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    return SDL_IntersectRect(&a, &b, &both) == SDL_TRUE ? both : SDL_Rect{};
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+/// Every pixel that a quad with these corners can touch, within the clip.
+SDL_Rect boundsOf(const std::array<Vec2, 4>& corners, const SDL_Rect& clip) {
+    Vec2 low = corners[0];
+    Vec2 high = corners[0];
+    for (const Vec2& corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    // A pixel further out, for rounding.
+    const int left = static_cast<int>(std::floor(low.x)) - 1;
+    const int top = static_cast<int>(std::floor(low.y)) - 1;
+    const SDL_Rect box{left, top, static_cast<int>(std::ceil(high.x)) + 1 - left,
+                       static_cast<int>(std::ceil(high.y)) + 1 - top};
+    return intersection(box, clip);
+}
+
+/// Along one side of an upright quad: the pixels whose centres lie a pixel or more inside the span from `from` to `to`
+/// and sample the sprite within [low, high]. Filtering reads half a texel around a sample, which the opaque part leaves
+/// room for. Also tells whether the whole side samples within [low, high].
+std::pair<int, int> opaqueSpan(Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, float low, float high, bool& whole,
+                               float Vec2::*axis) {
+    const float uvLow = std::min(uvFrom.*axis, uvTo.*axis);
+    const float uvHigh = std::max(uvFrom.*axis, uvTo.*axis);
+    whole = whole && uvLow >= low && uvHigh <= high;
+    const float first = std::max(uvLow, low);
+    const float last = std::min(uvHigh, high);
+    if (first > last) return {0, 0};
+    float start = std::min(from.*axis, to.*axis);
+    float end = std::max(from.*axis, to.*axis);
+    if (uvFrom.*axis != uvTo.*axis) {
+        const auto at = [&](float uv) {
+            return from.*axis + (uv - uvFrom.*axis) / (uvTo.*axis - uvFrom.*axis) * (to.*axis - from.*axis);
+        };
+        start = std::min(at(first), at(last));
+        end = std::max(at(first), at(last));
+    }
+    return {static_cast<int>(std::ceil(start + 0.5f)), static_cast<int>(std::floor(end - 1.5f)) + 1};
+}
+
+/// The clip without the hole, in up to four boxes.
+std::vector<SDL_Rect> around(const SDL_Rect& clip, const SDL_Rect& hole) {
+    const SDL_Rect inside = intersection(clip, hole);
+    if (isEmpty(inside)) return {clip};
+    const int right = clip.x + clip.w;
+    const int bottom = clip.y + clip.h;
+    const int holeRight = inside.x + inside.w;
+    const int holeBottom = inside.y + inside.h;
+    std::vector<SDL_Rect> pieces;
+    for (const SDL_Rect& piece : {SDL_Rect{clip.x, clip.y, clip.w, inside.y - clip.y},
+                                  SDL_Rect{clip.x, holeBottom, clip.w, bottom - holeBottom},
+                                  SDL_Rect{clip.x, inside.y, inside.x - clip.x, inside.h},
+                                  SDL_Rect{holeRight, inside.y, right - holeRight, inside.h}}) {
+        if (!isEmpty(piece)) pieces.push_back(piece);
+    }
+    return pieces;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& renderer, TtfFonts& fonts, std::string rasterFolder)
@@ -54,19 +137,78 @@ void Renderer::render(const DrawList& list, const Viewport& viewport) {
                                            : TextureCache::Region());
     }
 
+    plan(list, viewport);
     SDL_SetRenderDrawColor(&renderer, sideBarColor.r, sideBarColor.g, sideBarColor.b, sideBarColor.a);
     SDL_RenderClear(&renderer);
+    // Items under the same clip and the same cover are drawn together, in each piece of the clip that is not covered.
+    const auto hidden = [this](std::size_t i) { return isEmpty(plans[i].bounds); };
+    for (std::size_t first = 0, end = 0; first < list.size(); first = end) {
+        const Plan& run = plans[first];
+        end = first + 1;
+        if (hidden(first)) continue;
+        for (; end < list.size(); ++end) {
+            if (!hidden(end) && (!(plans[end].clip == run.clip) || plans[end].coveredBy != run.coveredBy)) break;
+        }
+        const auto pieces = run.coveredBy < 0 ? std::vector{run.clip}
+                                              : around(run.clip, plans[static_cast<std::size_t>(run.coveredBy)].opaque);
+        for (const SDL_Rect& piece : pieces) {
+            SDL_RenderSetClipRect(&renderer, &piece);
+            for (std::size_t i = first; i < end; ++i) {
+                if (SDL_HasIntersection(&plans[i].bounds, &piece) == SDL_TRUE)
+                    add(list[i], regions[i], viewport, plans[i].solid);
+            }
+            flush();
+        }
+    }
+}
+
+void Renderer::plan(const DrawList& list, const Viewport& viewport) {
+    plans.assign(list.size(), {});
+    std::vector<std::size_t> opaque;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const DrawItem& item = list[i];
-        if (i == 0 || item.clip != batchClip) {
-            flush();
-            batchClip = item.clip;
-            const SDL_Rect clip = pixelsOf(item.clip, viewport);
-            SDL_RenderSetClipRect(&renderer, &clip);
-        }
-        add(item, regions[i], viewport);
+        const TextureCache::Region& region = regions[i];
+        Plan& plan = plans[i];
+        plan.clip = pixelsOf(item.clip, viewport);
+        const auto corners = cornersOf(item, region, viewport);
+        plan.bounds = boundsOf(corners, plan.clip);
+
+        // Only an upright quad of an opaque tint, or of art where it is opaque, hides what lies under it.
+        const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
+                             corners[0].x == corners[3].x && corners[1].x == corners[2].x;
+        const auto& uv = item.uv;
+        const bool uprightUv = uv[0].y == uv[1].y && uv[2].y == uv[3].y && uv[0].x == uv[3].x && uv[1].x == uv[2].x;
+        const bool tintOpaque = vertexColor(item.top).a == 255 && vertexColor(item.bottom).a == 255;
+        if (isSoftware() || item.glyph != 0 || !upright || !uprightUv || !tintOpaque) continue;
+        if (isTextured(item) && !region.texture) continue;
+        constexpr float everywhere = 1e9f;
+        const Rect art = isTextured(item) ? region.opaque : Rect{{-everywhere, -everywhere}, {everywhere, everywhere}};
+        bool whole = true;
+        const auto [left, right] =
+            opaqueSpan(corners[0], corners[1], uv[0], uv[1], art.min.x, art.max.x, whole, &Vec2::x);
+        const auto [top, bottom] =
+            opaqueSpan(corners[0], corners[3], uv[0], uv[3], art.min.y, art.max.y, whole, &Vec2::y);
+        plan.opaque = intersection({left, top, right - left, bottom - top}, plan.clip);
+        plan.solid = whole;
+        if (!isEmpty(plan.opaque)) opaque.push_back(i);
     }
-    flush();
+
+    // Each item is drawn around the later opaque box that covers most of it, and not at all if one covers all of it.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Plan& plan = plans[i];
+        int covered = 0;
+        for (auto later = std::ranges::upper_bound(opaque, i); later != opaque.end() && !isEmpty(plan.bounds);
+             ++later) {
+            const SDL_Rect& box = plans[*later].opaque;
+            if (contains(box, plan.bounds)) plan.bounds = {};
+            const SDL_Rect overlap = intersection(box, plan.bounds);
+            if (overlap.w * overlap.h > covered) {
+                covered = overlap.w * overlap.h;
+                plan.coveredBy = static_cast<int>(*later);
+            }
+        }
+        if (isEmpty(plan.bounds)) plan.coveredBy = -1;
+    }
 }
 
 SDL_Rect Renderer::pixelsOf(const Rect& region, const Viewport& viewport) {
@@ -78,20 +220,21 @@ SDL_Rect Renderer::pixelsOf(const Rect& region, const Viewport& viewport) {
             std::max(0, whole(bottomRight.y) - whole(topLeft.y))};
 }
 
-void Renderer::add(const DrawItem& item, const TextureCache::Region& region, const Viewport& viewport) {
+void Renderer::add(const DrawItem& item, const TextureCache::Region& region, const Viewport& viewport, bool solid) {
     constexpr std::array<Vec2, 4> wholeSprite{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     const bool isGlyph = item.glyph != 0;
     if (isTextured(item) && !region.texture) return;
-    if (region.texture != batchTexture) flush();
+    if (region.texture != batchTexture || solid != batchSolid) flush();
     batchTexture = region.texture;
+    batchSolid = solid;
 
-    const auto corners = isGlyph ? glyphCorners(item.corners, region.box) : item.corners;
+    const auto corners = cornersOf(item, region, viewport);
     auto uvs = isGlyph ? wholeSprite : item.uv;
     if (item.sprite && isSoftware()) widenLines(uvs, item.rasterSize * viewport.pixelsPerUnit());
     const std::array colors{vertexColor(item.top), vertexColor(item.bottom)};
     const auto first = static_cast<int>(vertices.size());
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        Vec2 pixel = viewport.toPixel(corners[i]);
+        Vec2 pixel = corners[i];
         // The software renderer truncates each rectangle's place and size apart, which would open seams.
         if (isSoftware()) pixel = {std::round(pixel.x), std::round(pixel.y)};
         const Vec2 uv = region.uvOrigin + region.uvSize * uvs[i];
@@ -108,10 +251,22 @@ SDL_Color Renderer::vertexColor(Color color) const {
     return {byte(color.r * weight), byte(color.g * weight), byte(color.b * weight), byte(color.a)};
 }
 
+void Renderer::setBlendMode(SDL_BlendMode mode) {
+    // A batch takes the mode that its texture, or else the renderer, has when it is queued.
+    if (batchTexture) {
+        SDL_SetTextureBlendMode(batchTexture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(&renderer, mode);
+    }
+}
+
 void Renderer::flush() {
     if (vertices.empty()) return;
+    // Opaque pixels blended over anything give themselves.
+    if (batchSolid) setBlendMode(SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(&renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    if (batchSolid) setBlendMode(blendMode);
     vertices.clear();
     indices.clear();
 }

@@ -7,7 +7,8 @@
 
 namespace solvary {
 
-/// Turns a draw list into batches of triangles.
+/// Turns a draw list into batches of triangles. Software OpenGL spends most of a frame shading pixels, so nothing is
+/// drawn where a later opaque item covers it, and what is opaque is not blended: both leave every pixel as it was.
 class Renderer {
 public:
     Renderer(SDL_Renderer& renderer, TtfFonts& fonts, std::string rasterFolder);
@@ -18,18 +19,34 @@ public:
     static SDL_Rect pixelsOf(const Rect& region, const Viewport& viewport);
 
 private:
+    /// What is known of an item before it is drawn, in window pixels.
+    struct Plan {
+        SDL_Rect clip{};
+        /// All that it may touch, within its clip; empty when it touches nothing.
+        SDL_Rect bounds{};
+        /// What it leaves wholly opaque, within its clip.
+        SDL_Rect opaque{};
+        /// Opaque wherever it is drawn, so that it needs no blending.
+        bool solid = false;
+        /// A later item that covers part of it, whose opaque box it is not drawn under; -1 for none.
+        int coveredBy = -1;
+    };
+
     bool isSoftware() const { return blendMode == SDL_BLENDMODE_BLEND; }
-    void add(const DrawItem& item, const TextureCache::Region& region, const Viewport& viewport);
+    void plan(const DrawList& list, const Viewport& viewport);
+    void add(const DrawItem& item, const TextureCache::Region& region, const Viewport& viewport, bool solid);
     SDL_Color vertexColor(Color color) const;
+    void setBlendMode(SDL_BlendMode mode);
     void flush();
 
     SDL_Renderer& renderer;
     SDL_BlendMode blendMode;
     TextureCache textures;
     std::vector<TextureCache::Region> regions;
+    std::vector<Plan> plans;
 
     SDL_Texture* batchTexture = nullptr;
-    Rect batchClip;
+    bool batchSolid = false;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };

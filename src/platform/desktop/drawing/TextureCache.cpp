@@ -230,8 +230,19 @@ TextureCache::Entry TextureCache::store(const Picture& picture) {
     SDL_UpdateTexture(sheet->texture.get(), &box, padded.pixels.data(), padded.width * pixels::channels);
 
     const Vec2 texel{1 / static_cast<float>(sheet->width), 1 / static_cast<float>(sheet->height)};
-    return {{sheet->texture.get(), toVec2(box.x + 1, box.y + 1) * texel, toVec2(picture.width, picture.height) * texel},
-            sheet};
+    Entry entry{
+        {sheet->texture.get(), toVec2(box.x + 1, box.y + 1) * texel, toVec2(picture.width, picture.height) * texel},
+        sheet};
+    // A sample reads the pixels within half a pixel of it; a whole one leaves room for rounding.
+    const SDL_Rect opaque = pixels::opaqueMiddle(picture);
+    if (opaque.w > 2 && opaque.h > 2) {
+        const auto uv = [&](int x, int y) {
+            return Vec2{static_cast<float>(x) / static_cast<float>(picture.width),
+                        static_cast<float>(y) / static_cast<float>(picture.height)};
+        };
+        entry.region.opaque = {uv(opaque.x + 1, opaque.y + 1), uv(opaque.x + opaque.w - 1, opaque.y + opaque.h - 1)};
+    }
+    return entry;
 }
 
 TextureCache::Sheet* TextureCache::sheetWithRoomFor(SDL_Rect& box) {

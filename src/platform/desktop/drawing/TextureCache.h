@@ -22,6 +22,8 @@ public:
         Vec2 uvSize;
         /// For a glyph: its box in ems, from the pen's place.
         Rect box;
+        /// Where in the picture's own uv, (0, 0) to (1, 1), filtering reads only opaque pixels; empty if nowhere.
+        Rect opaque{{1, 1}, {0, 0}};
     };
 
     /// Rasters are kept between runs in the folder, unless it is empty.
