@@ -233,12 +233,13 @@ TextureCache::Entry TextureCache::store(const Picture& picture) {
     Entry entry{
         {sheet->texture.get(), toVec2(box.x + 1, box.y + 1) * texel, toVec2(picture.width, picture.height) * texel},
         sheet};
-    // A sample reads the pixels within half a pixel of it; a whole one leaves room for rounding.
-    const SDL_Rect opaque = pixels::opaqueMiddle(picture);
+    // The margin repeats the edges, so an opaque box that reaches an edge goes on into it. A sample reads the pixels
+    // within half a pixel of it, and a whole one leaves room for rounding.
+    SDL_Rect opaque = pixels::opaqueMiddle(padded);
     if (opaque.w > 2 && opaque.h > 2) {
         const auto uv = [&](int x, int y) {
-            return Vec2{static_cast<float>(x) / static_cast<float>(picture.width),
-                        static_cast<float>(y) / static_cast<float>(picture.height)};
+            return Vec2{static_cast<float>(x - 1) / static_cast<float>(picture.width),
+                        static_cast<float>(y - 1) / static_cast<float>(picture.height)};
         };
         entry.region.opaque = {uv(opaque.x + 1, opaque.y + 1), uv(opaque.x + opaque.w - 1, opaque.y + opaque.h - 1)};
     }
