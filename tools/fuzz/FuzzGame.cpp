@@ -6,6 +6,7 @@
 #include "drive/Journeys.h"
 #include "foundation/state/Globals.h"
 #include "platform/Log.h"
+#include "platform/local/LocalServices.h"
 
 namespace solvary::fuzz {
 namespace {
@@ -38,6 +39,13 @@ void FuzzGame::check() {
     require(caught.empty(), caught.empty() ? "" : "the game caught an exception: " + caught.front());
     require(globals().userProfile.stars >= 0, "the diamonds are negative");
     driver.platform.reports.take();
+}
+
+void stopCopyingReports() {
+    auto& services = LocalServices::instance();
+    for (auto* journal : {&services.analytics.journal, &services.attribution.journal, &services.crashes.journal}) {
+        journal->observer = nullptr;
+    }
 }
 
 void require(bool holds, std::string_view otherwise) {

@@ -33,6 +33,10 @@ private:
     bool inGame = false;
 };
 
+/// Stops the driver's copying of every report that the stand-ins of the analytics, attribution and crash services
+/// write: it parses each report's values again, and no target reads the copies. The game writes its reports as ever.
+void stopCopyingReports();
+
 /// Stops the run with a finding when the condition does not hold.
 void require(bool holds, std::string_view otherwise);
 

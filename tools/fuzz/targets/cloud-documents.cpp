@@ -93,6 +93,7 @@ std::vector<std::string> seeds(FuzzGame&) {
 
 void readInput(FuzzGame& game, std::string_view input) {
     if (input.empty()) return;
+    stopCopyingReports();
     const std::string text(input.substr(1));
     switch (input[0]) {
         case Profile: {

@@ -55,6 +55,7 @@ std::vector<std::string> seeds(FuzzGame& game) {
 
 void readInput(FuzzGame& game, std::string_view input) {
     if (input.empty()) return;
+    stopCopyingReports();
     game.enterGame();
     GameCore& core = GameCore::instance();
     // Every input meets the same player, whatever the one before did.
