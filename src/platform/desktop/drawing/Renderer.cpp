@@ -8,6 +8,14 @@ namespace solvary {
 namespace {
 
 constexpr SDL_Color sideBarColor{0x06, 0x09, 0x1F, 0xFF};
+/// Each piece of an item drawn around a cover, and each change of blending, costs a draw and the tiles along its edges:
+/// worth it only for this many pixels or more, and for a cover over at least a quarter of the item.
+constexpr int worthAPiece = 128 * 128;
+constexpr int shareWorthCutting = 4;
+
+int areaOf(const SDL_Rect& box) {
+    return box.w * box.h;
+}
 
 /// Filtering premultiplied pixels leaves no fringes. The software renderer cannot blend them, but does not filter.
 SDL_BlendMode chooseBlendMode(SDL_Renderer& renderer) {
@@ -189,21 +197,22 @@ void Renderer::plan(const DrawList& list, const Viewport& viewport) {
         const auto [top, bottom] =
             opaqueSpan(corners[0], corners[3], uv[0], uv[3], art.min.y, art.max.y, whole, &Vec2::y);
         plan.opaque = intersection({left, top, right - left, bottom - top}, plan.clip);
-        plan.solid = whole;
+        plan.solid = whole && areaOf(plan.bounds) >= worthAPiece;
         if (!isEmpty(plan.opaque)) opaque.push_back(i);
     }
 
-    // Each item is drawn around the later opaque box that covers most of it, and not at all if one covers all of it.
+    // Each item is drawn around the later opaque box that covers most of it, where that saves enough, and not at all
+    // where one covers all of it.
     for (std::size_t i = 0; i < list.size(); ++i) {
         Plan& plan = plans[i];
-        int covered = 0;
+        int covered = std::max(worthAPiece, areaOf(plan.bounds) / shareWorthCutting) - 1;
         for (auto later = std::ranges::upper_bound(opaque, i); later != opaque.end() && !isEmpty(plan.bounds);
              ++later) {
             const SDL_Rect& box = plans[*later].opaque;
             if (contains(box, plan.bounds)) plan.bounds = {};
             const SDL_Rect overlap = intersection(box, plan.bounds);
-            if (overlap.w * overlap.h > covered) {
-                covered = overlap.w * overlap.h;
+            if (areaOf(overlap) > covered) {
+                covered = areaOf(overlap);
                 plan.coveredBy = static_cast<int>(*later);
             }
         }
