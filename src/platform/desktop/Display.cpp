@@ -21,9 +21,9 @@ constexpr Viewport usualSize{540, 960};
 constexpr Viewport smallestSize{180, 320};
 constexpr int iconSide = 128;
 /// Software OpenGL shades each frame on one thread per core by default. Every thread wakes for every frame, which for
-/// a small window costs more than the threads save: at 540 x 960 two of them take less of the CPU than fifteen, and
-/// still hold 60 frames a second.
-constexpr int pixelsPerRasteriser = 256 * 1024;
+/// a small window costs more than the threads save: at 540 x 960 four of them take less of the CPU than fifteen. Half
+/// as many pixels to a thread made the heaviest frames at 1080 x 1920 late.
+constexpr int pixelsPerRasteriser = 128 * 1024;
 
 /// Rasters and textures come and go. Mapped on their own they go back to the system instead of leaving holes in the
 /// heap, and the small blocks that OpenGL takes for every frame are kept at hand.
