@@ -8,7 +8,7 @@ namespace solvary {
 namespace {
 
 constexpr SDL_Color sideBarColor{0x06, 0x09, 0x1F, 0xFF};
-/// Each piece of an item drawn around a cover, and each change of blending, costs a draw and the tiles along its edges:
+/// Each piece of an item drawn around a cover costs a draw and the tiles along its edges:
 /// worth it only for this many pixels or more, and for a cover over at least a quarter of the item.
 constexpr int worthAPiece = 128 * 128;
 constexpr int shareWorthCutting = 4;
@@ -88,12 +88,10 @@ SDL_Rect boundsOf(const std::array<Vec2, 4>& corners, const SDL_Rect& clip) {
 
 /// Along one side of an upright quad: the pixels whose centres lie a pixel or more inside the span from `from` to `to`
 /// and sample the sprite within [low, high]. Filtering reads half a texel around a sample, which the opaque part leaves
-/// room for. Also tells whether the whole side samples within [low, high].
-std::pair<int, int> opaqueSpan(Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, float low, float high, bool& whole,
-                               float Vec2::*axis) {
+/// room for.
+std::pair<int, int> opaqueSpan(Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, float low, float high, float Vec2::*axis) {
     const float uvLow = std::min(uvFrom.*axis, uvTo.*axis);
     const float uvHigh = std::max(uvFrom.*axis, uvTo.*axis);
-    whole = whole && uvLow >= low && uvHigh <= high;
     const float first = std::max(uvLow, low);
     const float last = std::min(uvHigh, high);
     if (first > last) return {0, 0};
@@ -162,8 +160,7 @@ void Renderer::render(const DrawList& list, const Viewport& viewport) {
         for (const SDL_Rect& piece : pieces) {
             SDL_RenderSetClipRect(&renderer, &piece);
             for (std::size_t i = first; i < end; ++i) {
-                if (SDL_HasIntersection(&plans[i].bounds, &piece) == SDL_TRUE)
-                    add(list[i], regions[i], viewport, plans[i].solid);
+                if (SDL_HasIntersection(&plans[i].bounds, &piece) == SDL_TRUE) add(list[i], regions[i], viewport);
             }
             flush();
         }
@@ -191,13 +188,9 @@ void Renderer::plan(const DrawList& list, const Viewport& viewport) {
         if (isTextured(item) && !region.texture) continue;
         constexpr float everywhere = 1e9f;
         const Rect art = isTextured(item) ? region.opaque : Rect{{-everywhere, -everywhere}, {everywhere, everywhere}};
-        bool whole = true;
-        const auto [left, right] =
-            opaqueSpan(corners[0], corners[1], uv[0], uv[1], art.min.x, art.max.x, whole, &Vec2::x);
-        const auto [top, bottom] =
-            opaqueSpan(corners[0], corners[3], uv[0], uv[3], art.min.y, art.max.y, whole, &Vec2::y);
+        const auto [left, right] = opaqueSpan(corners[0], corners[1], uv[0], uv[1], art.min.x, art.max.x, &Vec2::x);
+        const auto [top, bottom] = opaqueSpan(corners[0], corners[3], uv[0], uv[3], art.min.y, art.max.y, &Vec2::y);
         plan.opaque = intersection({left, top, right - left, bottom - top}, plan.clip);
-        plan.solid = whole && areaOf(plan.bounds) >= worthAPiece;
         if (!isEmpty(plan.opaque)) opaque.push_back(i);
     }
 
@@ -229,13 +222,12 @@ SDL_Rect Renderer::pixelsOf(const Rect& region, const Viewport& viewport) {
             std::max(0, whole(bottomRight.y) - whole(topLeft.y))};
 }
 
-void Renderer::add(const DrawItem& item, const TextureCache::Region& region, const Viewport& viewport, bool solid) {
+void Renderer::add(const DrawItem& item, const TextureCache::Region& region, const Viewport& viewport) {
     constexpr std::array<Vec2, 4> wholeSprite{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     const bool isGlyph = item.glyph != 0;
     if (isTextured(item) && !region.texture) return;
-    if (region.texture != batchTexture || solid != batchSolid) flush();
+    if (region.texture != batchTexture) flush();
     batchTexture = region.texture;
-    batchSolid = solid;
 
     const auto corners = cornersOf(item, region, viewport);
     auto uvs = isGlyph ? wholeSprite : item.uv;
@@ -260,22 +252,10 @@ SDL_Color Renderer::vertexColor(Color color) const {
     return {byte(color.r * weight), byte(color.g * weight), byte(color.b * weight), byte(color.a)};
 }
 
-void Renderer::setBlendMode(SDL_BlendMode mode) {
-    // A batch takes the mode that its texture, or else the renderer, has when it is queued.
-    if (batchTexture) {
-        SDL_SetTextureBlendMode(batchTexture, mode);
-    } else {
-        SDL_SetRenderDrawBlendMode(&renderer, mode);
-    }
-}
-
 void Renderer::flush() {
     if (vertices.empty()) return;
-    // Opaque pixels blended over anything give themselves.
-    if (batchSolid) setBlendMode(SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(&renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
-    if (batchSolid) setBlendMode(blendMode);
     vertices.clear();
     indices.clear();
 }

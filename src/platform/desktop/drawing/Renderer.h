@@ -8,7 +8,7 @@
 namespace solvary {
 
 /// Turns a draw list into batches of triangles. Software OpenGL spends most of a frame shading pixels, so nothing is
-/// drawn where a later opaque item covers it, and what is opaque is not blended: both leave every pixel as it was.
+/// drawn where a later opaque item covers it, which leaves every pixel as it was.
 class Renderer {
 public:
     Renderer(SDL_Renderer& renderer, TtfFonts& fonts, std::string rasterFolder);
@@ -26,17 +26,14 @@ private:
         SDL_Rect bounds{};
         /// What it leaves wholly opaque, within its clip.
         SDL_Rect opaque{};
-        /// Opaque wherever it is drawn, so that it needs no blending.
-        bool solid = false;
         /// A later item that covers part of it, whose opaque box it is not drawn under; -1 for none.
         int coveredBy = -1;
     };
 
     bool isSoftware() const { return blendMode == SDL_BLENDMODE_BLEND; }
     void plan(const DrawList& list, const Viewport& viewport);
-    void add(const DrawItem& item, const TextureCache::Region& region, const Viewport& viewport, bool solid);
+    void add(const DrawItem& item, const TextureCache::Region& region, const Viewport& viewport);
     SDL_Color vertexColor(Color color) const;
-    void setBlendMode(SDL_BlendMode mode);
     void flush();
 
     SDL_Renderer& renderer;
@@ -46,7 +43,6 @@ private:
     std::vector<Plan> plans;
 
     SDL_Texture* batchTexture = nullptr;
-    bool batchSolid = false;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
