@@ -1,5 +1,6 @@
 #include "MetaTest.h"
 #include "meta/offers/HeadStart.h"
+#include "platform/Text.h"
 #include "shell/Diamonds.h"
 
 namespace solvary {
@@ -119,6 +120,7 @@ TEST_F(OffersTest, WithoutAVideoTheLoaderCoversTheShopUntilThePlayerGivesUp) {
     run("service video none");
     tap("onBtnShopIconClick");
     waitForScreen("Loader");
+    EXPECT_TRUE(shows(text::grouped(diamonds())));
     back();
     EXPECT_EQ(topScreen(), "");
 

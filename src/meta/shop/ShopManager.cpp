@@ -64,6 +64,8 @@ void ShopManager::onOpen() {
     Adverts::instance().hideBanner();
     waitingForResponse = false;
     populateLVShop({});
+    // The balance stands from the opening, also behind the loader while no video is on offer.
+    updateStars();
     loadShop();
     EventBusManager::subscribe(EvtType::VideoAdLoaded, opening, [this] { onVideoAdLoadedEvent(); });
 }

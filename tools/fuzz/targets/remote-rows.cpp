@@ -43,11 +43,12 @@ void useRows() {
     for (const int type : {RewardTypes::FBLOGIN, RewardTypes::VIDEOAD, RewardTypes::SHARE}) {
         if (const auto reward = economy.getReward(type)) require(reward->hints >= 0, "a reward takes diamonds");
     }
-    for (const bool paying : {false, true}) {
-        const auto pauses =
-            ad_pacing::intervalsFor(database().GetFeaturesConfig(FeaturesTypes::INTERSTITIAL_ADS), paying);
-        require(pauses.adBreakIntvl >= 0 || !paying, "paying brings more adverts");
-    }
+    // A break is due only while its interval is positive; a paying player never gets them more often.
+    const auto breakGap = [row = database().GetFeaturesConfig(FeaturesTypes::INTERSTITIAL_ADS)](bool paying) {
+        return ad_pacing::intervalsFor(row, paying).adBreakIntvl;
+    };
+    const int others = breakGap(false), paying = breakGap(true);
+    require(paying <= 0 || (others > 0 && paying >= others), "paying brings more adverts");
     local_config::applyLockTileRow();
     require(globals().maxNoOfLockedTileOnBoard >= 0 && globals().maxNoOfLockedTileOnBoard <= 5,
             "the lock setting is out of range");
