@@ -31,6 +31,13 @@ TEST(QuestRulesTest, ProgressStopsAtTheTargetAndAHeadStartReopensTheBlockQuest) 
     quest_rules::rearmBlockQuest(day, 20);
     EXPECT_EQ(questOfType(day, Types::All).progress, 1);
     EXPECT_EQ(questOfType(day, Types::Block), (DailyQuestData{Types::Block, 24, 100, 0, 0, "Create the block"}));
+
+    // Claims on the screen's own credit, which no report counted.
+    for (const int completed : {0, -1}) {
+        questOfType(day, Types::Block).status = DailyQuestStatus::Collected;
+        quest_rules::rearmBlockQuest(day, 20);
+        EXPECT_EQ(questOfType(day, Types::All).progress, completed);
+    }
 }
 
 class DailyQuestTest : public MetaTest {
@@ -100,15 +107,21 @@ TEST_F(DailyQuestTest, ASpoiltRewardTakesNothingAway) {
 }
 
 TEST_F(DailyQuestTest, UnreadableQuestsAreReportedAndDisturbNothing) {
-    startWithClearHome();
-    run("pref dailyQuestDataKey text {broken");
-    Quests::instance().init(1);
-    Quests::instance().updateDailyQuestData(Types::Merge, 3);
-    Quests::instance().resetMaxBlock(10);
-    solvary::screens().pushScreen(ScreenType::DailyQuestScreen, DailyQuestScreenData{});
-    waitForScreen("InfoDialog");
-    EXPECT_TRUE(shows("ERROR"));
-    EXPECT_FALSE(reports("crash").empty());
+    for (const char* spoilt : {"pref dailyQuestDataKey text {broken", "pref dailyQuestDt text yesterday"}) {
+        startWithClearHome();
+        run(spoilt);
+        // A new process, which loads nothing.
+        restart();
+        forgetReports();
+        Quests::instance().updateDailyQuestData(Types::Merge, 3);
+        Quests::instance().resetMaxBlock(10);
+        solvary::screens().pushScreen(ScreenType::DailyQuestScreen, DailyQuestScreenData{});
+        waitForScreen("InfoDialog");
+        EXPECT_TRUE(shows("ERROR")) << spoilt;
+        EXPECT_THAT(reports("crash"), testing::SizeIs(testing::Ge(3))) << spoilt;
+        back();
+        back();
+    }
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include "MetaTest.h"
 #include "foundation/state/Constants.h"
+#include "foundation/util/ImageCacheManager.h"
 #include "foundation/util/Utillites.h"
 #include "meta/cards/CardCollectionManager.h"
 #include "meta/share/ScreenshotShareManager.h"
 #include "platform/AppSettings.h"
 #include "platform/Files.h"
 #include "platform/engine/Stage.h"
+#include "social/pictures/PlayerPicture.h"
 #include "support/LoopbackServer.h"
 
 namespace solvary {
@@ -34,6 +36,16 @@ TEST_F(PicturesTest, TheSharedScreenshotIsAJpegOfThePanelInsideTheDataFolder) {
     EXPECT_EQ(topScreen(), "Loader");
     sharing.uploadImageCallback(Constants::Failure);
     EXPECT_EQ(topScreen(), "");
+}
+
+TEST_F(PicturesTest, APictureThatComesTooLateIsKeptButNotShown) {
+    startWithClearHome();
+    auto& picture = stage().scene().add<PlayerPicture>();
+    picture.show("/111/picture?height=128&width=128");
+    picture.show("", "avatars/3");
+    wait(0.5);
+    EXPECT_TRUE(files::exists(ImageCacheManager::pathFor("111")));
+    EXPECT_EQ(picture.sprite(), Sprite("avatars/3"));
 }
 
 TEST_F(PicturesTest, ACardIsDownloadedOnceAndOnlyIfItIsAPicture) {

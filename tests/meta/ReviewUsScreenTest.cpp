@@ -28,17 +28,17 @@ protected:
     Json storedFeedback() { return run("doc get UserFeedback " + globals().userProfile.userId)["value"]; }
 };
 
-TEST_F(ReviewUsScreenTest, FiveStarsLeadToTheStoreAndToThanksAtEveryAsking) {
-    for (int asking = 0; asking < 2; ++asking) {
+TEST_F(ReviewUsScreenTest, EveryPressOfFiveStarsLeadsToTheStoreAndEachAskingThanksOnce) {
+    const std::string storePage = "https://store.test/store/apps/details?id=solvary";
+    for (const int presses : {2, 1}) {
         EXPECT_FALSE(shows("THANK YOU"));
-        tap("onBtnDefultStarsClick:5");
+        for (int press = 0; press < presses; ++press) tap("onBtnDefultStarsClick:5");
         wait(1.1);
         EXPECT_TRUE(shows("THANK YOU"));
         back();
         open("ReviewUsScreen");
     }
-    EXPECT_THAT(reportNames("link"), ElementsAre("https://store.test/store/apps/details?id=solvary",
-                                                 "https://store.test/store/apps/details?id=solvary"));
+    EXPECT_THAT(reportNames("link"), ElementsAre(storePage, storePage, storePage));
     EXPECT_THAT(reportNames("analytics"), AllOf(Contains("NativeRate_5"), Not(Contains("NativeRate_Cancel"))));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
@@ -76,6 +77,8 @@ void BlockSelectionScreen::fillStrip() {
         cost.setSize(cost.preferredSize());
     }
     strip->setContentLength(static_cast<float>(totalCount) * slotSize.x + (totalCount < 5 ? 100 : 300));
+    // Where the glow waits for its first move: behind the free block, which is selected first.
+    if (totalCount > 0) spinnerImageRect->pin(anchor::left, centreOf(0));
 }
 
 void BlockSelectionScreen::scrolltoCurrentItem() {
@@ -100,11 +103,19 @@ void BlockSelectionScreen::startSelectedBlockAnim(int index) {
     }
     Node& selected = *blocks[index];
     tween::scale(selected, selectedScale, selectTime).ease(Ease::OutBack);
-    for (Node* mark : std::initializer_list<Node*>{spinnerImageRect, blockOutlineImage})
-        mark->pin(anchor::left, selected.parent()->position() + blockAt);
-    if (blockOutlineImage->isActive()) return;
+    blockOutlineImage->pin(anchor::left, centreOf(index));
     blockOutlineImage->setActive(true);
-    tween::after(opening, firstGlowDelay, [this] { spinnerImageRect->setActive(true); });
+
+    spinnerImageRect->setActive(true);
+    if (std::exchange(spinnerImagePosSetBefore, true)) {
+        spinnerImageRect->pin(anchor::left, centreOf(index));
+    } else {
+        tween::after(opening, firstGlowDelay, [this] { spinnerImageRect->pin(anchor::left, centreOf(selectedIndex)); });
+    }
+}
+
+Vec2 BlockSelectionScreen::centreOf(int index) const {
+    return blocks[index]->parent()->position() + blockAt;
 }
 
 void BlockSelectionScreen::updateScreenUi() {

@@ -20,6 +20,8 @@ protected:
 private:
     void fillStrip();
     void startSelectedBlockAnim(int index);
+    /// Where the glow and the outline of a candidate stand on the strip.
+    Vec2 centreOf(int index) const;
     void updateScreenUi();
     void onVideoAdloaded();
     /// Slides the strip so that its middle candidates are in view. Nothing calls it; a control may.
@@ -41,6 +43,8 @@ private:
     std::vector<Node*> blocks;
 
     int selectedIndex = 0;
+    /// The glow has been placed once, after the pause of the first selection.
+    bool spinnerImagePosSetBefore = false;
 };
 
 }  // namespace solvary

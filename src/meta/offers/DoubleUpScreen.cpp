@@ -51,7 +51,7 @@ void DoubleUpScreen::animStart() {
     constexpr float declineDelay = 1.4f;
     unfold(*this, *dialog, 0.12f);
     growIn(*currentBlock, 0.1f, settleSeconds).ease(Ease::OutBack);
-    if (data.isMaxDU) {
+    if (FlipAnim) {
         x2Block->showFlipped(data.blockExp + 1, *arrow);
     } else {
         x2Block->showPlain(data.blockExp + 1);

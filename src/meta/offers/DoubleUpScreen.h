@@ -40,6 +40,8 @@ private:
     DotsLoaderController* dotsLoaderController = nullptr;
     Button* thanksBtn = nullptr;
 
+    /// Which entrance the doubled block makes: turning round and crowned, or popping in.
+    bool FlipAnim = true;
     int requiredCoins = 0;
 };
 

@@ -62,7 +62,9 @@ void DoubledBlock::showFlipped(int exp, Image& arrow) {
 Routine DoubledBlock::changeSprites(int exp) {
     constexpr float spriteTime = 0.075f;
     constexpr std::size_t edgeOn = 4;
-    block->Set(exp, true);
+    block->Set(exp);
+    Graphic& symbol = block->symbol(exp);
+    symbol.setColorAlpha(0);
     const Sprite face = block->bgImage->sprite();
     std::array<Sprite, 2 * edgeOn + 1> sprites;
     sprites.front() = sprites.back() = face;
@@ -70,7 +72,6 @@ Routine DoubledBlock::changeSprites(int exp) {
         sprites[i] = sprites[2 * edgeOn - i] =
             Sprite("board/turn_" + std::to_string(i)).inked(UIGlobals::getBlockColor(exp));
 
-    Graphic& symbol = block->symbol(exp);
     tween::value(symbol, 0, 180, spriteTime * sprites.size(), [&symbol](float degrees) {
         symbol.setScale({std::abs(direction(degrees).x), 1});
     });

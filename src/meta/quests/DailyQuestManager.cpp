@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "foundation/ports/CrashLog.h"
 #include "foundation/records/RecordJson.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr std::string_view dailyQuestDtKey = "dailyQuestDt";
 constexpr std::string_view dailyQuestDataKey = "dailyQuestDataKey";
 constexpr std::string_view listKey = "DailyQuestDataList";
-/// Beyond any target, and leaves a stored count room to grow without overflowing.
+/// Beyond any target, and leaves a stored count room to move without overflowing.
 constexpr int highestProgress = 1'000'000;
 
 /// Quests are a side matter: no fault in them may disturb the game that reports to them.
@@ -38,8 +39,12 @@ constexpr std::array<std::string_view, 7> dayNames = {"Sunday",   "Monday", "Tue
 
 void DailyQuestManager::init(int maxBlockExp) {
     reportingFailure([&] {
+        const DateTime today = now().date();
+        if (!prefs().hasKey(dailyQuestDtKey)) prefs().setDate(dailyQuestDtKey, today - TimeSpan::days(1));
         const std::optional<DateTime> drawn = prefs().getDate(dailyQuestDtKey);
-        if (!drawn || now().date() > *drawn) {
+        // Only this class writes the key, always as a number.
+        if (!drawn) throw std::runtime_error("The date of the daily quests is not a number");
+        if (today > *drawn) {
             setNewDailyQuest(maxBlockExp);
         } else {
             loadDailyQuestData(maxBlockExp);
@@ -58,9 +63,9 @@ void DailyQuestManager::loadDailyQuestData(int maxBlock) {
     if (prefs().hasKey(dailyQuestDataKey)) {
         dailyQuest = listFromJson<DailyQuestData>(prefs().getString(dailyQuestDataKey), listKey);
         for (DailyQuestData& quest : *dailyQuest) {
-            quest.progress = std::clamp(quest.progress, 0, highestProgress);
-            // A claim adds the reward: a spoilt one must not take diamonds away, and a spoilt target of nothing
-            // must not hand it out before anything was done.
+            // A spoilt file must not overflow a count, take diamonds away with a claim, or hand out a quest that
+            // aims at nothing before anything was done.
+            quest.progress = std::clamp(quest.progress, -highestProgress, highestProgress);
             quest.reward = std::max(quest.reward, 0);
             quest.target = std::clamp(quest.target, 1, highestProgress);
         }

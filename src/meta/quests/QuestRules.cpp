@@ -85,9 +85,8 @@ void report(DailyQuest& day, int type, int count) {
 void rearmBlockQuest(DailyQuest& day, int maxBlock) {
     DailyQuestData& block = questOfType(day, DailyQuestTypes::Block);
     if (block.status == DailyQuestStatus::Completed || block.status == DailyQuestStatus::Collected) {
-        // A block that was claimed without a progress report was never counted.
-        int& completed = questOfType(day, DailyQuestTypes::All).progress;
-        completed = std::max(completed - 1, 0);
+        // A block claimed on the screen's own credit was never counted, so the count can fall below zero.
+        --questOfType(day, DailyQuestTypes::All).progress;
     }
     block.target = blockTarget(maxBlock, usualBlockStep);
     block.progress = 0;

@@ -101,7 +101,7 @@ void ReviewUsScreen::onBtnReviewStarsClick(int startNo) {
 }
 
 void ReviewUsScreen::showRating() {
-    if (std::exchange(isWaitingForDialog, true)) return;
+    isWaitingForDialog = true;
     const bool isInApp = isAndroid() && data.isNative;
     if (isInApp || !isAndroid()) initLoader();
     if (isInApp) {

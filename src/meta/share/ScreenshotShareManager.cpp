@@ -23,6 +23,8 @@ namespace solvary {
 namespace {
 
 constexpr Vec2 panelSize{1000, 1000};
+/// Where the panel waits between photographs.
+constexpr Vec2 outOfSight{3500, 0};
 
 void HandleResult(const FacebookSdk::Reply& reply) {
     log::debug("Share result: {}{}", reply.error, reply.body);
@@ -59,7 +61,7 @@ void ScreenshotShareManager::onCreate() {
     profileImage = &speech.addAt<PlayerPicture>({-340, 4}, {160, 160});
     msgText =
         &label(speech, "", type::heading.sized(52).wrapped().aligned(TextAnchor::MiddleLeft), {100, 4}, {650, 200});
-    sharePanel->setActive(false);
+    sharePanel->setPosition(outOfSight);
 }
 
 void ScreenshotShareManager::loadUserImage() {
@@ -70,11 +72,13 @@ void ScreenshotShareManager::loadUserImage() {
 
 void ScreenshotShareManager::shareImage(int newBlockExp) {
     NativeShareOlder::imageShare(Texts::shareTextGame, captureScreenShot(newBlockExp));
+    sharePanel->setPosition(outOfSight);
 }
 
 void ScreenshotShareManager::shareImageToFB(int newBlockExp) {
     captureScreenShot(newBlockExp);
     screens().pushScreen(ScreenType::Loader, LoaderData{});
+    sharePanel->setPosition(outOfSight);
 }
 
 void ScreenshotShareManager::uploadImageCallback(int status) {
@@ -97,8 +101,7 @@ std::string ScreenshotShareManager::captureScreenShot(int newBlockExp) {
 
 PicturePtr ScreenshotShareManager::takeScreenshot() {
     bringToFront();
-    sharePanel->setWorldPosition({});
-    sharePanel->setActive(true);
+    sharePanel->setPosition({});
     const Stage& canvas = stage();
     const float scale = canvas.pixelsPerUnit();
     const Vec2 window = canvas.windowSize();
@@ -111,7 +114,6 @@ PicturePtr ScreenshotShareManager::takeScreenshot() {
         const Vec2 size = Vec2{static_cast<float>(crop.width), static_cast<float>(crop.height)} / scale;
         screenshotTex = Pictures::instance().capture({min, min + size});
     }
-    sharePanel->setActive(false);
     return screenshotTex;
 }
 

@@ -7,7 +7,7 @@
 
 namespace solvary {
 
-/// An image that may have to be fetched. What arrives late for something that it showed before is dropped.
+/// An image that may have to be fetched. What arrives late for something that it showed before is not shown.
 class PlayerPicture : public Image {
 public:
     PlayerPicture() : Image(player_pictures::placeholder) {}

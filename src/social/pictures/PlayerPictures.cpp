@@ -102,12 +102,14 @@ void load(const Owner& owner, const std::string& address, std::function<void(Pic
         }
     }
 
-    // Only the shrunk picture comes back to this thread, and it is also what is kept.
-    const auto show = owner.guarded([socialId, onLoaded](const PicturePtr& picture) {
+    // Only the shrunk picture comes back to this thread, and it is also what is kept: under its own id also when
+    // it comes too late to be shown.
+    const auto showIfWanted = owner.guarded([onLoaded](const PicturePtr& picture) { onLoaded(portrait(*picture)); });
+    const auto show = [socialId, showIfWanted](const PicturePtr& picture) {
         if (!picture) return;
         if (!socialId.empty()) keep(socialId, *picture);
-        onLoaded(portrait(*picture));
-    });
+        showIfWanted(picture);
+    };
     const auto getImageCallback = [show](std::string bytes) {
         Pictures::instance().decodeSmall(std::move(bytes), portraitSide, show);
     };
