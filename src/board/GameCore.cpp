@@ -59,7 +59,6 @@ GameCore::GameCore()
       blockGeneratorRect(add()),
       newPieces(blockGeneratorRect.add<NewPieces>(*this)),
       powerUps(*this, addLayer(*this)) {
-    logOnCrashlytics("Game scene start");
     fillParent();
     buildDock();
     board.onTileTap = [this](BoardTile& tile) { onTileTap(tile); };
@@ -99,10 +98,12 @@ void GameCore::onResize() {
     board.setPosition({0, boardTop - board.size().y * fit / 2});
     blockGeneratorRect.setScale(fit);
     blockGeneratorRect.setPosition({0, dockY});
+    newPieces.updateBlockGenerationPos(board.distanceBwBlocks, board.blockSize);
     boardMidBtnsRect.place({0, dockY}, {size().x, dockHeight * pitch * fit});
 }
 
 void GameCore::start() {
+    logOnCrashlytics("Game scene start");
     onResize();
     gate.disableInputs();
     globals().lockTilesList.clear();

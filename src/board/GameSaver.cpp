@@ -164,7 +164,7 @@ bool GameSaver::recover(const std::exception& failure, int reachedExp) {
         core.clearBoard();
         if (knowsItsBlock) {
             reportLoad("GEL_3", {{"MB_Ex", exp}});
-            logExceptionOnCrashlytics(std::runtime_error(std::string("GEL_3: ") + again.what()));
+            logExceptionOnCrashlytics(std::runtime_error("GEL_3: " + stackTrace()));
             showToDeveloper(again);
         } else {
             reportLoad("GEL_2_2", {{"MB", exp}});

@@ -41,6 +41,7 @@ public:
     TileValues landedValues() const;
 
     bool isIdle() const { return !merging && holds == 0; }
+    bool hasQueuedBlocks() const { return !changedBlocksQueue.empty(); }
 
 private:
     struct PendingMerge {

@@ -39,7 +39,11 @@ NewPieces::NewPieces(GameCore& core) : core(core), randomSingleNum(chance().fork
 }
 
 void NewPieces::updateBlockGenerationPos(float xDist, float blockSize) {
-    for (int each = 0; each < slotCount; ++each) originPoints[each] = slotPosition(each, xDist, blockSize);
+    const float boardScale = core.getGameBoardScale();
+    for (int each = 0; each < slotCount; ++each) {
+        originPoints[each] = slotPosition(each, xDist, blockSize, boardScale);
+    }
+    for (Block* block : blocks()) block->setPosition(restOf(*block));
 }
 
 std::vector<Block*> NewPieces::blocks() const {
@@ -229,14 +233,12 @@ void NewPieces::drop() {
     if (targets.empty()) return moveBackToOriginal(first != nullptr);
 
     giveUpBlocks();
-    core.cycle.hold();
     for (const Landing& landing : targets) {
         placedBlock(core.board, landing);
         core.cycle.EnqueueChangedBlock(*landing.block);
     }
     moveBackToOriginal(false);
     tween::after(timers, dropSeconds, [this] {
-        core.cycle.release();
         core.cycle.EvaluateAndMerge();
         generateNewBlocks();
     });
@@ -247,7 +249,6 @@ void NewPieces::cancelAnim() {
     for (Block* block : blocks()) {
         tween::cancel(*block);
         block->setScale(1);
-        block->setPosition(restOf(*block));
     }
 }
 

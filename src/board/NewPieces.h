@@ -46,6 +46,9 @@ public:
     void shrinkToFit();
     void clear();
 
+    /// Lays the slots for the board's measures and its scale on the screen.
+    void updateBlockGenerationPos(float xDist, float blockSize);
+
     /// Where a finger must be for the first block to hover over that world position.
     Vec2 fingerFor(Vec2 target) const;
 
@@ -61,7 +64,6 @@ private:
     void offer(int exp1, int exp2);
     void offerDrawnPiece();
     Block& createBlock(int exp);
-    void updateBlockGenerationPos(float xDist, float blockSize);
     Vec2 restOf(const Block& block) const;
     void spendDraws(int discardedExp);
 

@@ -1,10 +1,9 @@
 #include "board/TileLocks.h"
 
-#include <algorithm>
-
 #include "board/GameCore.h"
 #include "board/ports/BoardListener.h"
 #include "board/rules/LockRules.h"
+#include "foundation/ports/CrashLog.h"
 #include "foundation/records/Codes.h"
 #include "foundation/records/RecordJson.h"
 #include "foundation/state/Globals.h"
@@ -44,30 +43,40 @@ void TileLocks::placeLocks() {
 }
 
 void TileLocks::getLockedTiles() {
-    const int expOnLastUnlock = prefs().getInt(LockTileSave::lastUnlockKey);
-    LockState state{globals().lockTilesList, expOnLastUnlock, prefs().getInt(LockTileSave::firstLockKey)};
-    const bool placed =
-        chooseLocks(state, lockSettings(), globals().userProfile.exp, board.getFreeTilesIds(), chance());
+    try {
+        const int expOnLastUnlock = prefs().getInt(LockTileSave::lastUnlockKey);
+        LockState state{globals().lockTilesList, expOnLastUnlock, prefs().getInt(LockTileSave::firstLockKey)};
+        const bool placed =
+            chooseLocks(state, lockSettings(), globals().userProfile.exp, board.getFreeTilesIds(), chance());
 
-    globals().lockTilesList = state.locks;
-    if (state.expOnLastUnlock != expOnLastUnlock) prefs().setInt(LockTileSave::lastUnlockKey, state.expOnLastUnlock);
-    if (!placed) return;
-    prefs().setInt(LockTileSave::firstLockKey, state.expOnFirstLock);
-    Analytics::instance().sendPlayerEvent("Lock_Tile_Offer", {{"val", std::to_string(state.locks.size())}});
+        globals().lockTilesList = state.locks;
+        if (state.expOnLastUnlock != expOnLastUnlock) {
+            prefs().setInt(LockTileSave::lastUnlockKey, state.expOnLastUnlock);
+        }
+        if (!placed) return;
+        prefs().setInt(LockTileSave::firstLockKey, state.expOnFirstLock);
+        Analytics::instance().sendPlayerEvent("Lock_Tile_Offer", {{"val", std::to_string(state.locks.size())}});
+    } catch (const std::exception& failure) {
+        logExceptionOnCrashlytics(failure);
+        globals().lockTilesList = {};
+    }
 }
 
 void TileLocks::setTilesLockedUI() {
     std::vector<LockTile> kept;
     for (const LockTile& lock : globals().lockTilesList) {
-        // A stored list may be spoilt. A lock that no tile shows could never be opened, and the board would never
-        // count as unlocked; one that pays diamonds would give them for opening it.
-        if (lock.tileIndex < 0 || lock.tileIndex >= board.shape.tileCount() || lock.cost < 0) {
-            log::error("setTilesLockedUI: dropping an impossible lock on tile {}", lock.tileIndex);
+        if (lock.tileIndex < 0 || lock.tileIndex >= board.shape.tileCount()) {
+            log::error("setTilesLockedUI tile is null");
+            kept.push_back(lock);
+            continue;
+        }
+        // A spoilt stored list would otherwise pay diamonds for opening the lock.
+        if (lock.cost < 0) {
+            log::error("setTilesLockedUI: dropping a lock of cost {}", lock.cost);
             continue;
         }
         BoardTile& tile = board.tile(lock.tileIndex);
-        const bool taken = std::ranges::count(kept, lock.tileIndex, &LockTile::tileIndex) > 0;
-        if (board.blockOn(tile) || taken) continue;
+        if (board.blockOn(tile)) continue;
         tile.updateLockedUI(lock);
         kept.push_back(lock);
     }

@@ -135,6 +135,18 @@ TEST_F(MergeCycleTest, AComboCrownsAnyBlockForAWhileAndAnExitCallsBackFromThePoo
     EXPECT_THAT(calls, ElementsAre(Block::inPool, Block::inPool));
 }
 
+TEST_F(MergeCycleTest, UnderABurstTheFaceFadesAndOnlyANumberFadesWithIt) {
+    playFrom(gameWith({{22, 999}, {23, 1000}}, 1));
+    for (const int tile : {22, 23}) {
+        Block& block = *core().board.blockOn(core().board.tile(tile));
+        BlockFace& face = *block.findAll<BlockFace>().front();
+        block.eliminateBlock(0.2f);
+        wait(0.3);
+        EXPECT_EQ(face.bgImage->color().a, 0);
+        EXPECT_EQ(face.symbol(block.ValueExp).color().a, block.ValueExp < 1000 ? 0 : 1) << block.ValueExp;
+    }
+}
+
 TEST_F(MergeCycleTest, AFullBoardEndsTheGameAtEveryCycleEndAndQuittingThenDeletesIt) {
     playFrom(fullGame());
     wait(2);

@@ -1,8 +1,11 @@
 #include "board/powerups/PoweUpArrowMissile.h"
 #include "board/powerups/PowerUpDestroyDialog.h"
+#include "board/powerups/SmashAnim.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
+#include "foundation/widgets/BlockFace.h"
 #include "foundation/widgets/SpriteAnimController.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Stage.h"
 #include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/BoardScreenData.h"
@@ -100,6 +103,47 @@ TEST_F(PowerUpsTest, TheMissilesBombsAppearWhereTheyLandAndTheSalvoBlocksFingers
     EXPECT_EQ(blocks(), (Blocks{{30, 5}}));
     EXPECT_TRUE(salvo().empty());
     expectViewsAgree();
+}
+
+TEST_F(PowerUpsTest, TheHammerEmptiesItsTileBeforeTheBlockFadesAndReportsWithTheLastFrameOfTheBurst) {
+    playFrom(gameWith({{24, 3}, {25, 4}}, 1));
+    core().powerUps.onPowerUpDestroyClick();
+    wait(0.5);
+    tapTile(24);
+    const auto smash = [] { return core().findAll<SmashAnim>().front(); };
+    waitUntil([&] { return smash()->isActive(); });
+    EXPECT_EQ(blocks(), (Blocks{{25, 4}}));
+    EXPECT_TRUE(core().powerUps.isPowerUpActive());
+
+    // The burst and its stars step together, frame by frame, and the report comes with the last pair.
+    const auto frameOf = [](const Image& image) {
+        const std::string& name = *image.sprite().name();
+        return std::stoi(name.substr(name.rfind('_') + 1));
+    };
+    std::vector<int> shown;
+    while (core().powerUps.isPowerUpActive()) {
+        const auto images = smash()->findAll<Image>();
+        ASSERT_EQ(images.size(), 2u);
+        EXPECT_EQ(frameOf(*images[0]), frameOf(*images[1]));
+        if (shown.empty() || shown.back() != frameOf(*images[0])) shown.push_back(frameOf(*images[0]));
+        wait(1.0 / 60);
+    }
+    EXPECT_EQ(shown.size(), 19u);
+    EXPECT_EQ(shown.back(), 18);
+    EXPECT_EQ(diamonds(), startDiamonds - globals().gameEconmy.costPUHammer);
+}
+
+TEST_F(PowerUpsTest, TheDoublesSparksStartInTheColourOfTheBlocksFace) {
+    playFrom(gameWith({{24, 3}, {25, 6}}, 1));
+    globals().userProfile.exp = 6;
+    core().powerUps.onPowerUpBlock2xClick();
+    wait(0.5);
+    tapTile(24);
+    const auto sparks = core().board.effectsAboveBlocks().findAll<SpriteAnimController>();
+    ASSERT_EQ(sparks.size(), 1u);
+    // The tap took a few frames, in which they began to turn to the colour of a 4.
+    const Color start = sparks.front()->color();
+    for (const float channel : {start.r, start.g, start.b, start.a}) EXPECT_GT(channel, 0.95f);
 }
 
 TEST_F(PowerUpsTest, ABombThatComesDownOnNoBlockIsNotUsed) {

@@ -86,10 +86,18 @@ TEST(WeightedDraw, HalvesOnlyTheValueDrawnLast) {
 TEST(DockRules, EverySlotAcceptsTheTilesThatItsBlocksHoverOver) {
     const Cell first{4, 5};
     const Cell second[slotCount] = {{4, 7}, {3, 6}, {3, 4}, {4, 3}, {5, 4}, {5, 6}};
+    for (const float boardScale : {1.f, 0.87f}) {
+        for (int slot = 0; slot < slotCount; ++slot) {
+            const Vec2 apart =
+                slotPosition(oppositeSlot(slot), 110, 115.5f, boardScale) - slotPosition(slot, 110, 115.5f, boardScale);
+            EXPECT_NEAR(apart.x, 55.0 * (second[slot].col - first.col), 2) << slot;
+            EXPECT_NEAR(apart.y, 95.7 * (second[slot].row - first.row), 2) << slot;
+        }
+    }
+    // The upper left slot of a board at scale 1, and of one drawn smaller: the overlap of the blocks shrinks with it.
+    EXPECT_EQ(slotPosition(1, 110, 115.5f, 1), (Vec2{-28.375f, 48.8125f}));
+    EXPECT_NEAR(slotPosition(1, 110, 115.5f, 0.5f).y, 46.0625f, 1e-4);
     for (int slot = 0; slot < slotCount; ++slot) {
-        const Vec2 apart = slotPosition(oppositeSlot(slot), 110, 115.5f) - slotPosition(slot, 110, 115.5f);
-        EXPECT_NEAR(apart.x, 55.0 * (second[slot].col - first.col), 2) << slot;
-        EXPECT_NEAR(apart.y, 95.7 * (second[slot].row - first.row), 2) << slot;
         EXPECT_TRUE(isValidPos(slot, first, second[slot]));
         EXPECT_FALSE(isValidPos(slot, first, second[oppositeSlot(slot)]));
     }

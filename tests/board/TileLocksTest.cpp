@@ -23,8 +23,12 @@ TEST_F(TileLocksTest, ADiamondLockIsChargedOnceAndOnlyToThoseWhoCanPay) {
     playWithLocks(gameWith({{5, 3}}, 1), {{LockTileType::currency, 600, 24},
                                           {LockTileType::currency, 600, 0},
                                           {LockTileType::rv, 0, 5},
+                                          {LockTileType::rv, 0, 99},
                                           {LockTileType::currency, 30, 43}});
     EXPECT_THAT(lockedTiles(), ElementsAre(0, 24, 43));
+    // A lock under a block goes; one for a tile that this board lacks stays in the list, unshown.
+    EXPECT_THAT(globals().lockTilesList, testing::Contains(testing::Field(&LockTile::tileIndex, 99)));
+    EXPECT_THAT(globals().lockTilesList, testing::Not(testing::Contains(testing::Field(&LockTile::tileIndex, 5))));
     drop(24);
     EXPECT_EQ(blocks().size(), 1u);
 

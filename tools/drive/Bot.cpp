@@ -28,7 +28,7 @@ bool isAtRest() {
 /// The open tile on which the piece's second block would land.
 std::optional<int> partnerOf(const HexBoard& board, int tile, int slot) {
     // isValidPos cannot tell the row above from the row below.
-    const float firstAboveMiddle = slotPosition(slot, board.distanceBwBlocks, board.blockSize).y;
+    const float firstAboveMiddle = slotPosition(slot, board.distanceBwBlocks, board.blockSize, board.scale().x).y;
     for (const int other : board.shape.neighboursOf(tile)) {
         const float tileAboveOther = board.tile(tile).position().y - board.tile(other).position().y;
         const bool fits = firstAboveMiddle * tileAboveOther >= 0 &&

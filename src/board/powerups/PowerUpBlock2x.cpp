@@ -43,7 +43,7 @@ void PowerUpBlock2x::onBlockClick(Block& block) {
         SpriteAnimController::numberedFrames("fx/sparks", particleFrames));
     particles.setSize(block.size() * particleScale);
     particles.setPosition(block.position());
-    particles.setColor(UIGlobals::getBlockColor(block.ValueExp));
+    particles.setColor(block.faceColor());
     particles.once(particleDelay).startAnim([&particles, &block, done = guarded([this](Block& raised) {
                                                                      reveal(raised);
                                                                  })] {

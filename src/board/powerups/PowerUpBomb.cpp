@@ -1,10 +1,10 @@
 #include "board/powerups/PowerUpBomb.h"
 
-#include "board/powerups/Bursts.h"
+#include <array>
+
 #include "board/views/HexBoard.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/records/Codes.h"
-#include "foundation/state/UIGlobals.h"
 #include "foundation/widgets/RippleEffectController.h"
 #include "foundation/widgets/SpriteAnimController.h"
 #include "platform/Preferences.h"
@@ -28,9 +28,14 @@ constexpr float reach = 1.5f;
 constexpr float searchFrom = 3;
 constexpr float maxDist = 0.8f;
 
+/// The target first, then its neighbours in the order that they are hit.
 std::vector<int> tilesInReach(const HexBoard& board, const BoardTile& target) {
-    std::vector<int> ids = board.shape.neighboursOf(target.id);
-    ids.insert(ids.begin(), target.id);
+    constexpr std::array<Cell, 7> blast{{{0, 0}, {0, 2}, {0, -2}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+    std::vector<int> ids;
+    for (const Cell offset : blast) {
+        const Cell cell{target.cell.row + offset.row, target.cell.col + offset.col};
+        if (const auto id = board.shape.tileAt(cell)) ids.push_back(*id);
+    }
     return ids;
 }
 
@@ -94,7 +99,6 @@ void PowerUpBomb::release() {
         smoke.destroy();
         close();
     });
-    fadeScreenOut();
     tween::after(*this, blastDelay, [this, found] { explode(*found); });
 }
 
@@ -102,7 +106,6 @@ void PowerUpBomb::explode(const BoardTile& target) {
     for (const int id : tilesInReach(board, target)) {
         Block* block = board.blockOn(board.tile(id));
         if (!block) continue;
-        bursts::shards(board, block->position(), UIGlobals::getBlockColor(block->ValueExp));
         board.takeOff(*block);
         block->bringToFront();
         block->applyPowerupDestroy();

@@ -1,6 +1,6 @@
 #include "board/powerups/PowerUpDestroy.h"
 
-#include "board/powerups/Bursts.h"
+#include "board/powerups/SmashAnim.h"
 #include "board/views/HexBoard.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/state/UIGlobals.h"
@@ -9,10 +9,12 @@
 namespace solvary {
 namespace {
 
-/// The hammer swings round the end of its handle; both points are shares of its picture.
-constexpr Vec2 grip{0.18f, 0.13f};
-/// Where its face is at the end of a blow, from the picture's centre.
-constexpr Vec2 impact{0.36f, -0.68f};
+/// The hammer swings round the middle of its handle, and the middle of its head comes down one tile's reach
+/// below and to the right of that point. Both are shares of its picture.
+constexpr Vec2 grip{0.41f, 0.40f};
+constexpr Vec2 head{0.60f, 0.63f};
+/// From the block, in world units: where the hammer is held for the blow.
+constexpr Vec2 aim = Vec2{-0.4f, 0.4f} * worldUnit;
 
 /// The three turns of a blow. They add up to nothing.
 struct Turn {
@@ -32,19 +34,33 @@ constexpr float flightSeconds = 0.75f;
 constexpr float aimSeconds = 0.2f;
 constexpr float returnSeconds = 0.35f;
 constexpr float swellSeconds = 0.3f;
-constexpr float burstSeconds = 0.3f;
 
 }  // namespace
 
 PowerUpDestroy::PowerUpDestroy(GameCore& core) : PowerUpOverlay(core, "HAMMER", "Tap a block to smash it") {}
 
 void PowerUpDestroy::activatePowerUpScreen() {
-    hammerStrike = &kit::icon(*icon, "ui/sparkle", iconSide * 0.7f, impact * iconSide);
+    const Vec2 gripPlace = (grip - anchor::centre) * iconSide;
+    const Vec2 headFromGrip = (head - grip) * iconSide;
+    const Vec2 headAtBlow =
+        direction(angleOf(headFromGrip) + restAngle + windUp.degrees + blow.degrees) * length(headFromGrip);
+    hammerStrike = &kit::icon(*icon, "ui/sparkle", iconSide * 0.7f, gripPlace + headAtBlow);
     hammerStrike->setActive(false);
-    hammer = &kit::icon(*icon, "icons/hammer", iconSide, (grip - anchor::centre) * iconSide);
+    hammer = &kit::icon(*icon, "icons/hammer", iconSide, gripPlace);
     hammer->setPivot(grip);
-    hammer->setRotation(restAngle);
+    resetHammer();
+    smashAnim = &board.effectsAboveBlocks().add<SmashAnim>();
     strikeIdly();
+}
+
+void PowerUpDestroy::onDeactivate() {
+    smashAnim->destroy();
+}
+
+void PowerUpDestroy::resetHammer() {
+    tween::cancel(*hammer);
+    hammer->setRotation(restAngle);
+    hammerStrike->setActive(false);
 }
 
 void PowerUpDestroy::strikeIdly() {
@@ -66,33 +82,27 @@ void PowerUpDestroy::strike(float delay, Action onHit, Action onComp) {
 
 void PowerUpDestroy::onBlockClick(Block& block) {
     beginWork();
-    tween::cancel(*hammer);
-    hammer->setRotation(restAngle);
-    hammerStrike->setActive(false);
+    resetHammer();
 
-    const Vec2 home = icon->position();
-    const auto hit = [this, &block] {
-        sounds().playSmashSfx();
-        bursts::stars(board, block.position(), kit::palette::gold);
-    };
+    const Vec2 home = hammer->worldPosition();
+    const auto hit = [] { sounds().playSmashSfx(); };
     const auto done = [this, &block, home] {
         smash(block);
-        tween::move(*icon, home, returnSeconds);
+        tween::moveWorld(*hammer, home, returnSeconds);
     };
-    tween::moveWorld(*icon, block.worldPosition() - impact * iconSide, flightSeconds)
-        .ease(Ease::InQuad)
-        .then([=, this] { strike(aimSeconds, hit, done); });
+    tween::moveWorld(*hammer, block.worldPosition() + aim, flightSeconds).ease(Ease::InQuad).then([=, this] {
+        strike(aimSeconds, hit, done);
+    });
 }
 
 void PowerUpDestroy::smash(Block& block) {
+    const Color colour = UIGlobals::getBlockColor(block.ValueExp);
     board.takeOff(block);
     block.bringToFront();
     fadeScreenOut();
-    tween::scale(block, swellScale, swellSeconds);
-    tween::after(*this, swellSeconds, [this, &block] {
-        bursts::shards(board, block.position(), UIGlobals::getBlockColor(block.ValueExp));
+    tween::scale(block, swellScale, swellSeconds).then([this, &block, colour] {
         block.applyPowerupDestroy();
-        tween::after(*this, burstSeconds, [this] { deactivatePowerUpScreen(true); });
+        smashAnim->runAnim(block, colour, [this] { deactivatePowerUpScreen(true); });
     });
 }
 

@@ -4,6 +4,8 @@
 
 namespace solvary {
 
+class SmashAnim;
+
 /// The hammer: smashes one block.
 class PowerUpDestroy : public PowerUpOverlay {
 public:
@@ -12,6 +14,9 @@ public:
 private:
     void activatePowerUpScreen() override;
     void onBlockClick(Block& block) override;
+    void onDeactivate() override;
+    /// Stops the hammer, and puts it at rest.
+    void resetHammer();
     void strikeIdly();
     /// Winds up, hits and swings back.
     void strike(float delay, Action onHit, Action onComp);
@@ -19,6 +24,7 @@ private:
 
     Node* hammer = nullptr;
     Node* hammerStrike = nullptr;
+    SmashAnim* smashAnim = nullptr;
 };
 
 }  // namespace solvary

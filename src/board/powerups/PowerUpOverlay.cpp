@@ -100,8 +100,6 @@ void PowerUpOverlay::fadeScreenOut() {
     tween::cancel(*backdrop);
     tween::alpha(*backdrop, 0, fadeOutSeconds);
     tween::alpha(*icon, 0, fadeOutSeconds);
-    // The captions go first, or the score would show through them.
-    tween::alpha(*header, 0, fadeOutSeconds / 3);
 }
 
 void PowerUpOverlay::deactivatePowerUpScreen(bool isPowerUpUsed, const std::vector<Block*>& changedBlocks) {

@@ -94,12 +94,14 @@ void PowerUpSwap::exchange(BoardTile& target) {
         if (isExchange) tween::rotate(*block, -360, travelFrames).inFrames().ease(Ease::OutQuart);
     }
     tween::after(*this, travelFrames, [this, moved, isPowerUpUsed] {
-        fadeScreenOut();
         for (Block* block : moved) {
             block->setRotation(0);
             bounce(*block);
         }
-        afterBounce([this, moved, isPowerUpUsed] { deactivatePowerUpScreen(isPowerUpUsed, moved); });
+        afterBounce([this, moved, isPowerUpUsed] {
+            deactivatePowerUpScreen(isPowerUpUsed, moved);
+            fadeScreenOut();
+        });
     }).inFrames();
 }
 

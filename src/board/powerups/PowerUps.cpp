@@ -60,12 +60,17 @@ void PowerUps::onTileTap(BoardTile& tile) {
 
 void PowerUps::onOverlayClosed(bool isPowerUpUsed, const std::vector<Block*>& changedBlocks) {
     const PowerUpType type = std::exchange(active, PowerUpType::None);
-    core.board.refreshBoard();
-    // Also after a free exchange of equals: one of the two may have been waiting to merge where it stood.
-    for (Block* block : changedBlocks) core.cycle.EnqueueChangedBlock(*block);
-    // A cascade may have been waiting for the overlay; without one this just ends the cycle.
-    if (!isPowerUpUsed) return core.cycle.EvaluateAndMerge();
+    if (type == PowerUpType::Swap || (isPowerUpUsed && type == PowerUpType::Destroy)) core.board.refreshBoard();
+    if (!isPowerUpUsed) {
+        if (!core.cycle.hasQueuedBlocks()) return core.cycle.onMergeCycleCompletion();
+        // The overlay held a cascade whose blocks are still queued: ending the cycle would leave their groups
+        // standing unmerged. A free exchange of equals may have taken a queued block out of its group, and put
+        // the block that takes its place there.
+        for (Block* block : changedBlocks) core.cycle.EnqueueChangedBlock(*block);
+        return core.cycle.EvaluateAndMerge();
+    }
 
+    for (Block* block : changedBlocks) core.cycle.EnqueueChangedBlock(*block);
     switch (type) {
         case PowerUpType::Bomb: return onPowerUpBombClosed();
         case PowerUpType::Swap: return onPowerUpSwapClosed();

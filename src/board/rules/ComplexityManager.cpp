@@ -13,8 +13,9 @@ int ComplexityManager::getWeightedRandomIdx() {
 }
 
 void ComplexityManager::updatePiecesProbabs() {
-    restoreOriginalProbabs();
+    // The total still counts the last draw's penalty; the next draw puts the two in step again.
     updateTotalWeight();
+    restoreOriginalProbabs();
 }
 
 void ComplexityManager::updateTotalWeight() {

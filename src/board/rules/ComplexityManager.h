@@ -15,7 +15,7 @@ public:
     static constexpr int getWinSize() { return static_cast<int>(blockProbabs.size()); }
 
     int getWeightedRandomIdx();
-    /// Forgets the last draw.
+    /// Forgets the last draw. The total keeps its penalty until the next draw.
     void updatePiecesProbabs();
 
 private:

@@ -12,12 +12,13 @@ bool checkNeighbourEmptyCells(const BoardShape& shape, const std::vector<bool>& 
 
 }  // namespace
 
-Vec2 slotPosition(int slot, float distanceBwBlocks, float blockSize) {
-    const float overlap = blockSize - distanceBwBlocks;
+Vec2 slotPosition(int slot, float distanceBwBlocks, float blockSize, float boardScale) {
+    const float L = boardScale * (distanceBwBlocks - blockSize);
+    const float A = blockSize / 4 - 6;
+    const float B = 0.375f * blockSize;
     const float side = distanceBwBlocks / 2;
-    const float x = blockSize / 4 - 6 + overlap;
-    const float y = 0.375f * blockSize + overlap;
-    const std::array<Vec2, slotCount> slots{{{-side, 0}, {-x, y}, {x, y}, {side, 0}, {x, -y}, {-x, -y}}};
+    const std::array<Vec2, slotCount> slots{
+        {{-side, 0}, {L - A, B - L}, {A - L, B - L}, {side, 0}, {A - L, L - B}, {L - A, L - B}}};
     return slots.at(slot);
 }
 

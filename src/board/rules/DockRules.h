@@ -17,8 +17,8 @@ constexpr int oppositeSlot(int slot) {
     return (slot + slotCount / 2) % slotCount;
 }
 
-/// Relative to the middle of the piece.
-Vec2 slotPosition(int slot, float distanceBwBlocks, float blockSize);
+/// Relative to the middle of the piece, for a board drawn at `boardScale`.
+Vec2 slotPosition(int slot, float distanceBwBlocks, float blockSize, float boardScale);
 
 /// Whether two cells lie as the blocks of a piece do whose first block is in `slot`.
 bool isValidPos(int slot, Cell first, Cell second);

@@ -150,7 +150,15 @@ void Block::fadeOut(float faceSeconds, float symbolSeconds) {
 }
 
 void Block::eliminateBlock(float seconds) {
-    fadeOut(seconds, seconds);
+    tween::cancel(*this);
+    stopFading();
+    tween::fade(*face.bgImage, 0, seconds);
+    // The infinity picture stays as it is.
+    if (ValueExp < Constants::infinityExp) tween::fade(*face.valueText, 0, seconds);
+}
+
+Color Block::faceColor() const {
+    return face.bgImage->color();
 }
 
 void Block::applyPowerupDestroy(Action onComp) {

@@ -26,6 +26,8 @@ public:
     Cell cell() const { return {row, col}; }
     Label& valueText();
     bool hasCrown() const;
+    /// The tint of the face as it is drawn now.
+    Color faceColor() const;
 
     /// `newInit` also takes the crown and the stars off.
     void Init(Cell at, int exp, bool newInit);
@@ -45,7 +47,7 @@ public:
     void StartMoving(Vec2 position);
     /// The pop of a block that has absorbed a group of `lastExp`.
     void RunMergeAnim(Action onComp, int lastExp);
-    /// Fades out under a burst; the caller takes the block back.
+    /// Fades out under a burst; the caller takes the block back. Infinity leaves its picture up.
     void eliminateBlock(float seconds);
     /// These two end in `DeInit` and then call `onComp`: one shrinks away, the other fades.
     void eliminate(Action onComp = {});

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "board/rules/DockRules.h"
+#include "foundation/ports/CrashLog.h"
 #include "foundation/state/UIGlobals.h"
 #include "platform/Log.h"
 #include "platform/engine/Picking.h"
@@ -164,14 +165,19 @@ void HexBoard::returnBlockToPool(Block& block) {
 }
 
 void HexBoard::refreshBoard() {
-    // Row by row from the bottom, so that each row is drawn over the one below it.
-    constexpr int siblingsPerRow = 11;
-    for (Block* block : blocks()) {
-        const int place = block->row * siblingsPerRow + block->col;
-        block->setSiblingIndex(static_cast<std::size_t>(place));
-        block->setName(cellName(block->cell()));
+    try {
+        // Row by row from the bottom, so that each row is drawn over the one below it.
+        constexpr int siblingsPerRow = 11;
+        for (Block* block : blocks()) {
+            const int place = block->row * siblingsPerRow + block->col;
+            block->setSiblingIndex(static_cast<std::size_t>(place));
+            block->setName(cellName(block->cell()));
+        }
+        verifyBlocksOnBoard();
+    } catch (const std::exception& failure) {
+        reportFailure("refreshBoard", failure);
     }
-    verifyBlocksOnBoard();
+    boardTileParent.sendToBack();
 }
 
 std::string HexBoard::cellName(Cell cell) {

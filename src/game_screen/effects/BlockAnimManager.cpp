@@ -7,7 +7,7 @@ namespace solvary {
 namespace {
 
 constexpr int burstFrames = 20;
-constexpr int starFrames = 16;
+constexpr int starFrames = 20;
 
 }  // namespace
 

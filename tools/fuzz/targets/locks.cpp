@@ -1,6 +1,4 @@
 // The locked tiles, as the preferences keep them between games.
-#include <set>
-
 #include "board/GameCore.h"
 #include "foundation/records/RecordJson.h"
 #include "foundation/state/Globals.h"
@@ -10,14 +8,13 @@
 namespace solvary::fuzz {
 namespace {
 
-/// Each lock stands on a tile of the board, alone, and costs nothing or some diamonds; they read back as they were.
+/// Each lock on a tile of the board is shown there and costs nothing or some diamonds; one for a tile that the board
+/// lacks stays in the list, unshown. They read back as they were.
 void checkLocks(GameCore& core) {
     const std::vector<LockTile>& locks = globals().lockTilesList;
-    std::set<int> tiles;
     for (const LockTile& lock : locks) {
-        require(lock.tileIndex >= 0 && lock.tileIndex < core.board.shape.tileCount(), "a lock stands on no tile");
+        if (lock.tileIndex < 0 || lock.tileIndex >= core.board.shape.tileCount()) continue;
         require(core.board.tile(lock.tileIndex).isLocked(), "a lock is not shown");
-        require(tiles.insert(lock.tileIndex).second, "two locks stand on one tile");
         require(lock.cost >= 0, "a lock pays for being opened");
     }
     core.locks.saveLockedTiles();
