@@ -1,5 +1,9 @@
 #include "foundation/database/DatabaseManager.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "platform/Sqlite.h"
 #include "social/CloudGameTest.h"
+#include "social/sync/ProfileDocument.h"
 #include "social/sync/ProfileSync.h"
 
 namespace solvary {
@@ -51,6 +55,25 @@ TEST_F(ProfileSyncTest, TheDocumentDescribesThisDeviceAndKeepsItsSecrets) {
     EXPECT_EQ(written["delete"], 4);
     EXPECT_EQ(written["maxScore"], padded(0));
     for (const char* key : {"blocks", "totScore", "fbAccessToken"}) EXPECT_FALSE(written.contains(key)) << key;
+
+    // The store keeps no nulls; what is sent carries an empty total as null, and never a total.
+    const auto sent = [&] { return Json::parse(profile_document::write(profile())); };
+    EXPECT_FALSE(sent().contains("totScore")) << "a new profile's total is \"0\"";
+    profile().totScore.clear();
+    EXPECT_TRUE(sent().contains("totScore") && sent()["totScore"].is_null());
+}
+
+TEST_F(ProfileSyncTest, WhenTheRowCannotBeStoredTheWriteIsAskedForAgainAndReported) {
+    settleIn();
+    Sqlite(dataPath("db.sqlite"))
+        .script("create trigger refuse before insert on UserProfile begin select raise(fail, 'disk full'); end");
+    prefs().deleteKey("lastUserProfileSyncDt");
+    earn(5);
+
+    EXPECT_FALSE(ProfileSync::instance().updateUserProfile(profile(), false));
+    EXPECT_EQ(profile().stars, 105) << "the changed profile stays the current one";
+    EXPECT_TRUE(prefs().hasKey("lastUserProfileSyncDt")) << "the daily write was asked for all the same";
+    EXPECT_THAT(reportNames("crash"), testing::IsSupersetOf({"updateUserProfile: saving again", "updateUserProfile"}));
 }
 
 TEST_F(ProfileSyncTest, NothingIsWrittenOrStampedBeforeTheServicesAreReady) {

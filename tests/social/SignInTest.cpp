@@ -413,7 +413,8 @@ TEST_F(GiftTest, EachItemIsAnnouncedInTurnAndTheRestoredGameReplacesTheOpenOne) 
     offer(R"({"coins": 50, "maxExp": 17, "gameRestore": 1, "isAddFree": 100})");
     ASSERT_TRUE(shows("Placeholder advert"));
     tap("onBtnGiftClick");
-    for (const char* message : {"Congratulations! 50 diamonds awarded", "Game restored", "AdFree Activated"}) {
+    // In the order in which a stack of them would be read, the last given on top.
+    for (const char* message : {"AdFree Activated", "Game restored", "Congratulations! 50 diamonds awarded"}) {
         wait(1);
         EXPECT_TRUE(shows(message)) << message;
         back();
@@ -492,6 +493,8 @@ TEST_F(GiftTest, AppliedInSilenceARestoreOnlyRaisesTheBestBlock) {
     EXPECT_EQ(profile().maxExp, 17);
     EXPECT_EQ(profile().savedGame, before.savedGame);
     EXPECT_TRUE(isReset());
+    // Given once, and still known until the next read.
+    EXPECT_TRUE(Gifts::instance().getRestoreData().has_value());
 
     std::string cloudUser;
     ProfileSync::instance().writeDocument();

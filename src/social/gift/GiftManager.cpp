@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "foundation/kit/Kit.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Constants.h"
@@ -33,25 +35,27 @@ void GiftManager::init() {
 }
 
 void GiftManager::onBtnGiftClick() {
+    screens().pushScreen(ScreenType::Loader, LoaderData{});
     const auto grants = Gifts::instance().take();
     grants ? getRestoreDataCallback(*grants) : giveUp();
 }
 
 void GiftManager::getRestoreDataCallback(const Grants& grants) {
-    giftBtn->setActive(false);
     std::vector<Message> messages;
     if (grants.diamonds) {
         messages.push_back({"Diamonds", fmt::format("Congratulations! {} diamonds awarded", *grants.diamonds)});
     }
     if (grants.restoredBlock) messages.push_back({"Gaem Restore", "Congratulations! Game restored"});
     if (grants.adFree) messages.push_back({"AdFree", "Congratulations! AdFree Activated"});
-    if (onGranted) onGranted();
+    // Stacked, the last would be on top and read first.
+    std::ranges::reverse(messages);
     showInTurn(std::move(messages));
+    giftBtn->setActive(false);
+    closeLoader();
 }
 
 void GiftManager::giveUp() {
     constexpr float waitSeconds = 3;
-    screens().pushScreen(ScreenType::Loader, LoaderData{});
     tween::after(*this, waitSeconds, [this] {
         closeLoader();
         giftBtn->setActive(false);

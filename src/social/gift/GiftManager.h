@@ -16,8 +16,6 @@ public:
 
     /// Hides the button and, for a signed-in player, asks the cloud whether a gift waits.
     void init();
-    /// Runs when a gift has changed the profile.
-    Action onGranted;
 
 private:
     struct Message {
@@ -30,7 +28,7 @@ private:
     void getRestoreDataCallback(const Grants& grants);
     /// The gift that the button stood for is no longer there.
     void giveUp();
-    /// Each when the one before has been closed.
+    /// Each when the one before has been closed: a dialog already on the stack cannot be pushed again.
     void showInTurn(std::vector<Message> messages);
 
     kit::ExButton* giftBtn;

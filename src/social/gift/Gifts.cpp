@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <utility>
 
 #include "foundation/records/Codes.h"
 #include "foundation/records/RecordJson.h"
@@ -52,6 +51,7 @@ void Gifts::checkForGameRestore(StatusCallBackDelegate callBackMethod) {
 
         giftAwarded = gift;
         recipient = userId;
+        isTaken = false;
         callBackMethod(Constants::Success);
     });
 }
@@ -83,20 +83,22 @@ void Gifts::ApplyUserGift() {
 
 std::optional<Grants> Gifts::redeem() {
     UserProfile& profile = globals().userProfile;
-    const auto gift = std::exchange(giftAwarded, std::nullopt);
-    if (!gift || recipient != profile.userId) {
+    // The record stays in memory once taken; only a new read replaces it. Another player's is not theirs to take.
+    if (!giftAwarded || isTaken || recipient != profile.userId) {
         log::debug("GetAndApplyUserGift:Rewards are null");
         return std::nullopt;
     }
 
-    const Grants grants = grantsOf(*gift, profile);
+    const UserDataRestoreDef& gift = *giftAwarded;
+    isTaken = true;
+    const Grants grants = grantsOf(gift, profile);
     // A sum beyond the counter's range would wrap round; it stops at the end instead.
     constexpr std::int64_t most = std::numeric_limits<int>::max();
     constexpr std::int64_t least = std::numeric_limits<int>::min();
     profile.stars =
         static_cast<int>(std::clamp(std::int64_t{profile.stars} + grants.diamonds.value_or(0), least, most));
     if (grants.adFree) profile.isAddFree = Status::YES;
-    prefs().setString(takenGiftKey(recipient), toJson(*gift));
+    prefs().setString(takenGiftKey(recipient), toJson(gift));
     ProfileWriter::instance().updateUserProfile(profile, true);
     SetUserGiftAvailed(recipient);
     return grants;

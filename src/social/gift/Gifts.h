@@ -24,7 +24,8 @@ public:
     void checkForGameRestore(StatusCallBackDelegate callBackMethod);
     const std::optional<UserDataRestoreDef>& getRestoreData() const { return giftAwarded; }
 
-    /// Gives the kept gift, a restored game included. Nothing when none is kept.
+    /// Gives the kept gift, a restored game included. Nothing when none is kept, when it has been given already, or
+    /// when it was read for another player.
     std::optional<Grants> take();
     /// The same, except that a restore only sets the highest block ever and leaves the game in progress alone.
     void ApplyUserGift();
@@ -39,8 +40,10 @@ private:
     void GetUserGift(const std::string& userId, CallBackDelegate<UserDataRestoreDef> onRecord);
     void SetUserGiftAvailed(const std::string& userId);
 
+    /// The last record read that held anything; still there once it has been taken.
     std::optional<UserDataRestoreDef> giftAwarded;
     std::string recipient;
+    bool isTaken = false;
 };
 
 }  // namespace solvary

@@ -59,7 +59,6 @@ void Profile::buildIdentity(Node& card) {
     pencilImage->pin(anchor::right, {-kit::space::l, 0});
 
     giftManager = &card.add<GiftManager>();
-    giftManager->onGranted = [this] { populateProfile(globals().userProfile); };
     giftManager->setPosition({340, picturePosition.y});
 }
 

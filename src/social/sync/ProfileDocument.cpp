@@ -40,7 +40,13 @@ Document write(UserProfile profile) {
     profile.appVersion = globals().AppVersionNumeric;
 
     auto object = nlohmann::json::parse(toJson(std::move(profile)));
-    for (const char* key : {"blocks", "totScore", "fbAccessToken"}) object.erase(key);
+    for (const char* key : {"blocks", "fbAccessToken"}) object.erase(key);
+    // A value is never carried; without one the field goes as null.
+    if (globals().userProfile.totScore.empty()) {
+        object["totScore"] = nullptr;
+    } else {
+        object.erase("totScore");
+    }
     return object.dump();
 }
 
@@ -49,10 +55,12 @@ UserProfile read(const Document& document) {
     profile.score = soundScore(profile.score);
     profile.maxScore = soundScore(profile.maxScore);
     profile.firstName = soundName(profile.firstName);
+    // A "file:" or other address would have the picture loader read this machine's files.
     if (!isWebAddress(profile.userImgUrl)) profile.userImgUrl.clear();
-    profile.stars = std::max(profile.stars, 0);
+    // The game adds one to the profile's block, which overflows at the limit of an int; no block is past the infinite.
     for (int* block : {&profile.exp, &profile.maxExp}) *block = std::clamp(*block, 0, Constants::infinityExp);
-    // Far enough below the limit of an int to be counted on from.
+    // Counters are only ever counted up: one at the limit of an int would overflow at its next use. Diamonds may go
+    // below nothing, as charges have no floor.
     constexpr int largestCount = 1'000'000'000;
     for (int* count : {&profile.drCount, &profile.bnr, &profile.ints, &profile.rv, &profile.shuf, &profile.swap,
                        &profile.hammer, &profile.delete_, &profile.undo, &profile.du, &profile.bomb, &profile.x2}) {

@@ -55,15 +55,25 @@ bool holds(const std::vector<std::string>& list, const std::string& entry) {
 }  // namespace
 
 bool ProfileSync::updateUserProfile(const UserProfile& userProfile, bool forceUpdate) {
-    const auto store = [&] { database().SaveUserProfile(userProfile); };
-    if (tryToStore("updateUserProfile", store)) {
+    try {
+        database().SaveUserProfile(userProfile);
         noteUpdate(forceUpdate);
-    } else if (!tryToStore("updateUserProfile: second try", store)) {
-        globals().userProfile = userProfile;
-        return false;
+        saveUserProfile(userProfile, UserUpdateEndPoint::Daily);
+        return true;
+    } catch (const std::exception& exception) {
+        bool isStored = true;
+        try {
+            database().SaveUserProfile(userProfile);
+        } catch (const std::exception& again) {
+            // Beyond here it would reach every caller. The profile stays the current one, and goes with the next save.
+            reportFailure("updateUserProfile: saving again", again);
+            globals().userProfile = userProfile;
+            isStored = false;
+        }
+        saveUserProfile(userProfile, UserUpdateEndPoint::Daily);
+        reportFailure("updateUserProfile", exception);
+        return isStored;
     }
-    saveUserProfile(userProfile, UserUpdateEndPoint::Daily);
-    return true;
 }
 
 void ProfileSync::noteUpdate(bool forceUpdate) {

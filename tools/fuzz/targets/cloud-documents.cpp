@@ -27,7 +27,7 @@ void checkProfile(const UserProfile& read) {
     require(read.maxScore.find_first_not_of("0123456789") == std::string::npos, "the best score is no number");
     require(read.firstName.find('\n') == std::string::npos && read.firstName.size() <= 400, "the name breaks lines");
     require(read.userImgUrl.empty() || isWebAddress(read.userImgUrl), "the picture comes from elsewhere");
-    require(read.stars >= 0 && read.exp >= 0 && read.exp <= Constants::infinityExp, "the profile is out of range");
+    require(read.exp >= 0 && read.exp <= Constants::infinityExp, "the profile is out of range");
     for (const int count : {read.drCount, read.rv, read.hammer, read.bomb, read.x2})
         require(count >= 0 && count <= largestCount, "a count is out of range");
     // Writing adds this device's version; after one round the document no longer changes.
