@@ -1,6 +1,7 @@
 #include "foundation/database/DatabaseManager.h"
 #include "foundation/state/RequestCodes.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "social/CloudGameTest.h"
 #include "social/backend/BackendRequests.h"
 #include "social/backend/ZORVHttpRequest.h"
@@ -102,14 +103,35 @@ TEST_F(BackendClientTest, TheRequestCodeDecidesWhatBecomesOfTheReply) {
     EXPECT_EQ(prefs().getString("isDataRemoved"), "yes");
 }
 
-TEST_F(BackendClientTest, EveryFailureIsAnsweredOnce) {
-    for (const char* unsound : {"<html>", "[]", R"({"status": 200, "data": []})", R"({"status": 100, "data": 5})"}) {
-        reply = unsound;
-        EXPECT_EQ(send(RequestCodes::GetLeaderBoard), -100) << unsound;
+TEST_F(BackendClientTest, EveryFailureIsAnsweredOnceAndLoggedOnce) {
+    const Owner listener;
+    std::vector<std::string> errors;
+    Log::instance().listen(listener, [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    const struct {
+        const char* reply;
+        const char* logged;
+    } cases[] = {
+        {"<html>", "Unable to DeserializeObject to ServerResponse Object:<html>"},
+        {"[]", "Unable to DeserializeObject to ServerResponse Object:[]"},
+        {R"({"status": 200, "data": []})", "Unable to DeserializeObject"},
+        // The reply is sound, but what it carries is not.
+        {R"({"status": 100, "data": 5})", "\n"},
+    };
+    for (const auto& c : cases) {
+        reply = c.reply;
+        errors.clear();
+        EXPECT_EQ(send(RequestCodes::GetLeaderBoard), -100) << c.reply;
+        ASSERT_EQ(errors.size(), 1u) << c.reply;
+        EXPECT_THAT(errors[0], testing::HasSubstr(c.logged));
     }
 
+    // Nothing uploads, so a picture that is not there is only logged.
     received.clear();
-    EXPECT_EQ(send(RequestCodes::UploadImageToCloud, "UploadFile", folder / "missing.png"), -100);
+    errors.clear();
+    EXPECT_EQ(send(RequestCodes::UploadImageToCloud, "UploadFile", folder / "missing.png"), 0);
+    EXPECT_THAT(errors, testing::ElementsAre("Texture is Nullable File Path incorrect"));
     run("service network off");
     EXPECT_EQ(send(RequestCodes::Simple), -100);
     EXPECT_THAT(received, testing::IsEmpty());

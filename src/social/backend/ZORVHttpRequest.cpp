@@ -7,8 +7,10 @@
 #include "foundation/util/Utillites.h"
 #include "platform/AppSettings.h"
 #include "platform/Files.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/StackTrace.h"
 #include "platform/services/FacebookSdk.h"
 
 namespace solvary {
@@ -68,14 +70,9 @@ std::optional<HttpRequest> apiCall(const std::string& APIName, const Form& form)
     return post(server + APIName, "application/x-www-form-urlencoded", body);
 }
 
-std::optional<HttpRequest> upload(const std::string& path, const std::string& name) {
+std::optional<HttpRequest> upload(const Picture& picture, const std::string& name) {
     const std::string server = Constants::ZORVContentServer();
     if (server.empty()) return std::nullopt;
-    const PicturePtr picture = Utillites::LoadPNG(path);
-    if (!picture) {
-        log::error("Texture is Nullable File Path incorrect");
-        return std::nullopt;
-    }
 
     const std::string boundary = effectsChance().guid();
     std::string body;
@@ -85,7 +82,7 @@ std::optional<HttpRequest> upload(const std::string& path, const std::string& na
     };
     addPart("action", "upload");
     addPart("file", "file");
-    addPart("file", Pictures::instance().encodePng(*picture),
+    addPart("file", Pictures::instance().encodePng(picture),
             fmt::format("; filename=\"{}.png\"\r\nContent-Type: image/png", files::safeName(name)));
     if (globals().hasUserProfile()) addPart("userId", globals().userProfile.userId);
     return post(server, "multipart/form-data; boundary=" + boundary, body + "--" + boundary + "--\r\n");
@@ -96,32 +93,56 @@ std::optional<HttpRequest> upload(const std::string& path, const std::string& na
 ZORVHttpRequest::ZORVHttpRequest(CallBackDelegate<BackendResult> callback, int callBackType, const std::string& APIName,
                                  const std::string& APISubType, const std::string& data)
     : callBackMethod(std::move(callback)), callBackType(callBackType) {
-    std::optional<HttpRequest> request;
-    if (Utillites::isInternetAvailable() && globals().IsAppInFG) {
-        request = APIName == "UploadFile" ? upload(APISubType, data) : apiCall(APIName, apiForm(APISubType, data));
-    }
-    if (request) {
-        Http::instance().send(std::move(*request), [*this](const HttpResponse& response) { OnSuccess(response); });
-    } else {
+    if (!Utillites::isInternetAvailable() || !globals().IsAppInFG) {
         callBackMethod(Constants::Failure, {});
+        return;
     }
+
+    std::optional<HttpRequest> request;
+    if (APIName == "UploadFile") {
+        const PicturePtr picture = Utillites::LoadPNG(APISubType);
+        // Left unanswered; nothing in the game uploads, so nobody waits.
+        if (!picture) {
+            log::error("Texture is Nullable File Path incorrect");
+            return;
+        }
+        request = upload(*picture, data);
+    } else {
+        request = apiCall(APIName, apiForm(APISubType, data));
+    }
+    if (!request) {
+        callBackMethod(Constants::Failure, {});
+        return;
+    }
+    Http::instance().send(std::move(*request), [*this](const HttpResponse& response) { OnSuccess(response); });
 }
 
 void ZORVHttpRequest::OnSuccess(const HttpResponse& response) const {
     if (response.status == 0) {
-        if (!response.timedOut) log::error("Request Finished with Error! {}", response.error);
+        // A time-out or a cancellation ends otherwise than in the error state, and is not written down.
+        if (!response.timedOut) {
+            log::error("Request Finished with Error! {}",
+                       response.error.empty() ? "No Exception" : response.error + "\n" + stackTrace());
+        }
         return callBackMethod(Constants::Failure, {});
     }
 
-    std::optional<BackendResult> resObj;
+    std::optional<ZORVResponse> reply;
     try {
-        const auto reply = ZORVResponse::parse(response.body);
-        if (reply.status == Constants::Success) resObj = handleReply(callBackType, reply);
-    } catch (const std::exception& exception) {
-        log::error("{}", exception.what());
+        reply = ZORVResponse::parse(response.body);
+    } catch (const JsonError&) {
     }
-    if (!resObj) log::error("Unable to DeserializeObject to ServerResponse Object:{}", response.body);
-    callBackMethod(resObj ? Constants::Success : Constants::Failure, resObj.value_or(BackendResult()));
+    if (!reply || reply->status != Constants::Success) {
+        log::error("Unable to DeserializeObject to ServerResponse Object:{}", response.body);
+        return callBackMethod(Constants::Failure, {});
+    }
+    try {
+        const BackendResult resObj = handleReply(callBackType, *reply);
+        callBackMethod(Constants::Success, resObj);
+    } catch (const std::exception& exception) {
+        log::error("{}\n{}", exception.what(), stackTrace());
+        callBackMethod(Constants::Failure, {});
+    }
 }
 
 }  // namespace solvary

@@ -6,8 +6,9 @@
 
 namespace solvary {
 
-/// One form POST to the game's own backend. It is sent on construction and answered exactly once, whether or not the
-/// object is kept: at once when it cannot be sent, otherwise in a later frame.
+/// One form POST to the game's own backend. It is sent on construction and answered at most once, whether or not the
+/// object is kept: at once when it cannot be sent, otherwise in a later frame. An upload whose picture cannot be
+/// read is never answered.
 class ZORVHttpRequest {
 public:
     /// `callBackType` is one of `RequestCodes`. The API "UploadFile" sends the picture at the path `APISubType`,

@@ -58,7 +58,7 @@ std::string GoogleSignInManager::describe(const GoogleSignIn::Result& result) {
 }
 
 void GoogleSignInManager::AddStatusText(const std::string& text) {
-    log::debug("GoogleSignIn: {}", text);
+    log::error("GoogleSignIn: {}", text);
 }
 
 }  // namespace solvary
