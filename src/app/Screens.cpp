@@ -97,7 +97,7 @@ void registerScreens(ScreenCatalog& catalog) {
     catalog.add<GDPRScreen>(ScreenType::GDPRScreen, dialog);
     catalog.add<NameChangeScreen>(ScreenType::NameChangeScreen, dialog);
     catalog.add<NameAndAvatarSelectionScreen>(ScreenType::NameAndAvatarSelectionScreen, dialog);
-    catalog.add<FBScreen>(ScreenType::FBScreen, dialog);
+    catalog.add<FBScreen>(ScreenType::FBScreen, freshDialog);
 
     // meta
     catalog.add<DailyQuestScreen>(ScreenType::DailyQuestScreen, fullScreen);

@@ -186,6 +186,12 @@ TEST_F(SignInTest, AFailedSignInLeavesTheProfileAsItWas) {
     LocalServices::instance().facebook.scriptedReply = {.body = R"({"id": "ada"})"};
     signIn("facebook", "ada");
     expectUnchanged();
+
+    // A name that is there, though empty, is a name: the account is looked up and linked.
+    LocalServices::instance().facebook.scriptedReply = {.body = R"({"id": "ada", "name": ""})"};
+    signIn("facebook", "ada");
+    EXPECT_TRUE(shows("Welcome"));
+    EXPECT_EQ(std::tie(profile().loginType, profile().firstName), std::tie("FB", ""));
 }
 
 TEST_F(SignInTest, LogoutWipesTheProfileOnlyOnceTheCloudHasIt) {

@@ -96,6 +96,11 @@ std::map<ScreenType, std::any> stressedSamples() {
     auto samples = sampleScreens();
     for (auto& [type, data] : std::map<ScreenType, std::any>{
              {PauseScreen, PauseScreenData{.time = 359'999}},
+             {FBScreen,
+              FBScreenData{"SIGN IN",
+                           "- Keep your progress safe on every device\n- See how your friends are doing\n"
+                           "- Show your picture on the leaderboards\n- Get back your game after a new install",
+                           FBAction::LoginDialogLD}},
              {PowerUpDestroyDialog, PowerUpDestroyDialogData{.maxExp = 999}},
              {DoubleUpScreen, DoubleUpScreenData{.blockExp = 998, .milestoneObj = milestone}},
              {BlockSelectionScreen, BlockSelectionScreenData{.blocksExp = {1, 994, 995, 996, 997, 998, 999},

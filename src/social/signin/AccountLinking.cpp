@@ -1,14 +1,16 @@
 #include "social/signin/AccountLinking.h"
 
+#include <nlohmann/json.hpp>
+
 #include <utility>
 
 #include "foundation/database/DatabaseManager.h"
 #include "foundation/records/Codes.h"
-#include "foundation/records/RecordJson.h"
 #include "foundation/state/Globals.h"
 #include "foundation/util/Utillites.h"
 #include "platform/AppSettings.h"
 #include "platform/Device.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "services/suite/FirebaseManager.h"
@@ -27,12 +29,6 @@
 
 namespace solvary {
 namespace {
-
-struct GraphUser {
-    std::string name;
-
-    Fields fields() { return {FIELD(name)}; }
-};
 
 void signOutOfProvider(const std::string& loginType) {
     if (loginType == LoginTypes::Facebook) facebook().logOut();
@@ -59,6 +55,7 @@ int restartApplication() {
 
 bool AccountLinking::begin(StatusCallBackDelegate statusCallBackMethod) {
     flow.dropPending();
+    awaitsApple = false;
     statusCallBack = std::move(statusCallBackMethod);
     if (Utillites::isInternetAvailable() && cloudDatabase()) return true;
     answer(Constants::Failure);
@@ -82,26 +79,31 @@ void AccountLinking::AuthCallback() {
 }
 
 void AccountLinking::UserCallBack(const FacebookSdk::Reply& reply) {
-    const auto user = fromUntrustedJson<GraphUser>(reply.body);
+    const auto user = parseJsonOrNull(reply.body);
     const auto token = facebook().accessToken();
-    if (!token || !user || user->name.empty()) return refuse(LoginTypes::Facebook);
+    // A reply without a name ends the flow rather than leave it unanswered; an empty name is a name.
+    const bool hasName = user.is_object() && user.contains("name") && user["name"].is_string();
+    if (!token || !hasName) return refuse(LoginTypes::Facebook);
 
-    globals().FBUserName = user->name;
-    const Account account{LoginTypes::Facebook, token->userId, user->name};
+    globals().FBUserName = user["name"].get<std::string>();
+    const Account account{LoginTypes::Facebook, token->userId, globals().FBUserName};
     lookUp(account);
     reportLogin(account);
 }
 
 void AccountLinking::linkAppleAccount(StatusCallBackDelegate statusCallBackMethod) {
     if (!begin(std::move(statusCallBackMethod))) return;
-    const auto appleLoginCallback = [this](const std::optional<AppleCredential>& credential) {
-        credential ? onAppleLogin(*credential) : answer(Constants::Failure);
-    };
-    AppleSigninManager::instance().SignInWithApple(flow.guarded(appleLoginCallback));
+    awaitsApple = true;
+    AppleSigninManager::instance().SignInWithApple(flow.guarded([this](int status) { appleLoginCallback(status); }));
+}
+
+void AccountLinking::appleLoginCallback(int status) {
+    answer(status);
 }
 
 void AccountLinking::onAppleLogin(const AppleCredential& credential) {
-    log::debug("appleUserId: {}", credential.user);
+    // A flow begun since has the last word.
+    if (!std::exchange(awaitsApple, false)) return;
     lookUp(Account::of(credential));
 }
 

@@ -18,6 +18,9 @@ public:
 
     void linkFacebookUser(StatusCallBackDelegate statusCallBackMethod);
     void linkAppleAccount(StatusCallBackDelegate statusCallBackMethod);
+    /// The credential of the Apple sign-in that `linkAppleAccount` asked for.
+    void onAppleLogin(const AppleCredential& credential);
+    void appleLoginCallback(int status);
     /// Takes the user of a finished Google sign-in.
     void onGoogleLogin(const GoogleUser& credential, StatusCallBackDelegate statusCallBackMethod);
 
@@ -35,7 +38,6 @@ private:
 
     void AuthCallback();
     void UserCallBack(const FacebookSdk::Reply& reply);
-    void onAppleLogin(const AppleCredential& credential);
     void lookUp(const Account& account);
     void checkIfUserAlreadyKnown(const Account& account, const std::optional<UserProfile>& found);
     void adopt(const Account& account, const std::optional<UserProfile>& found);
@@ -47,6 +49,7 @@ private:
     void startOverAsGuest(const std::string& loginType);
 
     StatusCallBackDelegate statusCallBack;
+    bool awaitsApple = false;
     Owner flow;
 };
 

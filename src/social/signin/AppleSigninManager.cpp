@@ -1,11 +1,16 @@
 #include "social/signin/AppleSigninManager.h"
 
+#include <utility>
+
 #include "foundation/records/Codes.h"
+#include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
+#include "platform/Log.h"
 #include "platform/engine/Tween.h"
 #include "platform/services/FacebookSdk.h"
 #include "shell/ports/ProfileWriter.h"
 #include "social/signin/Account.h"
+#include "social/signin/AccountLinking.h"
 
 namespace solvary {
 
@@ -19,9 +24,28 @@ bool AppleSigninManager::isAppleLoginSupported() const {
     return AppleSignIn::instance().isSupported();
 }
 
-void AppleSigninManager::SignInWithApple(std::function<void(const std::optional<AppleCredential>&)> callback) {
-    if (!isAppleLoginSupported()) return callback(std::nullopt);
-    AppleSignIn::instance().signIn(std::move(callback));
+void AppleSigninManager::SignInWithApple(StatusCallBackDelegate callback) {
+    callBack = std::move(callback);
+    if (!isAppleLoginSupported()) return sendCallback(Constants::Failure);
+    AppleSignIn::instance().signIn(guarded([this](const std::optional<AppleCredential>& credential) {
+        credential ? linkUserData(*credential) : sendCallback(Constants::Failure);
+    }));
+}
+
+void AppleSigninManager::linkUserData(const AppleCredential& credential) {
+    try {
+        AccountLinking::instance().onAppleLogin(credential);
+        log::debug("appleUserId: {}", credential.user);
+        // The linking answers its own caller.
+        callBack = {};
+    } catch (const std::exception& exception) {
+        log::debug("ex during appleAccout: {}", exception.what());
+        sendCallback(Constants::Failure);
+    }
+}
+
+void AppleSigninManager::sendCallback(int status) {
+    if (const auto callback = std::exchange(callBack, {})) callback(status);
 }
 
 void AppleSigninManager::init() {

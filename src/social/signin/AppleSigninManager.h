@@ -3,6 +3,7 @@
 #include "platform/Owner.h"
 #include "platform/Singleton.h"
 #include "platform/services/AppleSignIn.h"
+#include "social/Callbacks.h"
 
 namespace solvary {
 
@@ -12,13 +13,18 @@ public:
     AppleSigninManager();
 
     bool isAppleLoginSupported() const;
-    /// Answers nothing when the sign-in is unsupported, refused or failed.
-    void SignInWithApple(std::function<void(const std::optional<AppleCredential>&)> callback);
+    /// Answers a failure when the sign-in is unsupported, refused or failed. A credential goes on to the linking,
+    /// which answers its own caller; `callback` then hears nothing.
+    void SignInWithApple(StatusCallBackDelegate callback);
+    void sendCallback(int status);
 
 private:
     void init();
+    void linkUserData(const AppleCredential& credential);
     void CheckCredentialStatusForUserId(const std::string& appleUserId);
     void dropAccount(const std::string& appleUserId);
+
+    StatusCallBackDelegate callBack;
 };
 
 }  // namespace solvary

@@ -6,8 +6,13 @@
 
 namespace solvary {
 
+namespace fb_screen {
+struct Layout;
+}
+
 /// Signs in to Facebook or out of it, at once or after an invitation. Whoever opened it reads the outcome from the
-/// profile. A player who backs out of the wait hears no more of it, though the flow itself runs on.
+/// profile. A player who backs out of the wait hears no more of it, though the flow itself runs on. It is made anew
+/// for each opening, so that a layout lasts for one.
 class FBScreen : public ScreenOf<FBScreenData> {
 public:
     void OnBtnBack() override;
@@ -15,6 +20,8 @@ public:
 private:
     void build() override;
     void onOpen() override;
+    void apply(const fb_screen::Layout& layout);
+    /// The scene's own; nothing sets it again.
     void setLayoutNormalLogin();
     /// The button above a list of benefits.
     void setLayoutLDLogin();
@@ -34,9 +41,10 @@ private:
     void pop() { finish(false); }
 
     kit::Dialog* panel = nullptr;
+    Node* layoutArea = nullptr;
     Node* picture = nullptr;
     Label* msgText = nullptr;
-    Node* btnLogin = nullptr;
+    kit::ExButton* btnLogin = nullptr;
 };
 
 }  // namespace solvary
