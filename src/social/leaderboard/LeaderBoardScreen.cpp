@@ -77,10 +77,6 @@ void LeaderBoardScreen::build() {
         &page.add<ListViewManager>([](int templateIndex) { return std::make_unique<LeaderboardRow>(templateIndex); },
                                    LeaderboardRow::height, kit::space::xs);
 
-    emptyNotice = &kit::column(page);
-    kit::icon(*emptyNotice, "icons/trophy", 240).setAlpha(0.6f);
-    kit::message(*emptyNotice, "Nobody is on this leaderboard yet.", kit::type::body.colored(kit::palette::muted));
-
     const Vec2 rowSize{size().x - 2 * kit::space::m, LeaderboardRow::height};
     ownRank = &page.addAt<Button>({}, rowSize, HANDLER(onMyImageClick));
     ownRank->setAnchor(anchor::bottom);
@@ -96,11 +92,10 @@ void LeaderBoardScreen::onOpen() {
     isOneTimeLoaded = isFullScoreDisplayStatus = isNameChangedScreenShown = false;
     scoreModeButton->setText("Full Score");
     const auto* country = findCountryByName(profile.country);
-    LBTypeButtons->setCaption(Kind::COUNTRY, std::string(country ? country->code : "Country"),
+    LBTypeButtons->setCaption(Kind::COUNTRY, std::string(country ? country->code : ""),
                               player_pictures::getUserFlag(profile.country), {64, 48});
     LBTypeButtons->updateButtonColors(Kind::GROUP);
     lvLeaderboard->initListviewManager(0, false);
-    emptyNotice->setActive(false);
     hidePlayerRank();
     loadLeaderboard(Kind::GROUP, true);
     constexpr float animDelay = 0.1f;
@@ -164,17 +159,13 @@ void LeaderBoardScreen::startAnim() {
 }
 
 void LeaderBoardScreen::onBtnUserImageClick() {
-    if (!facebook().isLoggedIn()) showNameChangeDialog();
+    if (!facebook().isLoggedIn()) showNameChangeDialog(opening.guarded([this] { refreshOwnRows(); }));
 }
 
 void LeaderBoardScreen::onMyImageClick() {
     playClick();
-    const auto userId = globals().userProfile.userId;
-    const auto onProfilePop = opening.guarded([this, userId] {
-        const bool isSamePlayer = userId == globals().userProfile.userId;
-        isSamePlayer ? refreshOwnRows() : onOpen();
-    });
-    screens().pushScreen(ScreenType::Profile, ProfileData{userId, onProfilePop});
+    const auto onProfilePop = [] {};
+    screens().pushScreen(ScreenType::Profile, ProfileData{globals().userProfile.userId, onProfilePop});
 }
 
 void LeaderBoardScreen::loadLeaderboard(int type, bool isFirst) {
@@ -219,11 +210,11 @@ void LeaderBoardScreen::getLeaderboardCallback(int type, int status, const std::
     closeLoader();
     if (status != Constants::Success) {
         const auto onErrorInfoDialogPop = opening.guarded([this] { onLoaderPop(); });
-        return showNotice(Texts::errorTitle, Texts::noInternetMsg, onErrorInfoDialogPop);
+        return showNotice(Texts::errorTitle, Texts::noInternetMsg, onErrorInfoDialogPop, true);
     }
     showLeaderboard(type, rows);
     // An empty board is not worth remembering for days.
-    if (!rows.empty()) leaderboards::saveLB(rows, leaderboards::listKey(type));
+    if (!rows.empty()) leaderboards::saveLB(currentLBList, leaderboards::listKey(type));
 }
 
 void LeaderBoardScreen::onLoaderPop() {
@@ -264,8 +255,9 @@ void LeaderBoardScreen::loadLBUI() {
 void LeaderBoardScreen::populateLVLeaderboard() {
     const auto own = std::ranges::find(currentLBList, globals().userProfile.userId, &LeaderBoard::userId);
     if (own != currentLBList.end()) ownIndex = static_cast<int>(own - currentLBList.begin());
+    // In the row itself, so that the cache keeps it.
+    if (ownIndex && LeaderboardRow::isShownAsYou(*own)) own->firstName = "YOU";
 
-    emptyNotice->setActive(currentLBList.empty());
     // The player's row must be there at once, to be scrolled to.
     lvLeaderboard->initListviewManager(static_cast<int>(currentLBList.size()), !ownIndex);
     lvLeaderboard->OnLeftImageClick = {"onListViewImageClick", onListViewImageClick};
@@ -314,28 +306,19 @@ void LeaderBoardScreen::hidePlayerRank() {
 }
 
 void LeaderBoardScreen::refreshOwnRows() {
-    if (ownIndex) {
-        const auto& row = currentLBList[*ownIndex];
-        lvLeaderboard->item(*ownIndex).setData(LeaderboardRow::describe(row, *ownIndex + 1, isFullScoreDisplayStatus));
-        lvLeaderboard->SetUpLBForUserStickyScore(*ownIndex, true);
-    } else if (userOwnLB) {
-        auto desc = LeaderboardRow::describe(*userOwnLB, userOwnLB->rank, isFullScoreDisplayStatus);
-        desc.rowIndex = "Rank:\n" + desc.rowIndex;
-        desc.leftText1 = "You";
-        userLB->setData(desc);
-    }
+    if (userOwnLB) userLB->setData(LeaderboardRow::describeOwn(*userOwnLB, isFullScoreDisplayStatus));
 }
 
 void LeaderBoardScreen::checkAndShowNameChangeDialog() {
     const bool isGuest = globals().userProfile.firstName.find("Guest") != std::string::npos;
     if (!PopupRules::instance().doShowNameChangerPopup() || facebook().isLoggedIn() || !isGuest) return;
-    if (!std::exchange(isNameChangedScreenShown, true)) showNameChangeDialog();
+    if (!std::exchange(isNameChangedScreenShown, true)) showNameChangeDialog({});
 }
 
-void LeaderBoardScreen::showNameChangeDialog() {
-    screens().pushScreen(ScreenType::NameAndAvatarSelectionScreen,
-                         NameAndAvatarSelectionScreenData{.onPop = opening.guarded([this] { refreshOwnRows(); }),
-                                                          .inputFieldText = globals().userProfile.firstName});
+void LeaderBoardScreen::showNameChangeDialog(Action onPop) {
+    screens().pushScreen(
+        ScreenType::NameAndAvatarSelectionScreen,
+        NameAndAvatarSelectionScreenData{.onPop = std::move(onPop), .inputFieldText = globals().userProfile.firstName});
 }
 
 }  // namespace solvary

@@ -59,16 +59,15 @@ private:
     void loadOwnRank();
     void populateUserLBData(const LeaderBoard& row);
     void hidePlayerRank();
-    /// Shows the player's current name and avatar.
+    /// Shows the own row under the list anew.
     void refreshOwnRows();
 
     void checkAndShowNameChangeDialog();
-    void showNameChangeDialog();
+    void showNameChangeDialog(Action onPop);
 
     LeaderboardTabs* LBTypeButtons = nullptr;
     kit::ExButton* scoreModeButton = nullptr;
     ListViewManager* lvLeaderboard = nullptr;
-    Node* emptyNotice = nullptr;
     /// Holds the own row under the list.
     Button* ownRank = nullptr;
     LeaderboardRow* userLB = nullptr;

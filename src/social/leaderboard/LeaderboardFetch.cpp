@@ -2,6 +2,7 @@
 
 #include "foundation/state/Globals.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "social/leaderboard/LeaderboardQueries.h"
 #include "social/sync/Cloud.h"
 #include "social/sync/ProfileDocument.h"
@@ -28,11 +29,15 @@ LeaderBoard rowOf(const UserProfile& profile, int type) {
 
 void FetchLBDataFromFirebase(int type, CallBackDelegate<std::vector<LeaderBoard>> onRows) {
     DocumentStore* cloud = cloudDatabase();
-    if (!cloud) return onRows(Constants::Failure, {});
+    if (!cloud) {
+        log::debug("FetchLBDataFromFirebase: the query is missing");
+        return onRows(Constants::Failure, {});
+    }
 
     DocumentQuery query = CreateFirebaseQuery(type, globals().userProfile, now());
     query.keys = rowFields;
     cloud->query(query, [=](const DocumentStore::Found& found) {
+        if (!found.ok()) log::debug("FetchLBDataFromFirebase: the read failed: {}", found.error);
         std::vector<LeaderBoard> rows;
         for (const Document& document : found.value) rows.push_back(rowOf(profile_document::read(document), type));
         onRows(statusOf(found), rows);
@@ -41,11 +46,23 @@ void FetchLBDataFromFirebase(int type, CallBackDelegate<std::vector<LeaderBoard>
 
 void FetchOwnRank(int type, CallBackDelegate<std::optional<LeaderBoard>> onRow) {
     DocumentStore* cloud = cloudDatabase();
+    if (!cloud) {
+        log::debug("FetchOwnRank: the cloud database is missing");
+        return onRow(Constants::Failure, std::nullopt);
+    }
     const auto query = playersAhead(type, globals().userProfile, now());
-    if (!cloud || !query) return onRow(Constants::Failure, std::nullopt);
+    if (!query) {
+        log::debug("FetchOwnRank: no rank is counted on the leaderboard {}", type);
+        return onRow(Constants::Failure, std::nullopt);
+    }
 
     cloud->count(*query, [onRow, own = rowOf(globals().userProfile, type)](const DocumentStore::Counted& ahead) {
-        if (!ahead.ok()) return onRow(Constants::Failure, std::nullopt);
+        if (!ahead.ok()) {
+            log::debug("FetchOwnRank: the count failed: {}", ahead.error);
+            return onRow(Constants::Failure, std::nullopt);
+        }
+        // Nobody ahead is rank 1, not no rank at all.
+        log::debug("count {}", ahead.value);
         LeaderBoard row = own;
         row.rank = static_cast<int>(ahead.value + 1);
         onRow(Constants::Success, row);

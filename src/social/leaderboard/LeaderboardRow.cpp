@@ -25,29 +25,24 @@ bool isOwn(const LeaderBoard& row) {
     return row.userId == globals().userProfile.userId;
 }
 
-/// Breaks a long number between its groups, counting from the right.
-std::string inLines(std::string grouped) {
-    constexpr std::size_t lineLength = std::string_view("000,000,000,000,000,").size();
-    for (std::size_t end = grouped.size() + 1; end > lineLength;) grouped.insert(end -= lineLength, 1, '\n');
-    return grouped;
-}
-
 std::string scoreText(const std::string& score, bool fullScore) {
     const auto value = BigInt::tryParse(score).value_or(0);
-    return fullScore ? inLines(value.toGroupedString()) : AbbreviationUtility::AbbreviateScore(value, shortScoreDigits);
+    return fullScore ? value.toGroupedString() : AbbreviationUtility::AbbreviateScore(value, shortScoreDigits);
 }
 
 }  // namespace
 
 std::string LeaderboardRow::getPlayerName(const LeaderBoard& row) {
-    const std::string& stored = isOwn(row) ? globals().userProfile.firstName : row.firstName;
-    const bool isGuest = stored.find("Guest") != stored.npos;
-    if (isGuest && isOwn(row) && !facebook().isLoggedIn()) return "YOU";
-
-    auto name = text::decode(stored);
-    if (isGuest && !uiGlobals().isDeveloperUser) name = U"Guest... " + name.substr(name.size() - keptOfGuestName);
+    auto name = text::decode(row.firstName);
+    if (name.find(U"Guest") != name.npos && !uiGlobals().isDeveloperUser) {
+        name = U"Guest... " + name.substr(name.size() - keptOfGuestName);
+    }
     if (name.size() > longestName) name = name.substr(0, keptOfLongName) + U"...";
     return text::encode(name);
+}
+
+bool LeaderboardRow::isShownAsYou(const LeaderBoard& row) {
+    return isOwn(row) && !facebook().isLoggedIn() && row.firstName.find("Guest") != std::string::npos;
 }
 
 bool LeaderboardRow::doShowInLB(const std::string& score) {
@@ -62,17 +57,25 @@ std::string LeaderboardRow::getTextTag() {
 }
 
 ListViewItemDesc LeaderboardRow::describe(const LeaderBoard& row, int rank, bool fullScore) {
-    const UserProfile& own = globals().userProfile;
     return {.rowIndex = std::to_string(rank),
-            .leftImage1Url = isOwn(row) ? player_pictures::address(own.facebookId, own.userImgUrl)
-                                        : player_pictures::address(row.facebookId, row.userImgUrl),
+            .leftImage1Url = player_pictures::address(row.facebookId, row.userImgUrl),
             .leftText1 = getPlayerName(row),
             .rightText1 = scoreText(row.score, fullScore),
-            .leftImage1Sprite = player_pictures::avatar(isOwn(row) ? own.avatar : row.avatar),
+            .leftImage1Sprite = player_pictures::avatar(row.avatar),
             .leftImage2Sprite = player_pictures::getUserFlag(row.country),
             .backgroundSprite = Sprite("ui/card").inked(isOwn(row) ? ownInk : kit::palette::card),
             .leftImageMaskStatus = isOwn(row),
             .hiddenField1 = row.userId};
+}
+
+ListViewItemDesc LeaderboardRow::describeOwn(const LeaderBoard& row, bool fullScore) {
+    const UserProfile& own = globals().userProfile;
+    ListViewItemDesc desc = describe(row, row.rank, fullScore);
+    desc.rowIndex = "Rank:\n" + desc.rowIndex;
+    desc.leftText1 = "You";
+    desc.leftImage1Url = player_pictures::largeAddress(own.facebookId, own.userImgUrl);
+    desc.leftImage1Sprite = player_pictures::avatar(own.avatar);
+    return desc;
 }
 
 void LeaderboardRow::onCreate() {

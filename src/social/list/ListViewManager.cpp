@@ -60,6 +60,7 @@ void ListViewManager::fillNextRow(const ListViewItemDesc& desc) {
         constexpr int evenTemplate = 4;
         const int templateIndex = !isLeaderBoard ? 0 : itemList.size() % 2 == 1 ? oddTemplate : evenTemplate;
         itemList.push_back(&createRow(content(), templateIndex));
+        templates.push_back(templateIndex);
         itemList.back()->pin(anchor::top, {0, -topOf(itemIndex) - rowHeight / 2});
     }
     auto& row = item(itemIndex++);
@@ -87,6 +88,7 @@ void ListViewManager::SetUpLBForUserStickyScore(int index, bool showStickyScore)
     clearStickyScore();
     showUserStickyScore = showStickyScore;
     stickyIndex = index;
+    // A scroll just before, such as a snap, is checked only now that the row is known.
     CheckIfShowLBUserStickyScore();
 }
 
@@ -102,26 +104,24 @@ void ListViewManager::CheckIfShowLBUserStickyScore() {
     const float startPos = rowHeight / 2;
     const float bottomVal = size().y - rowHeight / 2 - (rowHeight + spacing) / 2;
 
+    // A clone: the own row's template, filled as the own row is.
     const auto generate = [this](bool atTop) {
-        generatedItem = &createRow(*this, 0);
+        generatedItem = &createRow(*this, templates.at(stickyIndex));
         fill(*generatedItem, item(stickyIndex).data());
         generatedItem->pin(atTop ? anchor::top : anchor::bottom, {0, atTop ? -rowHeight / 2 : rowHeight / 2});
         isTopGenerated = atTop;
     };
     const auto drop = [this] { std::exchange(generatedItem, nullptr)->destroy(); };
 
-    // A jump from one edge to the other drops one copy and makes the other in the second pass.
-    for (int pass = 0; pass < 2; ++pass) {
-        if (own < startPos && !generatedItem) {
-            generate(true);
-        } else if (generatedItem && own > startPos && isTopGenerated) {
-            drop();
-        }
-        if (own > bottomVal && !generatedItem) {
-            generate(false);
-        } else if (generatedItem && own < bottomVal && !isTopGenerated) {
-            drop();
-        }
+    if (own < startPos && !generatedItem) {
+        generate(true);
+    } else if (generatedItem && own > startPos && isTopGenerated) {
+        drop();
+    }
+    if (own > bottomVal && !generatedItem) {
+        generate(false);
+    } else if (generatedItem && own < bottomVal && !isTopGenerated) {
+        drop();
     }
 }
 

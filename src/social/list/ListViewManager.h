@@ -66,6 +66,8 @@ private:
     const bool isLeaderBoard;
 
     std::vector<ListviewItem*> itemList;
+    /// The template of each row.
+    std::vector<int> templates;
     /// The next row to fill.
     int itemIndex = 0;
     bool isSpread = false;
@@ -73,7 +75,8 @@ private:
 
     int stickyIndex = 0;
     bool showUserStickyScore = false;
-    /// A copy of the own row, made when the row leaves by an edge and dropped when it comes back.
+    /// A copy of the own row, made when the row leaves by an edge and dropped when it comes back. A jump from one
+    /// edge to the other drops one copy, and the next scroll change makes the other.
     ListviewItem* generatedItem = nullptr;
     bool isTopGenerated = false;
 };

@@ -12,6 +12,9 @@ class ListviewItem : public Node {
 public:
     virtual void setData(const ListViewItemDesc& desc);
     const ListViewItemDesc& data() const { return shown; }
+    /// Fetch the row's pictures while the caller waits, and show what came; nothing calls them.
+    bool loadLeftImage1Now() { return leftImage && leftImage->showNow(shown.leftImage1Url); }
+    bool loadLeftImage2Now() { return leftImage2 && leftImage2->showNow(shown.leftImage2Url); }
 
 protected:
     friend class ListViewManager;

@@ -19,6 +19,14 @@ public:
         player_pictures::load(request, address, [this](PicturePtr picture) { setSprite(std::move(picture)); });
     }
 
+    /// The same at once, holding up the frame until the picture has come: nothing calls it.
+    bool showNow(const std::string& address) {
+        request.dropPending();
+        PicturePtr picture = address.empty() ? nullptr : player_pictures::loadNow(address);
+        if (picture) setSprite(std::move(picture));
+        return picture != nullptr;
+    }
+
 private:
     Owner request;
 };

@@ -85,9 +85,36 @@ std::string address(const std::string& storedFacebookId, const std::string& user
     return isWebAddress(userImgUrl) ? userImgUrl : "";
 }
 
+std::string largeAddress(const std::string& storedFacebookId, const std::string& userImgUrl) {
+    const auto socialId = getFacebookId(storedFacebookId);
+    if (!socialId.empty()) return "/" + urlEncoded(socialId) + "/picture?type=large";
+    return isWebAddress(userImgUrl) ? userImgUrl : "";
+}
+
 std::string webAddress(const std::string& storedFacebookId) {
     const auto socialId = getFacebookId(storedFacebookId);
     return socialId.empty() ? "" : Constants::graphUrl("/" + urlEncoded(socialId) + "/picture?height=128&width=128");
+}
+
+PicturePtr loadNow(const std::string& address) {
+    const auto socialId = socialIdOf(address);
+    if (!socialId.empty()) {
+        if (auto kept = files::read(ImageCacheManager::pathFor(socialId))) {
+            const PicturePtr picture = kept->size() > mostBytesOfStandIn ? Pictures::instance().decode(*kept) : nullptr;
+            return picture ? portrait(*picture) : nullptr;
+        }
+    }
+    HttpRequest request;
+    request.url = address.starts_with('/') ? Constants::graphUrl(address) : address;
+    if (!isWebAddress(request.url)) return nullptr;
+    request.maxBytes = mostBytes;
+    request.publicHostsOnly = setting("pictures.privateHosts") != "true";
+    const HttpResponse response = Http::instance().perform(request);
+    if (!response.ok() || response.body.size() <= mostBytesOfStandIn) return nullptr;
+    const PicturePtr picture = Pictures::instance().decode(response.body);
+    if (!picture) return nullptr;
+    if (!socialId.empty()) keep(socialId, *picture);
+    return portrait(*picture);
 }
 
 void load(const Owner& owner, const std::string& address, std::function<void(PicturePtr)> onLoaded) {

@@ -23,6 +23,9 @@ Sprite getUserFlag(std::string_view country);
 /// The Graph path of the social picture, else the web address of the profile's own, else empty.
 std::string address(const std::string& storedFacebookId, const std::string& userImgUrl);
 
+/// The same with the social picture in its large size, as a profile names its own picture.
+std::string largeAddress(const std::string& storedFacebookId, const std::string& userImgUrl);
+
 /// The web address of the social picture on the network's own host; empty without a social id.
 std::string webAddress(const std::string& storedFacebookId);
 
@@ -31,5 +34,8 @@ std::string webAddress(const std::string& storedFacebookId);
 /// is a web answer or a kept file of no more than a stand-in's size; the Graph's own answers are taken at any size.
 /// Pictures are decoded and shrunk on a worker, and answered in a later frame.
 void load(const Owner& owner, const std::string& address, std::function<void(PicturePtr)> onLoaded);
+/// The same, waiting for the answer, which a Graph path gets from the network's web host; null for a failure.
+/// It holds up the thread that calls it, and nothing in the game does.
+PicturePtr loadNow(const std::string& address);
 
 }  // namespace solvary::player_pictures
