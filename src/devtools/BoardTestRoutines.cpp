@@ -1,7 +1,11 @@
 #include "devtools/BoardTestRoutines.h"
 
+#include <functional>
+#include <queue>
+
 #include "board/GameCore.h"
 #include "board/views/Block.h"
+#include "board/views/BlockPool.h"
 #include "board/views/BoardTile.h"
 #include "board/views/HexBoard.h"
 #include "foundation/database/DatabaseManager.h"
@@ -79,11 +83,24 @@ void saveTestGame() {
 void TestPools(GameCore& core) {
     constexpr int rounds = 1000;
     constexpr int blocksPerRound = 100;
-    std::vector<Block*> taken(blocksPerRound);
-    for (int round = 0; round < rounds; ++round) {
-        for (Block*& block : taken) block = &core.board.getBlockFromPool();
-        for (Block* block : taken) core.board.returnBlockToPool(*block);
+    const auto exercise = [](const std::function<Block&()>& take, const std::function<void(Block&)>& give) {
+        std::queue<Block*> taken;
+        for (int round = 0; round < rounds; ++round) {
+            for (int i = 0; i < blocksPerRound; ++i) taken.push(&take());
+            for (; !taken.empty(); taken.pop()) give(*taken.front());
+        }
+    };
+
+    // The legacy pool's blocks go with it: they would give themselves back to a pool that is gone.
+    Node& holder = core.add<Node>();
+    {
+        BlockPool legacy(holder, core.board.blockSize);
+        exercise([&legacy]() -> Block& { return legacy.GetFromPool(); },
+                 [&legacy](Block& block) { legacy.ReturnToPool(block); });
     }
+    holder.destroy();
+    exercise([&core]() -> Block& { return core.board.getBlockFromPool(); },
+             [&core](Block& block) { core.board.returnBlockToPool(block); });
 }
 
 }  // namespace board_test

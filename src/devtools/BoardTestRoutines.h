@@ -24,7 +24,7 @@ void setTestBoard(GameCore& core);
 void TestCase_HighValueBlocks(GameCore& core);
 /// Stores the profile again and resets the milestone offers.
 void saveTestGame();
-/// Takes blocks from the pool and gives them back, many times over.
+/// Takes blocks from the legacy pool and gives them back, many times over, and then from the board's own pool.
 void TestPools(GameCore& core);
 
 }  // namespace board_test

@@ -15,7 +15,8 @@ constexpr const char* fileOnHost = "64.png";
 }  // namespace
 
 DownloadFlags::DownloadFlags(std::string target) : folder(std::move(target)) {
-    log::debug("nameCountrylist.Length: {}", countries().size());
+    // The table keeps each name beside its code: both lists have its length.
+    for (int list = 0; list < 2; ++list) log::debug("nameCountrylist.Length: {}", countries().size());
 }
 
 void DownloadFlags::getAllFlags() {

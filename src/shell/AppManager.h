@@ -14,6 +14,7 @@
 namespace solvary {
 
 class DatabaseManager;
+class DocumentStore;
 
 /// Stores the feature rows that remote configuration sent, one by one, up to the first that cannot be read.
 void storeFeatureRows(const std::string& json);
@@ -43,6 +44,9 @@ public:
 
     /// Applies the board size and block look of the player's test group.
     void checkAndSetupABTest();
+
+    /// The cloud database as the crash reporter's start found it, for the feedback; null until then.
+    DocumentStore* firestore = nullptr;
 
 private:
     void runStartUpSteps();

@@ -177,19 +177,22 @@ TEST_F(DevScreensTest, TheEditorsStoreOnlyWhatMakesSense) {
     EXPECT_EQ(database().GetFeaturesConfig(FeaturesTypes::PiecesProbabs)->tag2, "5,4,3,2,1");
 }
 
-TEST_F(DevScreensTest, NumberListsMustKeepTheirLength) {
-    using Lists = std::vector<std::vector<int>>;
+TEST_F(DevScreensTest, NumberListsAreEditedInPlaceAndMustKeepTheirLength) {
     startAtHome();
-    Lists saved;
+    const auto pair = std::make_shared<std::vector<int>>(std::vector{1, 2});
+    int saves = 0;
     for (const char* entry : {"0,x,-8", "9"}) {
-        solvary::screens().pushScreen(
-            ScreenType::DeveloperInputDialog,
-            DeveloperInputDialogData{"", {{1, 2}}, [&](const Lists& lists) { saved = lists; }});
+        solvary::screens().pushScreen(ScreenType::DeveloperInputDialog,
+                                      DeveloperInputDialogData{"", {pair}, [&](const auto& lists) {
+                                                                   EXPECT_EQ(lists.at(0), pair);
+                                                                   ++saves;
+                                                               }});
         wait(1);
         type(entry);
         tapAndSettle("onBtnOkClick");
-        EXPECT_EQ(saved, (Lists{{0, -8}}));
+        EXPECT_EQ(*pair, (std::vector{0, -8}));
     }
+    EXPECT_EQ(saves, 1);
     EXPECT_TRUE(shows("Error in input values index: 0"));
 }
 

@@ -106,7 +106,9 @@ protected:
 
 TEST_F(StoreTest, TheStorePageOpensOnceWhenTheReviewDialogDoesNotAppear) {
     using enum LocalStoreReview::Behaviour;
-    for (const auto& [behaviour, atOnce, inAll] : {std::tuple{Ask, 0, 0}, {Withheld, 0, 1}, {Fail, 1, 1}}) {
+    const std::tuple<LocalStoreReview::Behaviour, int, int> cases[] = {
+        {Ask, 0, 0}, {Withheld, 0, 1}, {Fail, 1, 1}, {FailAfterShowing, 1, 1}};
+    for (const auto& [behaviour, atOnce, inAll] : cases) {
         startAtHome();
         standIns().review.behaviour = behaviour;
         auto& review = InAppReviewAndroid::instance();
@@ -116,6 +118,8 @@ TEST_F(StoreTest, TheStorePageOpensOnceWhenTheReviewDialogDoesNotAppear) {
         wait(1);
         EXPECT_EQ(canTap("sheetSubmit"), behaviour == Ask);
         EXPECT_THAT(reports("link"), SizeIs(atOnce));
+        if (behaviour == Ask) tap("sheetSubmit");
+        // The store's answer has been used up.
         review.showNativeDialog();
         wait(12);
         EXPECT_THAT(reports("link"), SizeIs(inAll));
@@ -179,7 +183,8 @@ TEST_F(StoreTest, SharingPaysOncePerInstall) {
     // Leaving early forfeits the claim, and its timer does not reach the next opening.
     share();
     back();
-    EXPECT_THAT(sent("attribution", "Share_PopUp"), SizeIs(1));
+    // Going back records the popup once more, its OK still pressed.
+    EXPECT_THAT(sent("attribution", "Share_PopUp"), SizeIs(2));
     EXPECT_TRUE(files::exists(dataPath("shareImage.jpg")));
     share();
     wait(2.5);

@@ -11,6 +11,7 @@
 #include "services/suite/CrashlyticsInit.h"
 #include "services/suite/FirebaseManager.h"
 #include "services/suite/RemoteConfigCache.h"
+#include "shell/AppManager.h"
 #include "shell/ports/Analytics.h"
 #include "social/signin/AccountLinking.h"
 
@@ -70,6 +71,8 @@ TEST_F(ReportingTest, EitherPathMakesTheSuiteReadyAndAnswersAWaitingRequest) {
         wait(8);
 
         EXPECT_NE(FirebaseManager::firestore(), nullptr);
+        // The feedback's handle comes from the crash reporter's path only.
+        EXPECT_EQ(AppManager::instance().firestore != nullptr, crashReporterFirst);
         EXPECT_THAT(answers, ElementsAre("Successfully Recived Data"));
         EXPECT_THAT(sent("analytics", "AppStart"), SizeIs(1));
         const Json property = crashReporterFirst ? Json{{"RAM", "Under 3"}} : Json{{"NoPush", "under 3"}};
@@ -245,7 +248,8 @@ TEST_F(ReportingTest, TheBareStartMakesTheSuiteReadyWithoutReportingIt) {
     standIns().suite.status = ServiceSuite::Status::Available;
     CrashlyticsInit::instance().init();
     wait(1);
-    EXPECT_NE(FirebaseManager::firestore(), nullptr);
+    EXPECT_TRUE(globals().isFirebaseInit);
+    EXPECT_NE(AppManager::instance().firestore, nullptr);
     EXPECT_THAT(sent("analytics", "AppStart"), IsEmpty());
 }
 

@@ -83,7 +83,9 @@ std::map<ScreenType, std::any> sampleScreens() {
         {DeveloperOptionScreen, DeveloperOptionScreenData{}},
         {DeveloperSoundScreen, DeveloperSoundScreenData{}},
         {DeveloperVibrationScreen, DeveloperVibrationScreenData{}},
-        {DeveloperInputDialog, DeveloperInputDialogData{"TUNING", {{1, 2, 3}, {40, 30, 30}}}},
+        {DeveloperInputDialog, DeveloperInputDialogData{"TUNING",
+                                                        {std::make_shared<std::vector<int>>(std::vector{1, 2, 3}),
+                                                         std::make_shared<std::vector<int>>(std::vector{40, 30, 30})}}},
     };
 }
 

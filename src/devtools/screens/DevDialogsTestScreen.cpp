@@ -85,8 +85,9 @@ std::vector<dev::MenuEntry> DevDialogsTestScreen::dialogEntries() {
                   return BlockSelectionScreenData{.blocksExp = {1, 10, 11, 12, 13, 14, 15, 16, 17},
                                                   .blocksCost = {0, 100, 200, 300, 400, 500, 600, 700, 800}};
               }),
-        opens("New block", "OnBtnBlockElimination", Type::NewBlockUnlockScreen,
-              [] { return NewBlockUnlockScreenData{.eliminatedBlockExp = 87, .addedBockExp = 93}; }),
+        opens(
+            "New block", "OnBtnBlockElimination", Type::NewBlockUnlockScreen,
+            [this] { return NewBlockUnlockScreenData{.eliminatedBlockExp = eliminatedExp, .addedBockExp = addedExp}; }),
         opens("Loader", "OnBtnloader", Type::Loader, blank<LoaderData>),
         opens("Milestone", "OnBtnNextGoal", Type::NewMileStoneAchievedScreen,
               [] {
@@ -148,10 +149,9 @@ void DevDialogsTestScreen::OnBtnDiamondsAnim() {
 }
 
 void DevDialogsTestScreen::OnBtnNativeRate() {
-    // As in the game: without this, five stars would lead to no store dialog.
-    InAppReviewAndroid::instance().initFlow();
     screens().pushScreen(ScreenType::ReviewUsScreen,
-                         ReviewUsScreenData{.isNative = true, .popupObj = PopupRules::instance().getRatePopUp()});
+                         ReviewUsScreenData{.isNative = InAppReviewAndroid::find() != nullptr,
+                                            .popupObj = PopupRules::instance().getRatePopUp()});
 }
 
 void DevDialogsTestScreen::OnBtnCoinAnim() {

@@ -26,6 +26,9 @@ private:
     void onBtnABTest(const std::string& text);
     void showAnimType();
 
+    /// The blocks that the window's test shows leaving and arriving.
+    int eliminatedExp = 87;
+    int addedExp = 93;
     kit::DiamondCounter* diamonds = nullptr;
     Label* selectedAnimText = nullptr;
 };

@@ -28,20 +28,23 @@ void DeveloperInputDialog::build() {
 void DeveloperInputDialog::onOpen() {
     fields->destroyChildren();
     inputFieldList.clear();
-    for (const auto& values : data.inputFieldIntValues) {
+    lastValues = data.inputFieldIntValues;
+    for (const auto& values : lastValues) {
         inputFieldList.push_back(&kit::textField(*fields));
-        inputFieldList.back()->setText(fmt::to_string(fmt::join(values, ",")));
+        inputFieldList.back()->setText(fmt::to_string(fmt::join(*values, ",")));
         log::debug("Values: {}", inputFieldList.back()->text());
     }
 }
 
 void DeveloperInputDialog::onBtnOkClick() {
     playClick();
-    auto lastValues = data.inputFieldIntValues;
     std::optional<std::size_t> wrongList;
     for (std::size_t i = 0; i < lastValues.size(); ++i) {
-        lastValues[i] = numbersIn(inputFieldList[i]->text());
-        if (lastValues[i].size() == data.inputFieldIntValues[i].size()) continue;
+        std::vector<int> numbers = numbersIn(inputFieldList[i]->text());
+        if (numbers.size() == lastValues[i]->size()) {
+            *lastValues[i] = std::move(numbers);
+            continue;
+        }
         log::debug("Count is not equal");
         wrongList = i;
     }

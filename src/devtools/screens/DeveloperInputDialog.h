@@ -4,7 +4,7 @@
 
 namespace solvary {
 
-/// Edits several lists of numbers, each of which must keep its length.
+/// Edits several lists of numbers in place, each of which must keep its length.
 class DeveloperInputDialog : public DevScreen<DeveloperInputDialogData> {
 private:
     void build() override;
@@ -14,6 +14,7 @@ private:
 
     Node* fields = nullptr;
     std::vector<TextField*> inputFieldList;
+    DeveloperInputDialogData::Lists lastValues;
 };
 
 }  // namespace solvary

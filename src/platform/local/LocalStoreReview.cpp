@@ -33,8 +33,10 @@ void LocalStoreReview::prepare(Completion onPrepared) {
 
 void LocalStoreReview::launch(std::function<void()> onShown, Completion onFinished) {
     later(*this, [this, onShown, onFinished] {
-        if (behaviour == Behaviour::Ask || behaviour == Behaviour::Answered) onShown();
-        if (behaviour != Behaviour::Ask) return onFinished(behaviour != Behaviour::Fail);
+        if (behaviour != Behaviour::Withheld && behaviour != Behaviour::Fail) onShown();
+        if (behaviour != Behaviour::Ask) {
+            return onFinished(behaviour != Behaviour::Fail && behaviour != Behaviour::FailAfterShowing);
+        }
 
         const auto finish = guarded([onFinished](const std::string&) { onFinished(true); });
         Sheet::open({

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/Singleton.h"
 
@@ -29,8 +30,23 @@ public:
     /// Asks the source itself, never a cache, and answers on the main thread in a later frame.
     virtual void fetch(std::function<void(const Result&)> onFetched) = 0;
 
+    /// What a key answers while the source has no value for it.
+    void setDefaults(Values values, const std::function<void()>& onSet) {
+        defaults = std::move(values);
+        onSet();
+    }
+    /// Every key with its value: the fetched ones, and the defaults of the others.
+    Values activate(const Values& fetched) const {
+        Values values = defaults;
+        for (const auto& [key, value] : fetched) values[key] = value;
+        return values;
+    }
+
     /// Reads a JSON object. A value that is not a text becomes its JSON, so lists need no escaping.
     static Result parse(const std::string& json);
+
+private:
+    Values defaults;
 };
 
 }  // namespace solvary

@@ -34,6 +34,7 @@ void RewardedSlot::InitializeRewardedAds() {
 }
 
 void RewardedSlot::LoadRewardedAd() {
+    isReward = false;
     showDebug("LoadRewardedAd called");
     service().load(format, adUnit());
     globals().RV_REQUEST_DT = now();
@@ -56,7 +57,6 @@ bool RewardedSlot::checkIfRVExpired() const {
 void RewardedSlot::showRV(const std::string& placement) {
     if (!isRVLoaded()) return;
     globals().blockInterstitialAds = true;
-    // Cleared here only: a reload between the reward and the close must not turn the close into a skip.
     isReward = false;
     service().show(format, adUnit());
     Analytics::instance().sendPlayerEvent("RV_" + placement, {});

@@ -15,16 +15,22 @@ void InAppReviewAndroid::initFlow() {
 
 void InAppReviewAndroid::showNativeDialog() {
     constexpr float patienceSeconds = 10;
-    if (!std::exchange(isPrepared, false)) return;
+    if (!isPrepared) return;
 
-    tween::after(*this, patienceSeconds, [this] { fallBackToStorePage(); });
+    tween::after(*this, patienceSeconds, [this] {
+        if (!isDialogShown) openStorePage();
+    });
     StoreReview::instance().launch(guarded([this] { isDialogShown = true; }), guarded([this](bool succeeded) {
-                                       if (!succeeded) fallBackToStorePage();
+                                       isPrepared = false;
+                                       if (succeeded) return;
+                                       isDialogShown = true;
+                                       openStorePage();
                                    }));
 }
 
-void InAppReviewAndroid::fallBackToStorePage() {
-    if (!std::exchange(isDialogShown, true)) Utillites::openStorePage();
+void InAppReviewAndroid::openStorePage() {
+    // Both the error and the timer may want it.
+    if (!std::exchange(isStorePageOpened, true)) Utillites::openStorePage();
 }
 
 }  // namespace solvary

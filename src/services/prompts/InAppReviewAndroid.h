@@ -13,11 +13,14 @@ public:
     void showNativeDialog();
 
 private:
-    void fallBackToStorePage();
+    void openStorePage();
 
     bool requestSend = false;
+    /// The store has answered `initFlow`, and no launch has used that answer up.
     bool isPrepared = false;
+    /// The dialog took the focus, or the store failed to show it.
     bool isDialogShown = false;
+    bool isStorePageOpened = false;
 };
 
 }  // namespace solvary

@@ -29,19 +29,10 @@ int shareReward() {
     return globals().gameEconmy.rewardShare.hints;
 }
 
-/// The picture of a kind, and the words for a record that brings none.
-struct Look {
-    const char* icon;
-    const char* title;
-    const char* message;
-    const char* button;
-};
-
-Look lookOf(const std::string& kind) {
-    if (kind == PopUpType::FB_LOGIN)
-        return {"icons/profile", "SIGN IN", "Sign in to keep your progress safe.", "SIGN IN"};
-    if (kind == PopUpType::APP_REVIEW) return {"icons/star", "RATE US", "Are you enjoying Solvary?", "RATE"};
-    return {"icons/share", "SOLVARY", "Good games are better with friends.", "OK"};
+const char* iconOf(const std::string& kind) {
+    if (kind == PopUpType::FB_LOGIN) return "icons/profile";
+    if (kind == PopUpType::APP_REVIEW) return "icons/star";
+    return "icons/share";
 }
 
 }  // namespace
@@ -61,15 +52,14 @@ void AdsPopup::build() {
 void AdsPopup::onOpen() {
     const PopUp& popup = data.popupObj;
     const bool showsPrize = popup.PopUpType == PopUpType::SHARE && isShareRewardOpen();
-    const Look look = lookOf(popup.PopUpType);
-    panel->title().setText(popup.Title.empty() ? look.title : popup.Title);
-    icon->setSprite(look.icon);
+    panel->title().setText(popup.Title);
+    icon->setSprite(iconOf(popup.PopUpType));
     picture->setActive(!showsPrize);
     prize->setAmount(shareReward());
     prize->setActive(showsPrize);
-    message->setText(popup.Message.empty() ? look.message : popup.Message);
+    message->setText(showsPrize ? "" : popup.Message);
     message->setActive(!showsPrize);
-    btnOk->setText(popup.BtnOkText.empty() ? look.button : popup.BtnOkText);
+    btnOk->setText(popup.BtnOkText);
     offerClaim(false);
     isOkPending = isRewardPending = false;
     checkAndSetWinterLayout(*panel);
@@ -140,8 +130,6 @@ void AdsPopup::onBtnClaimClick() {
 
 void AdsPopup::OnBtnBack() {
     playClick();
-    // An OK before this was recorded then, and must not be reported a second time.
-    data.popupObj.BtnOkPressed = false;
     data.popupObj.BtnCancelPressed = true;
     PopupRules::instance().performActionOnPopUp(data.popupObj);
     pop();

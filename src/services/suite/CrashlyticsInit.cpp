@@ -5,8 +5,10 @@
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/services/AnalyticsService.h"
+#include "platform/services/DocumentStore.h"
 #include "platform/services/ServiceSuite.h"
 #include "services/suite/FirebaseManager.h"
+#include "shell/AppManager.h"
 
 namespace solvary {
 namespace {
@@ -25,16 +27,20 @@ CrashlyticsInit::CrashlyticsInit(FirebaseManager& firebase) : suite(firebase) {
 }
 
 void CrashlyticsInit::init() {
-    checkDependencies([this] {
+    checkDependencies([] {
         if (!globals().isFirebaseInit && globals().hasUserProfile()) FirebaseManager::setUserIds();
-        suite.markReady();
+        FirebaseManager::markReady();
     });
 }
 
 void CrashlyticsInit::checkDependencies(Action onAvailable) {
     ServiceSuite::instance().checkDependencies(guarded([onAvailable](ServiceSuite::Status status) {
-        if (status == ServiceSuite::Status::Available) return onAvailable();
-        log::error("Could not resolve all dependencies of the services suite: {}", static_cast<int>(status));
+        if (status != ServiceSuite::Status::Available) {
+            log::error("Could not resolve all dependencies of the services suite: {}", static_cast<int>(status));
+            return;
+        }
+        if (AppManager* app = AppManager::find()) app->firestore = DocumentStore::find();
+        onAvailable();
     }));
 }
 

@@ -25,18 +25,19 @@ constexpr int noPushMemoryMb = 3072;
 }  // namespace
 
 void FirebaseManager::Init() {
-    if (globals().isFirebaseInit) return;
+    // The crash reporter's path may have made the suite ready before the first start-up; this path's own handle
+    // is still needed then, or nothing of that process would reach the cloud.
+    if (globals().isFirebaseInit && std::exchange(hasChecked, true)) return;
+    hasChecked = true;
     ServiceSuite::instance().checkDependencies(guarded([this](ServiceSuite::Status status) {
         if (status == ServiceSuite::Status::Available) {
+            database = DocumentStore::find();
             onSuiteAvailable("setUserInfo", guarded([this] { setUserInfo(); }));
+            for (const auto& action : std::exchange(OnFirebaseInit, {})) attempt(action);
         } else {
             debugLog("Could not resolve all dependencies: " + std::to_string(static_cast<int>(status)), false);
         }
     }));
-}
-
-DocumentStore* FirebaseManager::firestore() {
-    return globals().isFirebaseInit ? DocumentStore::find() : nullptr;
 }
 
 void FirebaseManager::whenReady(Action action) {
@@ -57,7 +58,6 @@ void FirebaseManager::onSuiteAvailable(std::string_view jobKey, Action job) {
 
 void FirebaseManager::markReady() {
     globals().isFirebaseInit = true;
-    for (const auto& action : std::exchange(OnFirebaseInit, {})) attempt(action);
 }
 
 void FirebaseManager::flushQueues() {

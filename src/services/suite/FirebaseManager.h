@@ -13,22 +13,23 @@ class CrashGateway;
 class DocumentStore;
 
 /// Brings the services suite up and knows when it is ready. Two paths lead there, `Init` and `CrashlyticsInit`;
-/// the one that arrives first introduces the player.
+/// the one that arrives first introduces the player, and each keeps a handle to the cloud database of its own.
 class FirebaseManager : public Singleton<FirebaseManager>, private Owner {
 public:
     FirebaseManager(AnalyticsGateway& analytics, CrashGateway& crashes) : analytics(analytics), crashes(crashes) {}
 
+    /// Once the suite is ready, later calls do nothing; the first call always checks.
     void Init();
 
-    /// The cloud document database; null until the suite is ready.
-    static DocumentStore* firestore();
-    /// Runs the action now, or as soon as the suite is ready.
+    /// The cloud document database as `Init` found it, for the profile, the sign-ins, the gifts and the
+    /// leaderboards; null until then.
+    static DocumentStore* firestore() { return find() ? find()->database : nullptr; }
+    /// Runs the action now when the suite is ready, or else once `Init` has found it ready.
     void whenReady(Action action);
 
     /// Ends either path. The job is scheduled under its key only when the suite was not ready before.
     void onSuiteAvailable(std::string_view jobKey, Action job);
-    /// Runs the actions that were waiting for it.
-    void markReady();
+    static void markReady();
     /// Sends what was reported before the suite was ready.
     void flushQueues();
     /// Tells analytics and the crash reporter who is playing.
@@ -48,6 +49,8 @@ private:
     AnalyticsGateway& analytics;
     CrashGateway& crashes;
     std::vector<Action> OnFirebaseInit;
+    DocumentStore* database = nullptr;
+    bool hasChecked = false;
     std::size_t mainThreadId = currentThreadId();
 };
 

@@ -19,7 +19,8 @@ void RemoteConfigCache::GetRemoteConfig(const std::string& requester, Completion
 
     remoteConfigState = RemoteConfigStates::Fetching;
     for (const char* key : RemoteConfigKeys::GetEnumValues()) remoteConfigData.try_emplace(key, defaultValue);
-    FirebaseManager::instance().whenReady(guarded([this] { FetchDataAsync(); }));
+    FirebaseManager::instance().whenReady(guarded(
+        [this] { RemoteConfig::instance().setDefaults(remoteConfigData, guarded([this] { FetchDataAsync(); })); }));
 }
 
 void RemoteConfigCache::FetchDataAsync() {
@@ -33,7 +34,7 @@ void RemoteConfigCache::FetchComplete(const RemoteConfig::Result& result) {
                                 answered ? "Failed t Fetch Data" : "Failed to Fetch Data");
         return;
     }
-    for (const auto& [key, value] : result.values) remoteConfigData[key] = value;
+    for (const auto& [key, value] : RemoteConfig::instance().activate(result.values)) remoteConfigData[key] = value;
     UpdateRemoteConfigState(RemoteConfigStates::Successful, &remoteConfigData, "Successfully Recived Data");
 }
 

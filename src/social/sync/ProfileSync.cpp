@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Text.h"
+#include "shell/AppManager.h"
 #include "shell/ports/Analytics.h"
 #include "shell/screens/ScreensManager.h"
 #include "social/sync/Cloud.h"
@@ -137,7 +138,7 @@ void ProfileSync::removeMyData(StatusCallBackDelegate callBackMethod) {
 void ProfileSync::logUserReview(const std::string& review, int stars) {
     const Globals& state = globals();
     const UserProfile& profile = state.userProfile;
-    if (DocumentStore* cloud = cloudDatabase()) {
+    if (DocumentStore* cloud = state.isFirebaseInit ? AppManager::instance().firestore : nullptr) {
         const Feedback feedback{.Review = review,
                                 .stars = stars,
                                 .dt = now().toString(),

@@ -34,8 +34,9 @@ void notifications(Driver&, Arguments& arguments, Json&) {
 void review(Driver&, Arguments& arguments, Json&) {
     using enum LocalStoreReview::Behaviour;
     const std::map<std::string, LocalStoreReview::Behaviour> behaviours{
-        {"answer", Answered}, {"ask", Ask}, {"withhold", Withheld}, {"fail", Fail}};
-    LocalServices::instance().review.behaviour = behaviours.at(arguments.choice({"answer", "ask", "withhold", "fail"}));
+        {"answer", Answered}, {"ask", Ask}, {"withhold", Withheld}, {"fail", Fail}, {"break", FailAfterShowing}};
+    LocalServices::instance().review.behaviour =
+        behaviours.at(arguments.choice({"answer", "ask", "withhold", "fail", "break"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,12 @@ struct DeveloperVibrationScreenData {
 };
 
 struct DeveloperInputDialogData {
+    using Lists = std::vector<std::shared_ptr<std::vector<int>>>;
+
     std::string title{};
-    /// One list of numbers per input field.
-    std::vector<std::vector<int>> inputFieldIntValues{};
-    std::function<void(const std::vector<std::vector<int>>&)> onSave{};
+    /// One list of numbers per input field: the caller's own, which the dialog edits in place.
+    Lists inputFieldIntValues{};
+    std::function<void(const Lists&)> onSave{};
 };
 
 }  // namespace solvary
