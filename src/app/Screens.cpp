@@ -109,16 +109,16 @@ void registerScreens(ScreenCatalog& catalog) {
     catalog.add<ReviewUsScreen>(ScreenType::ReviewUsScreen, freshDialog);
     catalog.add<ShopManager>(ScreenType::ShopManager, {.isBannerAdOff = true});
 
-    // game_screen: these count on being built anew for each opening
+    // game_screen: the game-over screen and its offer count on being built anew for each opening
     catalog.add<GameOverScreen>(ScreenType::GameOverScreen, freshSelfAnimated);
-    catalog.add<GameShareDialog>(ScreenType::GameShareDialog, freshSelfAnimated);
-    catalog.add<MiniMilestoneScreen>(ScreenType::MiniMilestoneScreen, freshSelfAnimated);
-    catalog.add<MutiMergeInfoScreen>(ScreenType::MutiMergeInfoScreen, freshSelfAnimated);
-    catalog.add<NewBlockUnlockScreen>(ScreenType::NewBlockUnlockScreen, freshSelfAnimated);
-    catalog.add<NewMileStoneAchievedScreen>(ScreenType::NewMileStoneAchievedScreen, freshSelfAnimated);
-    catalog.add<NextGoalScreen>(ScreenType::NextGoalScreen, freshSelfAnimated);
+    catalog.add<GameShareDialog>(ScreenType::GameShareDialog, selfAnimated);
+    catalog.add<MiniMilestoneScreen>(ScreenType::MiniMilestoneScreen, selfAnimated);
+    catalog.add<MutiMergeInfoScreen>(ScreenType::MutiMergeInfoScreen, selfAnimated);
+    catalog.add<NewBlockUnlockScreen>(ScreenType::NewBlockUnlockScreen, selfAnimated);
+    catalog.add<NewMileStoneAchievedScreen>(ScreenType::NewMileStoneAchievedScreen, selfAnimated);
+    catalog.add<NextGoalScreen>(ScreenType::NextGoalScreen, selfAnimated);
     catalog.add<OOMPowerupScreen>(ScreenType::OOMPowerupScreen, freshDialog);
-    catalog.add<TileEliminationScreen>(ScreenType::TileEliminationScreen, freshSelfAnimated);
+    catalog.add<TileEliminationScreen>(ScreenType::TileEliminationScreen, selfAnimated);
 
     // devtools
     catalog.add<DevDialogsTestScreen>(ScreenType::DevDialogsTestScreen, fullScreen);

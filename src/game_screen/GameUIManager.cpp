@@ -59,6 +59,7 @@ void GameUIManager::start() {
     logOnCrashlytics("Game scene start");
     if (auto* crashLog = CrashLog::find()) crashLog->setCrashlyticsStateKeyValue("State", stage().sceneName());
     uiGlobals().sceneLoadTime = now();
+    clock.sceneStarted();
     canShowHammerDemo = prefs().getInt(hammerDemoKey) < hammerDemosToWatch;
 
     initUserProgress();

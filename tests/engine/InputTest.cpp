@@ -29,6 +29,23 @@ TEST_F(Fingers, ClickOnlyWhatIsInFrontAndStillUnderThem) {
     EXPECT_THAT(calls, ElementsAre("front", "behind"));
 }
 
+TEST_F(Fingers, APressCountsForTheFrameAfterItAndNotWhileTheFingerIsHeld) {
+    /// Notes in each frame whether a finger went down since the frame before.
+    struct Watcher : Node {
+        std::vector<bool> seen;
+        void update(float) override { seen.push_back(solvary::stage().input().wasPointerPressed()); }
+    };
+    auto& watcher = stage.scene().add<Watcher>();
+    frames(1);
+    stage.input().pointerDown({});
+    frames(3);
+    stage.input().pointerUp();
+    stage.input().pointerDown({});
+    stage.input().pointerUp();
+    frames(2);
+    EXPECT_THAT(watcher.seen, ElementsAre(false, true, false, false, true, false));
+}
+
 TEST_F(Fingers, PassAMaskOnlyThroughItsHole) {
     button(stage.scene(), "covered", {-300, 0});
     button(stage.scene(), "open", {300, 0});

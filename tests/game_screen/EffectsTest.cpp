@@ -4,6 +4,7 @@
 #include "foundation/state/UIGlobals.h"
 #include "game_screen/effects/AnimationController.h"
 #include "game_screen/effects/BlockAnimManager.h"
+#include "game_screen/effects/GlowObjAnim.h"
 #include "game_screen/effects/GoodJobAnim.h"
 #include "game_screen/effects/MergeAnim.h"
 #include "game_screen/effects/Praise.h"
@@ -13,7 +14,9 @@
 #include "game_screen/notices/PowerUpPopupAnim.h"
 #include "game_screen/notices/ScoreTextAnimController.h"
 #include "platform/Preferences.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Particles.h"
 
 namespace solvary {
 namespace {
@@ -39,9 +42,14 @@ protected:
 TEST_F(Effects, EveryTailComesFromItsBlockAndThePoolGrowsOnlyAsFarAsNeeded) {
     const std::initializer_list<int> ring{18, 19, 23, 25, 29, 30};
     mergeInto24(ring);
+    // Each tail points from the anchor towards its block.
+    const float pitch = distance(core().board.tile(23).worldPosition(), core().board.tile(24).worldPosition());
     std::vector<int> origins;
-    for (MergeAnim* tail : tails())
-        origins.push_back(core().board.getNearestBoardTile(tail->children()[0]->worldPosition())->id);
+    for (MergeAnim* tail : tails()) {
+        const Vec2 anchor = tail->worldPosition();
+        const Vec2 toward = tail->children()[0]->children()[0]->worldPosition() - anchor;
+        origins.push_back(core().board.getNearestBoardTile(anchor + toward * (pitch / length(toward)))->id);
+    }
     EXPECT_THAT(origins, testing::UnorderedElementsAreArray(ring));
 
     wait(1);
@@ -50,6 +58,50 @@ TEST_F(Effects, EveryTailComesFromItsBlockAndThePoolGrowsOnlyAsFarAsNeeded) {
     EXPECT_EQ(tails().size(), 6u);
     EXPECT_FALSE(showsImage("fx/tail"));
     expectViewsAgree();
+}
+
+TEST_F(Effects, ATailSweepsAcrossItsAnchorAndParksWhenItsMoveEnds) {
+    Node& layer = core().board.effectsBelowBlocks();
+    const float side = core().board.blockSize;
+    Block& anchor = core().board.spawn(core().board.tile(24), 2);
+    Block& merging = core().board.spawn(core().board.tile(23), 2);
+    for (const auto& [fast, seconds] : {std::pair{false, 0.16667}, {true, 0.083335}}) {
+        SCOPED_TRACE(fast);
+        AnimationController::instance().runMergeAnimationNonAdjacent(anchor, merging, fast);
+        const auto all = tails();
+        MergeAnim& tail = **std::ranges::find_if(all, [](const MergeAnim* each) { return !each->isFree; });
+        const Node& picture = *tail.children()[0]->children()[0];
+        EXPECT_EQ(tail.size(), (Vec2{side, side}));
+        EXPECT_EQ(tail.position(), anchor.position());
+        EXPECT_FLOAT_EQ(picture.position().y, -61.5f);
+        wait(seconds - 0.02);
+        EXPECT_FALSE(tail.isFree);
+        EXPECT_GT(picture.position().y, 40);
+        wait(0.04);
+        EXPECT_TRUE(tail.isFree);
+        EXPECT_EQ(tail.position(), (Vec2{0, -3000}));
+    }
+    EXPECT_TRUE(layer.findAll<Particles>().empty()) << "no sparks";
+}
+
+TEST_F(Effects, AGlowGrowsFadesAndRestsInWhiteAndASecondRunJoinsAFirst) {
+    auto& glow = ui().add<GlowObjAnim>(100.f);
+    glow.ScaleUpAnim(0);
+    wait(0.36);
+    EXPECT_NEAR(glow.scale().x, 1, 0.01);
+    EXPECT_LT(glow.glowBase.color().a, 0.6f);
+    wait(0.2);
+    EXPECT_EQ(glow.scale(), (Vec2{0, 0}));
+    for (const Image* picture : glow.findAll<Image>()) EXPECT_EQ(picture->color(), Color::white());
+
+    glow.ScaleUpAnim(0);
+    wait(0.2);
+    const float reached = glow.scale().x;
+    glow.ScaleUpAnim(0);
+    wait(1.0 / 60);
+    EXPECT_GT(glow.scale().x, reached) << "it goes on from where it stood";
+    wait(1);
+    EXPECT_EQ(glow.scale(), (Vec2{0, 0}));
 }
 
 TEST_F(Effects, OnlyFrameDrivenTailsStopWhenTheBoardMovesOn) {
@@ -155,10 +207,11 @@ TEST_F(Effects, WhatNothingStartsStillPlaysAndClearsItselfAway) {
     EXPECT_EQ(diamonds(), startDiamonds + 1);
 
     auto& banner = ui().add<ComboAnimController>();
+    const Block& block = core().board.spawn(core().board.tile(24), 3);
     int clip = 0;
     for (const char* word : {"Amazing !", "Excellent !", "Good !", "Great !", "Unbelievable !", "Amazing !"}) {
         forgetReports();
-        banner.showTextAnim({}, 3);
+        banner.showTextAnim({}, block);
         waitForText(word, 1);
         EXPECT_THAT(reportNames("sound"), ElementsAre("combo_word_" + std::to_string(clip++ % 5)));
     }
@@ -195,7 +248,11 @@ TEST_F(Effects, TheFreeBadgeSwingsOnlyWhileAVideoCanBePlayed) {
     EXPECT_NEAR(badge.children()[0]->rotation(), -15, 1);
     run("service network off");
     EXPECT_FALSE(badge.checkVideoAdAndShowFree());
-    EXPECT_FALSE(shows("FREE"));
+    wait(1);
+    // At rest, and still shown.
+    EXPECT_EQ(badge.freeRect.rotation(), 0);
+    EXPECT_EQ(badge.freeRect.position(), Vec2{});
+    EXPECT_TRUE(shows("FREE"));
 }
 
 TEST_F(Effects, TheHintHandShowsTwiceAndTheHammerDemoCountsOnlyWhenWatched) {
@@ -218,6 +275,18 @@ TEST_F(Effects, TheHintHandShowsTwiceAndTheHammerDemoCountsOnlyWhenWatched) {
         enterGame();
     }
     run("open HandAnimManager2");
+    EXPECT_FALSE(handShows());
+
+    // Only a new press stops it, not a finger that was down before it began.
+    prefs().setInt("HammerDemo", 0);
+    restart();
+    enterGame();
+    run("down 540 400");
+    run("open HandAnimManager2");
+    wait(1);
+    EXPECT_TRUE(handShows());
+    run("up");
+    run("tap-dock");
     EXPECT_FALSE(handShows());
 }
 
@@ -250,12 +319,13 @@ TEST_F(Effects, APopEndsLargeAndAPulseLastsUntilItIsCancelled) {
     Node& popped = ui().add();
     GoodJobAnim::scaleAnim(popped, 0.1f);
     auto& light = ui().add<PowerUpPopupAnim>(100.f);
+    light.preSettingForScaleUp();
     light.popUpScaleupAnim();
     wait(2.1);
     EXPECT_FLOAT_EQ(popped.scale().x, 1.5f);
-    EXPECT_NEAR(light.scale().x, 1, 0.05);
+    EXPECT_NEAR(light.popupImage->scale().x, 1, 0.05);
     light.cancelPopAnim();
-    EXPECT_FALSE(light.isActive());
+    EXPECT_FALSE(light.popupImage->isActive());
     EXPECT_EQ(getBezierPath({100, 200}, {300, 800})[2], (Vec2{-150, 100}));
 }
 

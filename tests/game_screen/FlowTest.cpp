@@ -156,8 +156,8 @@ TEST_F(Flow, APromptThatCannotOpenDoesNotKeepTheAdvertsHeld) {
     playFrom(gameWith({}, 1));
     run("pref FirstPushDone int 1");
     globals().userProfile.exp = 13;
-    EXPECT_FALSE(ui().popups.checkAndShowRatePopUp(4));
-    ASSERT_TRUE(ui().popups.checkAndShowRatePopUp(5));
+    EXPECT_FALSE(ui().navigation.checkAndShowRatePopUp(4));
+    ASSERT_TRUE(ui().navigation.checkAndShowRatePopUp(5));
     wait(2);
     EXPECT_TRUE(globals().blockInterstitialAds);
     wait(0.2);
@@ -192,6 +192,16 @@ TEST_F(Flow, ABestBlockAboveTwentyBringsThePickerInPlaceOfTheOverlay) {
     restart();
     enterGame();
     EXPECT_THAT(dock(), ElementsAre(12)) << "a head start that was paid for is kept";
+}
+
+TEST_F(Flow, TheClockCountsFromTheScenesStartAlsoWhileThePickerWaits) {
+    store("", 21);
+    enterGame();
+    wait(30);
+    tap("onBlockClick:0");
+    tap("onBtnPlay");
+    wait(2.1);
+    EXPECT_GE(ui().playTimeCounter, 31);
 }
 
 TEST_F(Flow, AnAdBreakFollowsAMergeInPlaceOfThePraiseAndPaysADiamond) {

@@ -144,27 +144,33 @@ INSTANTIATE_TEST_SUITE_P(Rows, TutorialOnShape, testing::Values(7, 9));
 /// The seconds between the first drop and the skip; below 0, nothing is dropped.
 class TutorialSkip : public GameSceneTest, public testing::WithParamInterface<double> {};
 
-TEST_P(TutorialSkip, LeavesAGameThatGoesOnAndNothingOfTheLessons) {
+TEST_P(TutorialSkip, LeavesAGameThatGoesOnAndIsSavedFromItsFirstMove) {
     beginTutorial();
     wait(0.5);
     if (GetParam() >= 0) {
         drop(13);
         wait(GetParam());
+    } else {
+        EXPECT_THAT(dock(), ElementsAre(2)) << "the lesson's piece stays";
     }
     tap("onBtnSkipClick");
-    wait(1);
-    const Blocks atSkip = blocks();
+    // A lesson that was about to follow ends the tutorial as its last lesson does, with a new game.
+    wait(3.5);
+    const Blocks afterSkip = blocks();
     ASSERT_FALSE(game().waitUntil([this] { return showsImage("icons/hand") || shows("Rotate"); }, 6));
-
-    EXPECT_EQ(blocks(), atSkip);
-    EXPECT_FALSE(atSkip.empty());
+    EXPECT_EQ(blocks(), afterSkip);
+    EXPECT_FALSE(afterSkip.empty());
+    EXPECT_FALSE(dock().empty());
     EXPECT_TRUE(shows("Best"));
     EXPECT_TRUE(canTap("onBtnPowerUpBomb"));
     EXPECT_EQ(timesReported("Tutorial_Skip"), 1);
 
+    ASSERT_EQ(Bot(game(), Bot::Style::Careful).play(1), 1);
+    wait(3);
+    const Blocks afterMove = blocks();
     restart();
     enterGame();
-    EXPECT_EQ(blocks(), atSkip);
+    EXPECT_EQ(blocks(), afterMove);
     EXPECT_EQ(Bot(game(), Bot::Style::Careful).play(2), 2);
 }
 

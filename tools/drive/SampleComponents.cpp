@@ -33,13 +33,16 @@ void showHintHand(GameUIManager& ui) {
 void showScoreLabels(GameUIManager& ui) {
     auto& labels = ui.add<ScoreTextAnimController>();
     labels.sprite_getFreeScoreAnimObjs().runScoreAnim(9, {-300, 200}, 1);
-    labels.sprite_getFreeScoreAnimObjs().runScoreAnim2(24, {0, 200});
+    labels.sprite_getFreeScoreAnimObjs().runScoreAnim2(24, {0, 200}, 1);
     labels.sprite_getFreeScoreAnimObjs().runScoreAnim3(1'234'567, {300, 200}, 1);
 }
 
+/// Blocks on the middle rows of the board, which the effects below play on.
+std::vector<Block*> sampleBlocks(GameUIManager& ui, std::initializer_list<std::pair<int, int>> tilesAndExps);
+
 void showBanners(GameUIManager& ui) {
     ui.add<ComboAnimController>().showComboAnim2({0, 500}, 3);
-    ui.add<ComboAnimController>().showTextAnim({0, -200}, 5);
+    ui.add<ComboAnimController>().showTextAnim({0, -200}, *sampleBlocks(ui, {{24, 5}}).front());
 }
 
 /// Blocks on the middle rows of the board, which the effects below play on.

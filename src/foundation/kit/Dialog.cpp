@@ -66,9 +66,11 @@ void Dialog::fit() {
     if (scale != std::exchange(fittedScale, scale)) frame_.setScale(scale);
 }
 
-void Dialog::popIn(float seconds) {
+void Dialog::popIn(float seconds, float delay) {
     tween::cancel(frame_, true);
-    tween::value(frame_, 0, 1, seconds, [this](float t) { frame_.setScale(t * fittedScale); }).ease(Ease::OutBack);
+    tween::value(frame_, 0, 1, seconds, [this](float t) { frame_.setScale(t * fittedScale); })
+        .ease(Ease::OutBack)
+        .delay(delay);
     frame_.setScale(0);
 }
 

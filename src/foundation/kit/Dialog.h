@@ -30,7 +30,7 @@ public:
     /// The panel is then scaled down only to clear the banner.
     void keepSizeOnTallScreens();
     /// Grows the panel from nothing.
-    void popIn(float seconds = 0.464f);
+    void popIn(float seconds = 0.464f, float delay = 0);
 
     void onResize() override { fit(); }
     void fit();

@@ -38,7 +38,7 @@ void full(Node& screen, kit::Dialog& panel, Node& prize, Action onArrival) {
 
 void brief(Node& screen, kit::Dialog& panel) {
     screen.setPosition({});
-    panel.popIn(settleSeconds);
+    panel.popIn(settleSeconds, 0.033f);
     growIn(panel, 0.056f, settleSeconds).ease(Ease::OutBack);
 }
 

@@ -1,17 +1,12 @@
 #include "game_screen/effects/AnimationController.h"
 
 #include "board/views/Block.h"
-#include "foundation/state/UIGlobals.h"
 #include "foundation/widgets/SpriteAnimController.h"
-#include "game_screen/effects/Sparkles.h"
 
 namespace solvary {
 namespace {
 
 constexpr int tailFrames = 12;
-constexpr float tailsArriveAfter = 0.17f;
-constexpr int sparksPerBlock = 5;
-constexpr float sparkReach = 240;
 
 int count(const std::vector<Block*>& blocks) {
     return static_cast<int>(blocks.size());
@@ -20,13 +15,12 @@ int count(const std::vector<Block*>& blocks) {
 }  // namespace
 
 AnimationController::AnimationController(Node& mergeAnimsParent, float blockSize)
-    : sprite_mergeSpritesList(SpriteAnimController::numberedFrames("fx/streak", tailFrames)),
-      mergeAnimObjs(
-          [&mergeAnimsParent, blockSize]() -> MergeAnim& { return mergeAnimsParent.add<MergeAnim>(blockSize); }),
-      sprite_mergeAnimObjs([this, &mergeAnimsParent, blockSize]() -> MergeAnim& {
-          return mergeAnimsParent.add<MergeAnim>(blockSize, sprite_mergeSpritesList);
-      }),
-      sparks(mergeAnimsParent.add<Particles>()) {}
+    : mergeAnimsParent(mergeAnimsParent),
+      sprite_mergeSpritesList(SpriteAnimController::numberedFrames("fx/streak", tailFrames)),
+      mergeAnimObjs([this, blockSize]() -> MergeAnim& { return this->mergeAnimsParent.add<MergeAnim>(blockSize); }),
+      sprite_mergeAnimObjs([this, blockSize]() -> MergeAnim& {
+          return this->mergeAnimsParent.add<MergeAnim>(blockSize, sprite_mergeSpritesList);
+      }) {}
 
 void AnimationController::runMergeAnimation(Block& anchor, const std::vector<Block*>& mergingBlocks, Action onComp,
                                             bool) {
@@ -34,12 +28,6 @@ void AnimationController::runMergeAnimation(Block& anchor, const std::vector<Blo
     const auto tails = mergeAnimObjs.take(count(mergingBlocks));
     for (std::size_t i = 0; i < tails.size(); ++i) tails[i]->runAnim(anchor, *mergingBlocks[i], false);
     anchor.RunMergeAnim(std::move(onComp), lastExp);
-
-    const Color color = lerp(UIGlobals::getBlockColor(anchor.ValueExp), Color::white(), 0.4f);
-    const int sparkCount = sparksPerBlock * (count(mergingBlocks) + 1);
-    tween::after(
-        sparks, tailsArriveAfter,
-        [&sparks = sparks, burst = sparkles(anchor.position(), sparkCount, sparkReach, color)] { sparks.emit(burst); });
 }
 
 void AnimationController::runMergeAnimation(Block& anchor, Block& mergingBlock, Action onComp) {

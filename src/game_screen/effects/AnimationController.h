@@ -4,15 +4,16 @@
 
 #include "game_screen/effects/EffectPool.h"
 #include "game_screen/effects/MergeAnim.h"
+#include "platform/Singleton.h"
 
 namespace solvary {
 
-class Particles;
-
 /// The look of a merge: a tail from every block into the anchor, and the anchor's pop. Tails come in two looks,
 /// each from a pool of its own: moving (the one the game shows) and drawn in frames.
-class AnimationController {
+class AnimationController : public Singleton<AnimationController> {
 public:
+    using Singleton<AnimationController>::instance;
+
     /// The layer has the board's coordinates, and lies under the blocks.
     AnimationController(Node& mergeAnimsParent, float blockSize);
 
@@ -33,13 +34,14 @@ public:
     std::vector<MergeAnim*> sprite_getFreeMergeAnimObjs() const { return sprite_mergeAnimObjs.getFreeAnimObjs(); }
     void sprite_instantiateMergeAnimObjects(int count) { sprite_mergeAnimObjs.instantiateAnimObjects(count); }
 
+    /// Where the tails of both pools are made.
+    Node& mergeAnimsParent;
     /// The frames of a tail drawn in frames.
     const std::vector<Sprite> sprite_mergeSpritesList;
 
 private:
     EffectPool<MergeAnim> mergeAnimObjs;
     EffectPool<MergeAnim> sprite_mergeAnimObjs;
-    Particles& sparks;
 };
 
 }  // namespace solvary

@@ -14,6 +14,8 @@ template <class T>
 class EffectPool {
 public:
     static constexpr Vec2 parkingPosition{0, -3000};
+    /// Where a new object goes among the parent's children.
+    static constexpr std::size_t siblingIndex = 6;
 
     /// `copyTemplate` makes one more object like the template, under the pool's parent.
     explicit EffectPool(std::function<T&()> copyTemplate) : copyTemplate(std::move(copyTemplate)) {}
@@ -36,6 +38,7 @@ public:
         for (int i = 0; i < count; ++i) {
             T& made = copyTemplate();
             park(made);
+            made.setSiblingIndex(siblingIndex);
             objects.emplace_back(made);
         }
     }

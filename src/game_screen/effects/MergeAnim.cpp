@@ -14,8 +14,10 @@ namespace {
 
 constexpr float sweepSeconds = 0.16667f;
 constexpr float spriteColorSeconds = 0.208f;
-/// The head of the tail sweeps this far, and ends on the anchor.
-constexpr float sweepLength = 136.5f;
+/// The picture sweeps between these heights across the anchor.
+constexpr float sweepFromY = -61.5f, sweepToY = 75;
+/// The head of the picture lies this far below its pivot, so that it ends the sweep on the anchor.
+constexpr float headBelowPivot = sweepToY;
 constexpr std::int64_t ticksPerMillisecond = 10'000;
 
 }  // namespace
@@ -35,16 +37,27 @@ float getRotation1(Cell anchor, Cell merging) {
     return anchor.row < merging.row ? 180 : 0;
 }
 
-MergeAnim::MergeAnim(float blockSize) : tailImage(addAt<Image>({}, {blockSize, 2 * blockSize}, "fx/tail")) {
-    tailImage.setPivot({0.5f, 0.75f});
+MergeAnim::MergeAnim(float blockSize)
+    : canvas(add()), tailImage(canvas.addAt<Image>({}, {blockSize, 2 * blockSize}, "fx/tail")), blockSize(blockSize) {
+    // The head of the art is a quarter of its height below the top.
+    const float height = tailImage.size().y;
+    tailImage.setPivot({0.5f, 1 - (height / 4 - headBelowPivot) / height});
     // A parked tail costs nothing to draw.
-    tailImage.setActive(false);
+    canvas.setActive(false);
+    subscribe();
 }
 
 MergeAnim::MergeAnim(float blockSize, const std::vector<Sprite>& frames)
     // Its frames run from the merging block, at the bottom, to the anchor a block's step above it.
-    : tailImage(addAt<Image>({}, {blockSize, 2 * blockSize}, frames.at(0))), frames(frames) {
+    : canvas(add()),
+      tailImage(canvas.addAt<Image>({}, {blockSize, 2 * blockSize}, frames.at(0))),
+      frames(frames),
+      blockSize(blockSize) {
     tailImage.setPivot({0.5f, 0.25f});
+    subscribe();
+}
+
+void MergeAnim::subscribe() {
     EventBusManager::subscribe(EvtType::StopMergeAnim, *this, [this] { stopMergeAnim(); });
 }
 
@@ -58,17 +71,18 @@ void MergeAnim::aim(Block& activeBlock, Block& mergingBlock, float colorSeconds)
 void MergeAnim::runAnim(Block& activeBlock, Block& mergingBlock, bool speedup) {
     div = speedup ? 2 : 1;
     const float seconds = sweepSeconds / static_cast<float>(div);
+    setSize({blockSize, blockSize});
     setPosition(activeBlock.position());
     // The colour is cut off half-way: the anchor's pop takes it from there.
     aim(activeBlock, mergingBlock, 2 * seconds);
-    tailImage.setY(-sweepLength);
+    tailImage.setY(sweepFromY);
     activeBlock.valueText().setColorAlpha(0);
     mergingBlock.valueText().setColorAlpha(0);
     isFree = false;
-    tailImage.setActive(true);
-    tween::moveY(tailImage, 0, seconds).then([this] {
+    canvas.setActive(true);
+    tween::moveY(tailImage, sweepToY, seconds).then([this] {
         park();
-        tailImage.setActive(false);
+        canvas.setActive(false);
     });
 }
 

@@ -37,12 +37,16 @@ public:
     bool isFree = true;
 
 private:
+    void subscribe();
     void aim(Block& activeBlock, Block& mergingBlock, float colorSeconds);
     Routine stepThroughFrames(float delay);
     void park();
 
+    /// Holds the picture; switched off while a moving tail is parked.
+    Node& canvas;
     Image& tailImage;
     std::vector<Sprite> frames;
+    const float blockSize;
     /// 2 while a fast tail runs.
     int div = 1;
     bool updateSprite = false;

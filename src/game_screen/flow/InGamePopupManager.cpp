@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "foundation/state/Globals.h"
-#include "foundation/state/UIGlobals.h"
 #include "platform/Clock.h"
 #include "platform/engine/Tween.h"
 #include "services/prompts/InAppReviewAndroid.h"
@@ -24,8 +23,6 @@ constexpr int reviewExp = 12;
 constexpr const char* pushKey = "checkForPush";
 constexpr int pushMerges = 3;
 constexpr int pushExp = 9;
-
-constexpr float promptDelayAfterPraise = 2.1f;
 
 }  // namespace
 
@@ -76,16 +73,6 @@ void InGamePopupManager::showReviewScreen(const RateRequest& request) {
     queue.onScreenShown();
     prompt(ScreenType::ReviewUsScreen, getDelayTime(),
            ReviewUsScreenData{.onPop = whenClosed(), .isNative = request.isNative, .popupObj = request.popup});
-}
-
-bool InGamePopupManager::checkAndShowRatePopUp(int mergeCount) {
-    if (mergeCount < reviewMerges || screens().stackCount() > 0) return false;
-    const auto request = dueRateRequest();
-    if (!request) return false;
-    prompt(ScreenType::RateUsScreen,
-           mergeCount < uiGlobals().minComboCountForAnim ? getDelayTime() : promptDelayAfterPraise,
-           AdsPopupData{.onPop = whenClosed(), .popupObj = request->popup, .isNative = request->isNative});
-    return true;
 }
 
 void InGamePopupManager::prompt(ScreenType type, float delay, std::any data) {

@@ -25,8 +25,6 @@ public:
     void onResume();
     /// Answers whether a prompt is being shown.
     bool onMergeCheckAndShowPopup(int mergeCount);
-    /// Asks for a rating after a large merge, without waiting for the queue. Answers whether it will.
-    bool checkAndShowRatePopUp(int mergeCount);
     /// The wait between the decision to ask and the screen, in seconds.
     float getDelayTime() const { return 0.6f; }
     /// The review prompt of a single task. Nothing in the game asks for it.

@@ -6,6 +6,7 @@
 #include "game_screen/GameUIManager.h"
 #include "platform/Clock.h"
 #include "platform/engine/Stage.h"
+#include "services/prompts/InAppReviewAndroid.h"
 #include "shell/Diamonds.h"
 #include "shell/PopupRules.h"
 #include "shell/SoundController.h"
@@ -20,8 +21,12 @@
 
 namespace solvary {
 namespace {
+
 constexpr TimeSpan longestSceneLife = TimeSpan::minutes(14);
-}
+constexpr int largeMerge = 5;
+constexpr float rateDelay = 0.6f, rateDelayAfterPraise = 2.1f;
+
+}  // namespace
 
 // --- The buttons ---
 
@@ -124,6 +129,25 @@ void Navigation::onReturnFromBG() {
     if (screens().stackCount() > 0 || !PopupRules::instance().doShowDRFromBG()) return;
     bottomStripBtnClickConfig();
     showDailyReward();
+}
+
+bool Navigation::checkAndShowRatePopUp(int mergeCount) {
+    auto& rules = PopupRules::instance();
+    if (mergeCount < largeMerge || !rules.doShowRatePopUpOnMerge() || screens().stackCount() > 0) return false;
+    auto* storeReview = InAppReviewAndroid::find();
+    if (storeReview) storeReview->initFlow();
+    const PopUp popup = rules.getRatePopUp();
+    if (!popup.doShow) return false;
+
+    holdAdverts();
+    const float delay = mergeCount < uiGlobals().minComboCountForAnim ? rateDelay : rateDelayAfterPraise;
+    const AdsPopupData data{.onPop = whenClosed(), .popupObj = popup, .isNative = storeReview != nullptr};
+    tween::after(*this, delay, [this, data] {
+        screens().pushScreen(ScreenType::RateUsScreen, data);
+        // A screen that was refused never calls back, and the adverts would stay held.
+        if (!screens().isOpen(ScreenType::RateUsScreen)) onScreenPop();
+    });
+    return true;
 }
 
 void Navigation::checkAndReloadScene() {

@@ -32,6 +32,8 @@ public:
     /// The daily reward or the house popup, when one is due.
     void showSceneStartPopup();
     void onReturnFromBG();
+    /// Asks for a rating after a large merge, without waiting for the prompt queue. Answers whether it will.
+    bool checkAndShowRatePopUp(int mergeCount);
     /// An ad break is a good moment to give a long-running scene a fresh start.
     void checkAndReloadScene();
 

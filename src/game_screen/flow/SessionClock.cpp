@@ -12,14 +12,16 @@ namespace {
 
 constexpr double tickSeconds = 2;
 constexpr double secondsBetweenChecks = 8;
-/// Four ticks make a check even when the frames' rounded lengths fall just short.
-constexpr double tolerance = 0.01;
 
 }  // namespace
 
-void SessionClock::start() {
-    dropPending();
+void SessionClock::sceneStarted() {
     lastTime = now();
+}
+
+void SessionClock::start() {
+    // A second routine would count every second twice.
+    dropPending();
     startRoutine(*this, tickForever());
 }
 
@@ -31,12 +33,12 @@ Routine SessionClock::tickForever() {
 }
 
 void SessionClock::tick() {
-    // A clock that was set back takes no time away.
+    // A clock that was set back would take time away from the stored play time.
     const double timePassed = std::max((now() - lastTime).totalSeconds(), 0.0);
     lastTime = now();
     playTimeCounter += timePassed;
     adBreakTimeCounter += timePassed;
-    if (adBreakTimeCounter + tolerance < secondsBetweenChecks) return;
+    if (adBreakTimeCounter < secondsBetweenChecks) return;
     adBreakTimeCounter = 0;
     doShowAdbreak = Adverts::instance().doShowIntersialForGame(AdPlacements::OnAdBreak);
 }

@@ -14,6 +14,9 @@ public:
     /// The advert policy allowed an ad break at the last check.
     bool doShowAdbreak = false;
 
+    /// The clock counts from the scene's start, also the seconds spent before the game began.
+    void sceneStarted();
+    /// Starts the ticks.
     void start();
     void gamePaused() { isPaused = true; }
     void gameResumed();

@@ -47,7 +47,7 @@ void HandAnimManager2::setPressed(bool pressed) {
 }
 
 void HandAnimManager2::update(float) {
-    if (stage().input().isPointerDown()) stopHandAnim();
+    if (stage().input().wasPointerPressed()) stopHandAnim();
 }
 
 void HandAnimManager2::stopHandAnim() {

@@ -9,7 +9,7 @@ namespace solvary {
 
 class Image;
 
-/// A hand that comes to the button it is added to and presses it twice, over and over. Any press stops it.
+/// A hand that comes to the button it is added to and presses it twice, over and over. A new press stops it.
 class HandAnimManager2 : public Node {
 public:
     HandAnimManager2();

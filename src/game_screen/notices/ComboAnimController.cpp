@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "board/views/Block.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/state/UIGlobals.h"
 #include "foundation/widgets/SpriteAnimController.h"
@@ -45,28 +46,34 @@ ComboAnimController::ComboAnimController()
     background.setSize({backgroundSide, backgroundSide});
     background.setColor(kit::palette::gold);
     background.once(14 * frameTime);
-    comboParent.setActive(false);
 }
 
-void ComboAnimController::launch(Vec2 position) {
+void ComboAnimController::start() {
+    park();
+}
+
+void ComboAnimController::park() {
+    comboParent.setWorldPosition(parkingPosition * worldUnit);
+}
+
+void ComboAnimController::launch() {
     for (Node* part : std::initializer_list<Node*>{&comboParent, &comboLblImage, &comboValueImage, &comboValueText}) {
         tween::cancel(*part);
         part->setScale(0);
     }
-    comboParent.setActive(true);
-    comboParent.setWorldPosition(position);
     const float y = comboParent.position().y;
     tween::moveY(comboParent, y > 0 ? y - glide : y + glide, 20 * frameTime);
     background.startAnim();
 }
 
-void ComboAnimController::showComboAnim2(Vec2 position, int comboValue) {
-    if (position.x < 0) {
-        position.x += edgeShift;
-    } else if (position.x + halfWidth > stage().canvasSize().x / 2) {
+void ComboAnimController::showComboAnim2(Vec2 position, int comboValue, int) {
+    if (position.x > 0 && position.x + halfWidth > stage().canvasSize().x / 2) {
         position.x -= edgeShift;
+    } else if (position.x < 0) {
+        position.x += edgeShift;
     }
-    launch(position);
+    comboParent.setPosition(position);
+    launch();
     comboParent.setScale(1);
     const auto picture = std::min(static_cast<std::size_t>(std::max(comboValue, 1)), comboValueSprites.size()) - 1;
     comboValueImage.setSprite(comboValueSprites[picture]);
@@ -74,7 +81,7 @@ void ComboAnimController::showComboAnim2(Vec2 position, int comboValue) {
     scaleAt(comboLblImage, 0, 1, 10);
     scaleAt(comboLblImage, 10, scaleDown, 5);
     scaleAt(comboLblImage, 30, 1, 5);
-    scaleAt(comboLblImage, 35, 0, 5).then([this] { comboParent.setActive(false); });
+    scaleAt(comboLblImage, 35, 0, 5).then([this] { park(); });
 
     scaleAt(comboValueImage, 5, 1, 8);
     scaleAt(comboValueImage, 13, scaleDown, 8);
@@ -83,17 +90,18 @@ void ComboAnimController::showComboAnim2(Vec2 position, int comboValue) {
     sounds().playEffect(comboSound);
 }
 
-void ComboAnimController::showTextAnim(Vec2 position, int blockExp) {
-    launch(position);
+void ComboAnimController::showTextAnim(Vec2 position, const Block& block, int, int) {
+    comboParent.setWorldPosition(position);
+    launch();
     comboValueText.setScale(1);
-    comboValueText.setColor(UIGlobals::getBlockColor(blockExp));
+    comboValueText.setColor(UIGlobals::getBlockColor(block.ValueExp));
     comboValueText.setText(std::string(newTexts[textCount]) + " !");
     comboSound = audioClips[textCount];
     textCount = (textCount + 1) % newTexts.size();
 
     scaleAt(comboParent, 4, 1, 8);
     scaleAt(comboParent, 12, scaleDown, 8);
-    tween::after(comboParent, 33 * frameTime, [this] { comboParent.setActive(false); });
+    scaleAt(comboValueText, 29, 1, 4).then([this] { park(); });
     sounds().playEffect(comboSound);
 }
 

@@ -7,21 +7,28 @@
 
 namespace solvary {
 
+class Block;
 class Label;
 class SpriteAnimController;
 
-/// A banner that pops up and glides towards the middle of the screen. Positions are world positions.
+/// A banner that pops up and glides towards the middle of the screen, and waits out of sight between plays.
 class ComboAnimController : public Node {
 public:
     ComboAnimController();
 
-    /// "COMBO" and its count, as far as there are badges for counts.
-    void showComboAnim2(Vec2 position, int comboValue);
-    /// The next word in turn, in the colour of that block.
-    void showTextAnim(Vec2 position, int blockExp);
+    void start() override;
+
+    /// "COMBO" and its count, as far as there are badges for counts, at that position in the banner's parent.
+    void showComboAnim2(Vec2 position, int comboValue, int noOfLinesComp = 0);
+    /// The next word in turn, in the colour of that block, at that world position.
+    void showTextAnim(Vec2 position, const Block& block, int comboValue = 0, int noOfLinesComp = 0);
+
+    /// In world units.
+    Vec2 parkingPosition{0, -25};
 
 private:
-    void launch(Vec2 position);
+    void launch();
+    void park();
 
     Node& comboParent;
     SpriteAnimController& background;

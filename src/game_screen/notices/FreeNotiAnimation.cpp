@@ -6,24 +6,31 @@
 namespace solvary {
 namespace {
 
-constexpr float timeRotation = 1.4f;
-constexpr float timeMove = 1.3f;
-constexpr float angle = 15;
-
 constexpr Vec2 swingOrigin{0, -10};
 constexpr int swingPointCount = 16;
 constexpr float swingDivisor = 3;
 
 }  // namespace
 
-std::vector<Vec2> FreeNotiAnimation::setPoints(Vec2 org, int totalPoints, float div) {
+std::pair<std::vector<Vec2>, std::vector<Vec2>> FreeNotiAnimation::setPoints(Vec2 org, int totalPoints, float div) {
+    std::vector<Vec2> positive(static_cast<std::size_t>(std::max(totalPoints, 0)));
+    std::vector<Vec2> negative(positive.size());
     const int half = totalPoints / 2;
-    std::vector<Vec2> points;
-    for (int i = half; i >= -half; --i) {
-        const float x = (org.x + std::abs(i)) / div;
-        if (i != 0) points.push_back({i > 0 ? x : -x, x * x});
+    if (half < 1) return {positive, negative};
+    const auto at = [](std::vector<Vec2>& points, int index) -> Vec2& {
+        return points[static_cast<std::size_t>(index)];
+    };
+    for (int i = 0; i < half; ++i) {
+        const float a = (org.x + static_cast<float>(i) + 1) / div;
+        at(positive, half - 1 - i) = {a, a * a};
+        at(negative, half + i) = {a, a * a};
     }
-    return points;
+    for (int j = 0; j < half; ++j) {
+        const Vec2 mirrored{-at(positive, j).x, at(positive, j).y};
+        at(positive, totalPoints - 1 - j) = mirrored;
+        at(negative, j) = mirrored;
+    }
+    return {positive, negative};
 }
 
 FreeNotiAnimation::FreeNotiAnimation() : freeRect(add()) {
@@ -39,30 +46,35 @@ bool FreeNotiAnimation::checkVideoAdAndShowFree() {
 }
 
 bool FreeNotiAnimation::runNotiAnim() {
-    if (freeRect.isActive()) return true;
+    if (isAnimRunning) return true;
     freeRect.setActive(true);
+    isAnimRunning = true;
+    freeOrgRotation = freeRect.rotation();
     startAnim();
     return true;
 }
 
 void FreeNotiAnimation::startAnim() {
-    const auto points = setPoints(swingOrigin, swingPointCount, swingDivisor);
-    freeRect.setPosition(points.front());
-    runAnim(points, angle);
+    if (pointsPositive.empty())
+        std::tie(pointsPositive, pointsNegative) = setPoints(swingOrigin, swingPointCount, swingDivisor);
+    freeRect.setPosition(pointsPositive.front());
+    runAnim();
 }
 
-void FreeNotiAnimation::runAnim(std::vector<Vec2> points, float degrees) {
-    tween::path(freeRect, points, timeMove);
-    tween::rotate(freeRect, degrees, timeRotation).then([this, points, degrees] {
-        runAnim({points.rbegin(), points.rend()}, -degrees);
+void FreeNotiAnimation::runAnim() {
+    if (!isAnimRunning) return;
+    tween::path(freeRect, pointsPositive, timeMove);
+    tween::rotate(freeRect, angle, timeRotation).then([this] {
+        tween::path(freeRect, pointsNegative, timeMove);
+        tween::rotate(freeRect, -angle, timeRotation).then([this] { runAnim(); });
     });
 }
 
 void FreeNotiAnimation::stopAnim() {
+    if (!std::exchange(isAnimRunning, false)) return;
     tween::cancel(freeRect);
-    freeRect.setRotation(0);
+    freeRect.setRotation(freeOrgRotation);
     freeRect.setPosition({});
-    freeRect.setActive(false);
 }
 
 }  // namespace solvary

@@ -15,16 +15,22 @@ public:
     bool checkVideoAdAndShowFree();
     /// Swings regardless.
     bool runNotiAnim();
-    void stopAnim();
-
-private:
-    /// The bottom of a parabola, from right to left.
-    static std::vector<Vec2> setPoints(Vec2 org, int totalPoints, float div);
     void startAnim();
-    /// One swing along the points; the next goes back.
-    void runAnim(std::vector<Vec2> points, float degrees);
+    /// Only while it swings: puts the badge back at rest, still shown.
+    void stopAnim();
+    /// One swing there and back, again and again while it runs.
+    void runAnim();
+
+    /// The bottom of a parabola: right to left in the first list, left to right in the second.
+    static std::pair<std::vector<Vec2>, std::vector<Vec2>> setPoints(Vec2 org, int totalPoints, float div);
 
     Node& freeRect;
+    float freeOrgRotation = 0;
+    bool isAnimRunning = false;
+    float timeRotation = 1.4f;
+    float angle = 15;
+    float timeMove = 1.3f;
+    std::vector<Vec2> pointsPositive, pointsNegative;
 };
 
 }  // namespace solvary

@@ -3,45 +3,51 @@
 #include "platform/engine/Tween.h"
 
 namespace solvary {
-namespace {
 
-constexpr float scaleDown = 0.7f;
-constexpr float minAlpha = 0;
-constexpr float maxAlpha = 0.4f;
-constexpr float halfPulseSeconds = 0.7f;
-
-}  // namespace
-
-PowerUpPopupAnim::PowerUpPopupAnim(float side) : Image("ui/circle") {
-    setSize({side, side});
-    setActive(false);
-}
-
-void PowerUpPopupAnim::restart(float alpha) {
-    tween::cancel(*this);
-    setActive(true);
-    setScale(scaleDown);
-    setColorAlpha(alpha);
-}
-
-void PowerUpPopupAnim::preSettingForScaleUp() {
-    restart(minAlpha);
+PowerUpPopupAnim::PowerUpPopupAnim(float side) : popupImage(&addAt<Image>({}, {side, side}, "ui/circle")) {
+    popupImage->setActive(false);
 }
 
 void PowerUpPopupAnim::startAnim() {
-    preSettingForScaleUp();
-    tween::fade(*this, maxAlpha, halfPulseSeconds).pingPong();
+    if (!popupImage) return;
+    popupImage->setActive(true);
+    popImage = popupImage->sprite();
+    defaultColor = popupImage->color();
+    preSettingForScaleUp2();
+}
+
+void PowerUpPopupAnim::preSettingForScaleUp2() {
+    popupImage->setScale(scaleDown);
+    popupImage->setColorAlpha(minAlpha);
+    popUpScaleupAnim2();
+}
+
+void PowerUpPopupAnim::popUpScaleupAnim2() {
+    tween::fade(*popupImage, maxAlpha, scaleupTime).then([this] { popUpScaledownAnim2(); });
+}
+
+void PowerUpPopupAnim::popUpScaledownAnim2() {
+    tween::fade(*popupImage, minAlpha, scaleDownTime).then([this] { preSettingForScaleUp2(); });
+}
+
+void PowerUpPopupAnim::preSettingForScaleUp() {
+    popupImage->setScale(scaleDown);
+    popupImage->setColorAlpha(minAlpha);
 }
 
 void PowerUpPopupAnim::popUpScaleupAnim() {
-    restart(maxAlpha);
-    tween::scale(*this, 1, halfPulseSeconds).pingPong();
-    tween::fade(*this, minAlpha, halfPulseSeconds).pingPong();
+    tween::scale(*popupImage, 1, scaleupTime);
+    tween::fade(*popupImage, minAlpha, scaleupTime).then([this] { popUpScaledownAnim(); });
+}
+
+void PowerUpPopupAnim::popUpScaledownAnim() {
+    tween::scale(*popupImage, scaleDown, scaleDownTime);
+    tween::fade(*popupImage, maxAlpha, scaleDownTime).then([this] { popUpScaleupAnim(); });
 }
 
 void PowerUpPopupAnim::cancelPopAnim() {
-    tween::cancel(*this);
-    setActive(false);
+    tween::cancel(*popupImage);
+    popupImage->setActive(false);
 }
 
 }  // namespace solvary

@@ -12,12 +12,20 @@ public:
     using Singleton<ScoreTextAnimController>::instance;
 
     void showAddedScoreAnim(const BigInt& score, Vec2 pos) {
-        sprite_getFreeScoreAnimObjs().runScoreAnim2(score, pos);
+        sprite_getFreeScoreAnimObjs().runScoreAnim2(score, pos, multi);
         multi -= multiDecrease;
     }
     void resetScoreAnimTime() { multi = 0.900018f; }
     /// The first free label, or a new one.
-    ScoreAnim& sprite_getFreeScoreAnimObjs() { return scoreAnimObjs.takeOne(); }
+    ScoreAnim& sprite_getFreeScoreAnimObjs() {
+        const auto free = scoreAnimObjs.getFreeAnimObjs();
+        return free.empty() ? sprite_instantiateScoreAnimObjects() : *free.front();
+    }
+    /// One more label, parked and free.
+    ScoreAnim& sprite_instantiateScoreAnimObjects() {
+        scoreAnimObjs.instantiateAnimObjects(1);
+        return *scoreAnimObjs.getFreeAnimObjs().back();
+    }
 
     /// What the next label's flight is stretched by, and how much less each label leaves for the next.
     float multi = 1;

@@ -18,6 +18,7 @@ namespace {
 constexpr const char* rewardDoneKey = "RewardShareDone";
 /// The share sheet never answers, so a share counts once it has been open this long.
 constexpr float delayTime = 0.8f;
+constexpr Vec2 collectingPosition{3000, 0};
 
 void report(const char* step) {
     Analytics::instance().logEvent(StandardEvents::share, {{step, std::int64_t{1}}});
@@ -36,40 +37,49 @@ void GameShareDialog::build() {
     scoreRect = &showcase->window().add();
     kit::icon(*scoreRect, "icons/crown", 200, {0, 72});
     scoreText = &kit::label(*scoreRect, "", kit::type::display.outlined(kit::palette::ink), {0, -96}, {700, 140});
-    infoText = &kit::message(*panel, "Share with friends and family.");
+    infoText = &kit::message(*panel, "");
+    infoTextDiamondImage = &kit::icon(*infoText, "icons/diamond", 52);
     kit::button(*panel, "Share", HANDLER(onBtnShare)).setIcon("icons/share");
 }
 
 void GameShareDialog::onOpen() {
+    if (!dialogOrgPos) dialogOrgPos = panel->frame().position();
+    panel->frame().setPosition(*dialogOrgPos);
+    waitingForShare = false;
     scoreText->setText(data.bestScore);
-    if (prefs().getInt(rewardDoneKey) < Status::YES) offerReward();
+    rewardCount = globals().gameEconmy.rewardShare.hints;
+    isReward = prefs().getInt(rewardDoneKey) < Status::YES;
+    infoTextDiamondImage->setActive(isReward);
+    if (isReward) {
+        offerReward();
+    } else {
+        infoText->setText("Share with friends and family.");
+    }
     report("Share Show");
     entrance::full(*this, *panel, *scoreRect, [this] { showcase->lightUp(); });
 }
 
 void GameShareDialog::offerReward() {
-    isReward = true;
-    rewardCount = globals().gameEconmy.rewardShare.hints;
-
     // The blanks leave room for the diamond, which is placed by measuring the words on either side of it.
     const auto widthOf = [&](const std::string& words) { return Label(words, kit::type::body).preferredSize().x; };
     const std::string before = "Share & Get", after = fmt::format("+{} Diamonds.", rewardCount);
     infoText->setText(before + "      " + after);
-    kit::icon(*infoText, "icons/diamond", 52, {(widthOf(before) - widthOf(after)) / 2, 0});
+    infoTextDiamondImage->setX((widthOf(before) - widthOf(after)) / 2);
 }
 
 void GameShareDialog::onBtnShare() {
     if (waitingForShare) return;
     playClick();
+    waitingForShare = true;
     report("Share Click");
     shareGame();
-    waitingForShare = true;
     tween::after(opening, delayTime, [this] { onShared(); });
 }
 
 void GameShareDialog::onShared() {
+    waitingForShare = false;
     if (!isReward) return finish();
-    panel->frame().setActive(false);
+    panel->frame().setPosition(collectingPosition);
     diamonds::showCollection(rewardCount, *infoText, opening.guarded([this] { onCoinsAnimEnd(); }));
     // Paid together with the mark, so that quitting while the diamonds fly loses nothing.
     prefs().setInt(rewardDoneKey, Status::YES);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/kit/Kit.h"
 #include "shell/screens/Screen.h"
 #include "shell/screens/data/GameScreenData.h"
@@ -23,9 +25,11 @@ private:
     Node* scoreRect = nullptr;
     Label* scoreText = nullptr;
     Label* infoText = nullptr;
+    Node* infoTextDiamondImage = nullptr;
     int rewardCount = 0;
     bool isReward = false;
     bool waitingForShare = false;
+    std::optional<Vec2> dialogOrgPos;
 };
 
 }  // namespace solvary

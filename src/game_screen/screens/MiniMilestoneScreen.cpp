@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "board/GameCore.h"
 #include "foundation/format/AbbreviationUtility.h"
 #include "foundation/kit/Entrance.h"
 #include "foundation/records/Codes.h"
@@ -35,11 +36,12 @@ void MiniMilestoneScreen::build() {
 void MiniMilestoneScreen::onOpen() {
     // The cost in plain digits, unlike the kit's prices.
     btnDouble->setText(std::to_string(data.milestoneObj.duCost));
-    block->Set(data.blockExp);
+    // The block belongs to the board's game.
+    if (GameCore::find()) block->Set(data.blockExp);
     infoText->setText(AbbreviationUtility::AbbreviateNumberInSideText(std::exp2(data.blockExp)) +
                       " Created again!\nDouble it?");
     entrance::growIn(*infoText, 0.06f, entrance::fadeSeconds);
-    entrance::full(*this, *panel, *block, [this] { showcase->present(*block); });
+    entrance::full(*this, *panel, *block, [this] { showcase->present(*block, true); });
     sounds().playDoubleupAnimSfx();
 }
 

@@ -24,6 +24,9 @@ constexpr float pageY = 90;
 void NewBlockUnlockScreen::build() {
     added = buildPage("NEW BLOCK ADDED", Showcase::warmLight, HANDLER(OnBtnOk1Click));
     eliminated = buildPage("BLOCK ELIMINATED", Showcase::coolLight, HANDLER(OnBtnBack));
+    Node& leaving = eliminated.blocks->block(0);
+    crossImage = &kit::icon(leaving, "icons/cross", 112, {92, -88});
+    lockImage2 = &kit::icon(leaving, "icons/lock", 88, {-92, 92});
     // One dimmer serves both pages.
     findAll<kit::Dimmer>().back()->setActive(false);
 }
@@ -47,9 +50,11 @@ void NewBlockUnlockScreen::onOpen() {
     added.blocks->setBlocks({data.addedBockExp - 1, data.addedBockExp, after(data.addedBockExp)});
     eliminated.blocks->setBlocks({data.eliminatedBlockExp, after(data.eliminatedBlockExp), BlockRow::none});
 
+    added.panel->frame().setX(0);
     eliminated.panel->frame().setX(wingsX);
     eliminated.panel->frame().setActive(false);
-    for (Node* part : std::initializer_list<Node*>{&eliminated.panel->title(), eliminated.infoText, eliminated.okBtn})
+    for (Node* part : std::initializer_list<Node*>{&eliminated.panel->title(), eliminated.infoText, eliminated.okBtn,
+                                                   crossImage, lockImage2})
         part->setScale(0);
 
     animStartForDialog1();
@@ -60,7 +65,7 @@ void NewBlockUnlockScreen::onOpen() {
 
 void NewBlockUnlockScreen::animStartForDialog1() {
     constexpr float glide = 14 * frame;
-    springUp(*this);
+    springUp(*this).ease(Ease::OutBack, 1, 10 * frame);
     popIn(added.panel->title(), 4 * frame);
     added.blocks->lightUp(10 * frame, glide);
 
@@ -73,9 +78,8 @@ void NewBlockUnlockScreen::animStartForDialog1() {
 
 void NewBlockUnlockScreen::OnBtnOk1Click() {
     playClick();
-    added.panel->frame().setTouchable(false);
     eliminated.panel->frame().setActive(true);
-    tween::moveX(added.panel->frame(), -wingsX, 0.4f);
+    tween::moveX(added.panel->frame(), -wingsX, 0.4f).then([this] { added.panel->frame().setX(wingsX); });
     tween::moveX(eliminated.panel->frame(), 0, 0.3f).delay(0.1f).then(opening.guarded([this] {
         animStartForDialog2();
     }));
@@ -89,9 +93,8 @@ void NewBlockUnlockScreen::animStartForDialog2() {
 
     const float arrival = eliminated.blocks->slideIn(10 * frame, 15 * frame, settle) - settle;
     popIn(*eliminated.infoText, arrival + 10 * frame);
-    Node& leaving = eliminated.blocks->block(0);
-    popIn(kit::icon(leaving, "icons/cross", 112, {92, -88}), arrival + 15 * frame);
-    popIn(kit::icon(leaving, "icons/lock", 88, {-92, 92}), arrival + 15 * frame);
+    popIn(*crossImage, arrival + 15 * frame);
+    popIn(*lockImage2, arrival + 15 * frame);
     popIn(*eliminated.okBtn, arrival + 30 * frame);
 }
 

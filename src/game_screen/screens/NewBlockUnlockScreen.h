@@ -30,6 +30,8 @@ private:
 
     Page added;
     Page eliminated;
+    Node* crossImage = nullptr;
+    Node* lockImage2 = nullptr;
 };
 
 }  // namespace solvary

@@ -28,14 +28,19 @@ void NewMileStoneAchievedScreen::build() {
     bar = &panel->add<MultiplierBar>([this](int multiplier) { offerMultiplier(multiplier); });
     buttons = ClaimButtons(*panel, HANDLER(btnVideoClick), HANDLER(OnBtnBack));
     share = &panel->frame().add<BlockShareButtons>("Solvary Rerori");
+    // Shown later in the first opening; once shown, it stays for the openings after.
+    panel->closeButton().setActive(false);
 }
 
 void NewMileStoneAchievedScreen::onOpen() {
     const int exp = data.newBlockExp;
     const bool isLast = exp == Constants::infinityExp;
+    isDouble = false;
+    isClaimed = false;
+    panel->frame().setTouchable(true);
     panel->title().setText(data.milestoneObj.offerMsg);
     blocks->setBlocks({exp - 1, exp, isLast ? BlockRow::none : exp + 1});
-    crownImage->setActive(!isLast);
+    if (isLast) crownImage->setActive(false);
     share->setBlock(exp);
     reward->setAmount(data.milestoneObj.reward);
 
@@ -51,26 +56,27 @@ void NewMileStoneAchievedScreen::onOpen() {
 void NewMileStoneAchievedScreen::animStart() {
     using namespace entrance;
     constexpr float glide = 15 * frame;
-    springUp(*this);
+    constexpr float springPeriod = 10 * frame;
+    springUp(*this).ease(Ease::OutBack, 1, springPeriod);
     popIn(panel->title(), 5 * frame);
     blocks->lightUp(10 * frame);
+    share->initAnim();
 
     const float turn = blocks->slideIn(0, glide, 5 * frame) + 5 * frame;
     popIn(*infoText, turn);
     const float arrival = blocks->advance(turn, glide);
-    popIn(*crownImage, arrival);
     popIn(*reward, arrival + frame);
     reward->shining().startToShine();
 
     const float offer = arrival + 16 * frame;
+    share->growPictures(arrival + frame, offer);
     for (Node* part : std::initializer_list<Node*>{buttons.claimBtn, buttons.videoBtn, bar}) popIn(*part, offer);
     if (bar->isActive()) bar->startNeedle(offer);
-    blocks->markNext(arrival + 26 * frame);
+    blocks->markNext(arrival + 26 * frame, true);
 
     // The ways past the video come last: the no-thanks button takes its place unseen, and shows a little later.
     constexpr float afterthought = 2;
     share->slideIn(afterthought);
-    panel->closeButton().setActive(false);
     buttons.thanksBtn->setInteractable(false);
     popIn(*buttons.thanksBtn, arrival + 46 * frame);
     fadeIn(*buttons.thanksBtn, afterthought).then([this] {
@@ -85,7 +91,8 @@ void NewMileStoneAchievedScreen::offerMultiplier(int multiplier) {
 }
 
 void NewMileStoneAchievedScreen::btnVideoClick() {
-    if (tween::isRunning(videoDelay) || screens().isOpen(ScreenType::VideoAd)) return;
+    // A second tap in the pause would open a second video, and multiply the reward twice.
+    if (tween::isRunning(videoDelay)) return;
     playClick();
     offerMultiplier(bar->stopNeedle());
     const auto onPop = opening.guarded([this](bool giveReward) { onVideoPop(giveReward); });
@@ -105,7 +112,8 @@ void NewMileStoneAchievedScreen::onVideoPop(bool giveReward) {
 }
 
 void NewMileStoneAchievedScreen::OnBtnBack() {
-    if (isClaimed || screens().isOpen(ScreenType::VideoAd)) return;
+    // Back in the pause after the diamonds have landed would fly them and report the claim a second time.
+    if (isClaimed) return;
     playClick();
     showCoinAnim();
 }

@@ -20,6 +20,7 @@ namespace {
 
 constexpr float reachedSide = 280, neighbourSide = 160, neighbourAlpha = 0.6f, blockPitch = 270;
 constexpr int infinityGoal = -1;
+constexpr Vec2 collectingPosition{3000, 0};
 
 std::string goalText(const NextGoalScreenData& data) {
     if (data.blockExp == Constants::infinityExp) return "";
@@ -45,6 +46,10 @@ void NextGoalScreen::build() {
 }
 
 void NextGoalScreen::onOpen() {
+    isDouble = false;
+    // The first opening finds the dialog at home; a collection moves it away.
+    if (!dialogOrgPos) dialogOrgPos = panel->frame().position();
+    panel->frame().setPosition(*dialogOrgPos);
     panel->title().setText(data.milestoneObj.offerMsg);
     fillBlocks();
     share->setBlock(data.blockExp);
@@ -106,8 +111,8 @@ void NextGoalScreen::OnBtnBack() {
 }
 
 void NextGoalScreen::showCoinAnim() {
-    panel->frame().setActive(false);
     diamonds::showCollectionInGame(reward->amount(), reward->label(), opening.guarded([this] { finish(isDouble); }));
+    panel->frame().setPosition(collectingPosition);
 }
 
 }  // namespace solvary

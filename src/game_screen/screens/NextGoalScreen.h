@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game_screen/screens/parts/ClaimButtons.h"
 #include "shell/screens/Screen.h"
 #include "shell/screens/data/GameScreenData.h"
@@ -39,6 +41,7 @@ private:
     ClaimButtons buttons;
     BlockShareButtons* share = nullptr;
     bool isDouble = false;
+    std::optional<Vec2> dialogOrgPos;
 };
 
 }  // namespace solvary

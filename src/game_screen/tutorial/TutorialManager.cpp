@@ -120,6 +120,15 @@ void TutorialManager::setMask(Vec2 position, Vec2 sizeMask, bool doSetMask) {
     hand.demonstrate(validCell);
 }
 
+void TutorialManager::setMask(Vec2 startPosition, Vec2 targetPosition, Vec2 sizeMask) {
+    constexpr Vec2 lowered{0, 0.2f * worldUnit};
+    const float scale = core.getGameBoardScale();
+    handStartPosition = startPosition * scale - lowered;
+    handTargetPosition = targetPosition * scale - lowered;
+    tutorialMask.Set(targetPosition * scale, sizeMask * scale + TutorialMask::clearance, false);
+    hand.demonstrate(validCell);
+}
+
 bool TutorialManager::validatePos(Block& block, int row, int col) {
     const Cell cell{row, col};
     if (CurrentState() <= TutorialState::Step2) return validCell == cell;
@@ -173,14 +182,12 @@ void TutorialManager::startFirstGame() {
 
 void TutorialManager::onBtnSkipClick() {
     setState(TutorialState::Phase1Finished);
-    pendingStep.dropPending();
     hand.stopHandAnimation();
     caption.hideTexts();
     tutorialMask.Hide();
 
-    // Play goes on with the lesson's board, whose dock is empty between two lessons. It is saved from now on, so
-    // that a quit before the first move keeps it.
-    core.isBoardInit = true;
+    // Play goes on with the lesson's board. The dock makes no piece during a lesson, and after a skip no lesson
+    // follows a drop whose merge has not yet ended: without a piece the game could not go on.
     if (!core.newPieces.block1()) core.newPieces.generateNewBlocks();
     ui.hud.score.setActive(true);
     ui.onTutorialFinished();

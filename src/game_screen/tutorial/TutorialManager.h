@@ -37,6 +37,8 @@ public:
     /// Frames a world position and size given in the board's scale, unless the last cut-out is to stay, and starts
     /// the hand.
     void setMask(Vec2 position, Vec2 sizeMask, bool doSetMask);
+    /// Frames the target, and has the hand start and end a little below the two points, given in the board's scale.
+    void setMask(Vec2 startPosition, Vec2 targetPosition, Vec2 sizeMask);
 
     void onResize() override;
 
@@ -61,6 +63,7 @@ private:
     TutorialState m_currentState = TutorialState::None;
     /// Where the piece's first block may land.
     std::optional<Cell> validCell;
+    Vec2 handStartPosition, handTargetPosition;
     Owner pendingStep;
 };
 

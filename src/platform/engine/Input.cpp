@@ -41,6 +41,7 @@ Node* Input::pressTarget(Vec2 position) const {
 void Input::pointerDown(Vec2 position) {
     cancelPointer();
     down = true;
+    pressedThisFrame = true;
     pointer = {position, position, {}};
     Node* target = hit(position);
     pressed = nearest(target, Touch::Press);

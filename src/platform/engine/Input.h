@@ -26,6 +26,10 @@ public:
     void key(Key key);
 
     bool isPointerDown() const { return down; }
+    /// A finger went down since the last frame, even if it has been lifted again.
+    bool wasPointerPressed() const { return pressedThisFrame; }
+    /// The stage calls this when a frame is over.
+    void endFrame() { pressedThisFrame = false; }
     Vec2 pointerPosition() const { return pointer.position; }
     /// The front-most node that stops a finger there, and the node that would get its press. Either may be null.
     Node* hit(Vec2 position) const;
@@ -41,6 +45,7 @@ private:
     Ref<Node> dragged;
     Ref<Node> focus;
     bool down = false;
+    bool pressedThisFrame = false;
     bool dragging = false;
 };
 

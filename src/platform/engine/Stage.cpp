@@ -102,6 +102,7 @@ void Stage::step(float seconds) {
         changeScene();
         runStarts();
     }
+    input_.endFrame();
 }
 
 void Stage::runStarts() {

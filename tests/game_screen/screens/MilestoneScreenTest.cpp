@@ -1,3 +1,4 @@
+#include "game_screen/screens/NewMileStoneAchievedScreen.h"
 #include "game_screen/screens/ScreenTest.h"
 #include "shell/Economy.h"
 
@@ -58,11 +59,35 @@ TEST_F(MilestoneScreen, ASkippedVideoLeavesThePlainReward) {
     EXPECT_EQ(interstitialsAt("NewBlockOpen"), 1);
 }
 
-TEST_F(MilestoneScreen, InfinityHasNoCrownNorSuccessorAndTheNextOpeningHasBoth) {
+TEST_F(MilestoneScreen, TheScreenIsKeptForTheSceneWithWhatItLastShowedOrHid) {
     options.settings = R"({"links": {"webHost": "https://play.example"}})";
     startAtHome();
+    const auto closeShown = [] {
+        return stage()
+            .scene()
+            .findAll<NewMileStoneAchievedScreen>()
+            .at(0)
+            ->findAll<kit::Dialog>()
+            .at(0)
+            ->closeButton()
+            .isActiveInHierarchy();
+    };
+    ScreensManager::instance().pushScreen(ScreenType::NewMileStoneAchievedScreen,
+                                          NewMileStoneAchievedScreenData{20, milestone, noteAnswer(), false});
+    wait(1.5);
+    EXPECT_TRUE(showsArt("icons/crown"));
+    EXPECT_THAT(texts(), IsSupersetOf({"21", "Next"}));
+    // The close button comes with the no-thanks button; the share buttons are there from the start.
+    EXPECT_FALSE(closeShown());
+    EXPECT_TRUE(canTap("onBtnShareClick"));
+    wait(0.9);
+    EXPECT_TRUE(closeShown());
+    back();
+    wait(1);
+
     run("service video none");
     openFor(1000);
+    EXPECT_TRUE(closeShown()) << "once shown, the close button stays";
     EXPECT_FALSE(canTap("btnVideoClick"));
     EXPECT_FALSE(showsArt("icons/crown"));
     EXPECT_FALSE(shows("Next"));
@@ -71,10 +96,12 @@ TEST_F(MilestoneScreen, InfinityHasNoCrownNorSuccessorAndTheNextOpeningHasBoth) 
     EXPECT_THAT(reportNames("share"),
                 ElementsAre(StartsWith("https://play.example/lphmgdh9/native/infinity.html\nJust created infinity")));
     back();
+    wait(1);
 
     openFor(20);
-    EXPECT_TRUE(showsArt("icons/crown"));
-    EXPECT_THAT(texts(), IsSupersetOf({"21", "Next"}));
+    EXPECT_FALSE(showsArt("icons/crown"));
+    EXPECT_FALSE(shows("Next"));
+    EXPECT_THAT(answers, ElementsAre(false, false));
 }
 
 TEST_F(MilestoneScreen, SharingOnFacebookSignsInFirstAndAnIPadHasNoShareSheet) {

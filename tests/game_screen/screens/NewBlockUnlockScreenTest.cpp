@@ -1,3 +1,4 @@
+#include "game_screen/screens/NewBlockUnlockScreen.h"
 #include "game_screen/screens/ScreenTest.h"
 
 namespace solvary {
@@ -13,25 +14,32 @@ protected:
     }
 
     int closings = 0;
+    std::size_t partsBefore = 0;
 };
 
 TEST_F(WindowScreen, TurnsFromTheAddedBlockToTheEliminatedOne) {
     startAtHome();
-    // The last rise comes first: what it hides must be back afterwards.
-    for (const auto& [eliminated, added] : {std::pair{987, 1000}, {20, 33}}) {
-        const bool isLast = added == 1000;
+    // The screen is kept for the scene: what the last rise hides stays hidden in the openings after it.
+    for (const auto& [eliminated, added, hidden] : {std::tuple{20, 33, false}, {987, 1000, true}, {20, 33, true}}) {
+        SCOPED_TRACE(added);
         openFor(eliminated, added);
         EXPECT_THAT(texts(), Contains(std::to_string(added - 1)));
-        EXPECT_EQ(shows("Next"), !isLast);
+        EXPECT_EQ(shows("Next"), !hidden);
         EXPECT_FALSE(canTap("OnBtnBack"));
 
         tap("OnBtnOk1Click");
+        EXPECT_TRUE(canTap("OnBtnOk1Click")) << "the first page is not shut";
         wait(2);
         EXPECT_THAT(texts(), Contains(std::to_string(eliminated)));
-        EXPECT_THAT(texts(), Contains(std::to_string(eliminated + 1)).Times(isLast ? 0 : 1));
+        EXPECT_THAT(texts(), Contains(std::to_string(eliminated + 1)).Times(hidden ? 0 : 1));
+        const std::size_t parts = stage().scene().findAll<NewBlockUnlockScreen>().at(0)->findAll<Node>().size();
+        if (partsBefore) {
+            EXPECT_EQ(parts, partsBefore) << "an opening adds nothing";
+        }
+        partsBefore = parts;
         tap("OnBtnBack");
     }
-    EXPECT_EQ(closings, 2);
+    EXPECT_EQ(closings, 3);
 }
 
 TEST_F(WindowScreen, BackClosesBothPagesAndAsksForAnInterstitialOnlyWhenTold) {

@@ -21,15 +21,21 @@ BlockRow::BlockRow(Color light) : Showcase(height, light), blocksPanel(&window()
         block->setX(x);
         x += spacing;
     }
+    lockImage = &kit::icon(*blocksPanel, "icons/lock", 72, {spacing + 56, 68});
+    nextText = &kit::label(*blocksPanel, "Next", kit::type::caption, {spacing, -126});
 }
 
 void BlockRow::setBlocks(std::array<int, 3> exponents) {
     blocksPanel->setX(wingsX);
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        blocks[i]->setActive(exponents[i] != none);
+        if (exponents[i] == none) blocks[i]->setActive(false);
         if (exponents[i] != none) blocks[i]->Set(exponents[i]);
         blocks[i]->setScale(i == 0 ? 1 : smallScale);
         blocks[i]->setAlpha(i == 0 ? 1 : dimAlpha);
+    }
+    for (Node* mark : {lockImage, nextText}) {
+        mark->setActive(blocks[2]->isActive());
+        mark->setScale(0);
     }
 }
 
@@ -46,17 +52,19 @@ float BlockRow::advance(float delay, float glide) {
     tween::alpha(*blocks[0], dimAlpha, glide).delay(delay);
     tween::scale(*blocks[1], 1, glide).delay(delay);
     tween::alpha(*blocks[1], 1, glide).delay(delay);
-    tween::moveX(*blocksPanel, 0, glide).delay(delay).then([this] {
-        blocks[1]->startStarsAnim();
-        burst();
-    });
+    tween::moveX(*blocksPanel, 0, glide).delay(delay);
     return delay + glide;
 }
 
-void BlockRow::markNext(float delay) {
+void BlockRow::markNext(float delay, bool growLock) {
+    constexpr float lockSeconds = 0.25f;
     if (!blocks[2]->isActive()) return;
-    entrance::popIn(kit::icon(*blocksPanel, "icons/lock", 72, {spacing + 56, 68}), delay);
-    entrance::popIn(kit::label(*blocksPanel, "Next", kit::type::caption, {spacing, -126}), delay);
+    entrance::popIn(*nextText, delay);
+    if (growLock) {
+        entrance::growIn(*lockImage, delay, lockSeconds);
+    } else {
+        entrance::popIn(*lockImage, delay);
+    }
 }
 
 }  // namespace solvary

@@ -15,7 +15,7 @@ public:
 
     explicit BlockRow(Color light = warmLight);
 
-    /// Puts the row in the wings, with the first block large.
+    /// Puts the row in the wings, with the first block large. A block left out stays out in later openings.
     void setBlocks(std::array<int, 3> exponents);
     BlockDummy& block(std::size_t index) { return *blocks.at(index); }
 
@@ -24,12 +24,14 @@ public:
     float slideIn(float delay, float glide, float settle);
     /// Moves on, so that the second block takes the light from the first. Returns likewise.
     float advance(float delay, float glide);
-    /// Marks the third block, if there is one, as the next to reach.
-    void markNext(float delay);
+    /// Marks the third block, if there is one, as the next to reach: its label pops, and its lock pops or grows.
+    void markNext(float delay, bool growLock = false);
 
 private:
     Node* blocksPanel;
     std::array<BlockDummy*, 3> blocks{};
+    Node* lockImage;
+    Node* nextText;
 };
 
 }  // namespace solvary

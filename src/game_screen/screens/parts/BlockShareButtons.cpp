@@ -39,7 +39,8 @@ void reportShare(const std::string& channel) {
 BlockShareButtons::BlockShareButtons(std::string gameTitle)
     : Stack(Axis::Across, kit::space::s),
       gameTitle(std::move(gameTitle)),
-      btnFBShare(&kit::button(*this, "Facebook", HANDLER(onBtnFBShareClick), kit::palette::blue, buttonSize)),
+      btnFBShare(&addAt<kit::ExButton>({}, buttonSize, HANDLER(onBtnFBShareClick), "Facebook", kit::palette::blue,
+                                       "icons/like")),
       btnShare(&addAt<kit::ExButton>({}, buttonSize, HANDLER(onBtnShareClick), "Share", kit::palette::violet,
                                      "icons/share")) {
     pin(anchor::bottom, {0, -buttonSize.y / 2 - kit::space::s});
@@ -51,12 +52,22 @@ void BlockShareButtons::setBlock(int exp) {
         exp == Constants::infinityExp ? "infinity" : AbbreviationUtility::AbbreviateNumberForShareText(exp);
 }
 
-void BlockShareButtons::slideIn(float delay) {
-    constexpr float startX = 200, seconds = 0.528f;
+void BlockShareButtons::initAnim() {
+    constexpr float startX = 200;
     setX(startX);
-    setTouchable(false);
-    tween::moveX(*this, 0, seconds).delay(delay).ease(Ease::OutCubic);
-    entrance::fadeIn(*this, delay).then([this] { setTouchable(true); });
+    btnFBShare->icon().setScale(0);
+    btnShare->icon().setScale(0);
+}
+
+void BlockShareButtons::growPictures(float shareDelay, float fbDelay) {
+    constexpr float seconds = 0.25f;
+    entrance::growIn(btnShare->icon(), shareDelay, seconds);
+    entrance::growIn(btnFBShare->icon(), fbDelay, seconds);
+}
+
+void BlockShareButtons::slideIn(float delay) {
+    constexpr float restX = -6, seconds = 0.528f;
+    tween::moveX(*this, restX, seconds).delay(delay);
 }
 
 void BlockShareButtons::onBtnFBShareClick() {

@@ -13,6 +13,11 @@ public:
     explicit BlockShareButtons(std::string gameTitle);
 
     void setBlock(int exp);
+    /// Both buttons a little to the right, their pictures not yet grown.
+    void initAnim();
+    /// Grows each button's picture after its delay.
+    void growPictures(float shareDelay, float fbDelay);
+    /// Slides both buttons to their place.
     void slideIn(float delay);
 
 private:
@@ -24,8 +29,8 @@ private:
 
     std::string gameTitle;
     std::string shareNewBlockValue;
-    Button* btnFBShare;
-    Button* btnShare;
+    kit::ExButton* btnFBShare;
+    kit::ExButton* btnShare;
 };
 
 }  // namespace solvary

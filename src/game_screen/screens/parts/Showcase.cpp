@@ -1,6 +1,8 @@
 #include "game_screen/screens/parts/Showcase.h"
 
 #include "foundation/kit/Entrance.h"
+#include "foundation/state/UIGlobals.h"
+#include "platform/Device.h"
 #include "platform/engine/Particles.h"
 #include "shell/SoundController.h"
 
@@ -49,10 +51,13 @@ void Showcase::burst() {
                      .drag = 3});
 }
 
-void Showcase::present(Node& prize) {
+void Showcase::present(Node& prize, bool alwaysNudge) {
     lightUp();
     tween::rotate(prize, -20, 0.6f).ease(Ease::Punch);
-    tween::after(*this, 0.15f, [] { sounds().playEventHaptic(); });
+    tween::after(*this, 0.15f, [alwaysNudge] {
+        if (alwaysNudge) return device().vibrate(uiGlobals().hapticType);
+        sounds().playEventHaptic();
+    });
 }
 
 }  // namespace solvary

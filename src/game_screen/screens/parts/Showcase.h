@@ -22,8 +22,8 @@ public:
     void lightUp(float delay = 0, float seconds = 15 * entrance::frame);
     /// Throws sparks and confetti from the centre.
     void burst();
-    /// Lights up, swings the prize and gives the hand a nudge.
-    void present(Node& prize);
+    /// Lights up, swings the prize and gives the hand a nudge, if vibration is on or `alwaysNudge`.
+    void present(Node& prize, bool alwaysNudge = false);
 
 private:
     Node* window_;
