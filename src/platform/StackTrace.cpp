@@ -43,4 +43,8 @@ std::string messageAndTrace(const std::exception& failure) {
     return std::string(failure.what()) + "\r\n" + stackTrace();
 }
 
+std::string detailsOf(const std::exception& failure) {
+    return std::string(failure.what()) + "\n" + stackTrace();
+}
+
 }  // namespace solvary

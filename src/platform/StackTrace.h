@@ -11,5 +11,7 @@ std::string stackTrace();
 
 /// The message, "\r\n" and the trace, as the developer dialogs show a failure.
 std::string messageAndTrace(const std::exception& failure);
+/// The message and the trace, joined by a line break, as the services' error lines give a failure.
+std::string detailsOf(const std::exception& failure);
 
 }  // namespace solvary

@@ -11,8 +11,6 @@ namespace solvary {
 
 std::string feedbackMailLink(const std::string& feedback) {
     const std::string address = setting("links.supportMail");
-    if (address.empty()) return {};
-
     const int platformCode = device().info().os == OsKind::Android ? 100 : 200;
     const std::string subject = fmt::format("User feedback on  Solvary v{}, (Ref: {}), {}", globals().AppVersion,
                                             globals().userProfile.userId, platformCode);

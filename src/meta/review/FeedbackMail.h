@@ -4,7 +4,7 @@
 
 namespace solvary {
 
-/// The link that opens the mail composer with the player's feedback; empty while no support address is set.
+/// The link that opens the mail composer with the player's feedback, addressed to the support address.
 std::string feedbackMailLink(const std::string& feedback);
 
 }  // namespace solvary

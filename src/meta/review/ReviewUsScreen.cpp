@@ -139,10 +139,7 @@ void ReviewUsScreen::onBtnReviewSubmitClick() {
     const std::string feedback = userInput->text();
     if (text::utf16Length(feedback) < shortestFeedback) return OnBtnBack();
 
-    // The feedback is stored in any case, so without a mail address there is nothing to tell the player.
-    if (const std::string mail = feedbackMailLink(feedback); !mail.empty()) {
-        tween::after(*this, mailDelay, [mail] { device().openUrl(mail); });
-    }
+    tween::after(*this, mailDelay, [mail = feedbackMailLink(feedback)] { device().openUrl(mail); });
     showThanksDialog();
     ProfileSync::instance().logUserReview(feedback, currentStars);
 }

@@ -83,9 +83,8 @@ void ScreenshotShareManager::shareImageToFB(int newBlockExp) {
 
 void ScreenshotShareManager::uploadImageCallback(int status) {
     screens().popScreen(ScreenType::Loader);
-    const std::string url = setting("share.pictureUrl");
-    if (status != Constants::Success || url.empty()) return;
-    facebook().shareLink(url + pictureName() + ".png", HandleResult);
+    if (status != Constants::Success) return;
+    facebook().shareLink(setting("share.pictureUrl") + pictureName() + ".png", HandleResult);
 }
 
 std::string ScreenshotShareManager::captureScreenShot(int newBlockExp) {

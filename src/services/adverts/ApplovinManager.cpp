@@ -11,6 +11,7 @@
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/StackTrace.h"
 #include "platform/services/HeaderBidder.h"
 #include "services/adverts/AdsReviewManager.h"
 #include "services/reporting/AppsFlyerInit.h"
@@ -62,7 +63,7 @@ void ApplovinManager::initAmazon() {
         HeaderBidder::instance().start(setting("adverts.bidder.appId"), mediatorName);
         globals().isAmazonInit = true;
     } catch (const std::exception& ex) {
-        log::error("Exception in Amazon Ad Init = {}", ex.what());
+        log::error("Exception in Amazon Ad Init = {}", detailsOf(ex));
         reportFailure("initAppLovin", ex);
     }
 }

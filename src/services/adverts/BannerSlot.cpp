@@ -5,6 +5,7 @@
 #include "foundation/state/Globals.h"
 #include "platform/AppSettings.h"
 #include "platform/Log.h"
+#include "platform/StackTrace.h"
 #include "platform/services/HeaderBidder.h"
 
 namespace solvary {
@@ -23,7 +24,7 @@ void BannerSlot::initAmazonBannerAds() {
     try {
         HeaderBidder::instance().requestBid(slot, guarded(onBid));
     } catch (const std::exception& ex) {
-        log::error("Exception in Amazon Banner Ad Load = {}", ex.what());
+        log::error("Exception in Amazon Banner Ad Load = {}", detailsOf(ex));
         createBannerAds();
     }
 }

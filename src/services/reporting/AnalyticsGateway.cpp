@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/StackTrace.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/AttributionService.h"
@@ -26,7 +27,7 @@ constexpr const char* blocksOpenKey = "noOfBlocksOpen";
 constexpr const char* lastAppOpenKey = "lastAppOpenDate";
 
 void logGatewayFailure(const std::exception& ex) {
-    log::error("Exception in logAnalyticsEvents = {}", ex.what());
+    log::error("Exception in logAnalyticsEvents = {}", detailsOf(ex));
 }
 
 }  // namespace
@@ -121,7 +122,8 @@ void AnalyticsGateway::NewBlockUnlocked(int newExp) {
         reportBestBlock(std::exchange(profile.maxExp, newExp), newExp);
     } catch (const std::exception& ex) {
         reportFailure("NewBlockUnlocked", ex);
-        log::error("Excep: New Block open: {}\n{}", newExp, ex.what());
+        log::error("Excep: New Block open: {}", newExp);
+        log::error("{}", stackTrace());
     }
 }
 

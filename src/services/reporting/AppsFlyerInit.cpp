@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
 #include "foundation/state/Globals.h"
 #include "platform/AppSettings.h"
 #include "platform/JsonText.h"
 #include "platform/Log.h"
+#include "platform/StackTrace.h"
 #include "shell/ports/ProfileWriter.h"
 
 namespace solvary {
@@ -46,26 +49,27 @@ void AppsFlyerInit::onAppOpenAttributionFailure(const std::string& error) {
 
 void AppsFlyerInit::storeSource(std::string_view occasion, const std::string& payload) {
     log::debug("App {} Attribution Data: {}", occasion, payload);
-    const auto source = parseJsonOrNull(payload);
-    if (!source.contains("af_status")) {
-        log::error("The attribution data names no status");
-        return;
-    }
+    try {
+        const auto source = parseJsonOrNull(payload);
+        if (!source.contains("af_status")) throw std::invalid_argument("The attribution data names no status");
 
-    auto& profile = globals().userProfile;
-    if (source["af_status"] == organic) {
-        profile.network = organic;
-        profile.campaign.clear();
-        profile.siteId.clear();
-    } else {
-        copyIfPresent(source, "media_source", profile.network);
-        copyIfPresent(source, "campaign", profile.campaign);
-        copyIfPresent(source, "af_siteid", profile.siteId);
+        auto& profile = globals().userProfile;
+        if (source["af_status"] == organic) {
+            profile.network = organic;
+            profile.campaign.clear();
+            profile.siteId.clear();
+        } else {
+            copyIfPresent(source, "media_source", profile.network);
+            copyIfPresent(source, "campaign", profile.campaign);
+            copyIfPresent(source, "af_siteid", profile.siteId);
+        }
+        profile.afId = AttributionService::instance().installId();
+        ProfileWriter::instance().updateUserProfile(profile, true);
+        log::debug("User App {} Attribution Details, Network: {}, Campaign: {}, Site Id: {}", occasion, profile.network,
+                   profile.campaign, profile.siteId);
+    } catch (const std::exception& ex) {
+        log::error("{}", detailsOf(ex));
     }
-    profile.afId = AttributionService::instance().installId();
-    ProfileWriter::instance().updateUserProfile(profile, true);
-    log::debug("User App {} Attribution Details, Network: {}, Campaign: {}, Site Id: {}", occasion, profile.network,
-               profile.campaign, profile.siteId);
 }
 
 }  // namespace solvary
