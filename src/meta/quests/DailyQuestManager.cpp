@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view dailyQuestDtKey = "dailyQuestDt";
 constexpr std::string_view dailyQuestDataKey = "dailyQuestDataKey";
 constexpr std::string_view listKey = "DailyQuestDataList";
-/// Beyond any target, and leaves a stored count room to move without overflowing.
+/// Beyond any target of the week table, and leaves a stored count room to move without overflowing.
 constexpr int highestProgress = 1'000'000;
 
 /// Quests are a side matter: no fault in them may disturb the game that reports to them.
@@ -63,11 +63,9 @@ void DailyQuestManager::loadDailyQuestData(int maxBlock) {
     if (prefs().hasKey(dailyQuestDataKey)) {
         dailyQuest = listFromJson<DailyQuestData>(prefs().getString(dailyQuestDataKey), listKey);
         for (DailyQuestData& quest : *dailyQuest) {
-            // A spoilt file must not overflow a count, take diamonds away with a claim, or hand out a quest that
-            // aims at nothing before anything was done.
+            // A spoilt file must neither overflow a count nor take diamonds away with a claim.
             quest.progress = std::clamp(quest.progress, -highestProgress, highestProgress);
             quest.reward = std::max(quest.reward, 0);
-            quest.target = std::clamp(quest.target, 1, highestProgress);
         }
     } else {
         setNewDailyQuest(maxBlock);
