@@ -52,7 +52,7 @@ void DoubledBlock::showFlipped(int exp, Image& arrow) {
     constexpr float largeScale = 1.6f, crownedScale = 1.2f, crownDelay = 0.25f;
     block->setScale(largeScale);
     tween::after(*this, growDelay + settleSeconds + crownDelay, [this] {
-        for (Node* part : {spinnerImageRect, crownImage, Gold}) part->setActive(true);
+        for (Node* part : {crownImage, Gold}) part->setActive(true);
         tween::scale(*block, crownedScale, 1).ease(Ease::OutBounce);
     });
     startRoutine(*this, changeSprites(exp));

@@ -30,7 +30,7 @@ private:
     void onBtnReviewSubmitClick();
     void showRating();
     void initLoader();
-    /// Starts the dots unless they run. Nothing calls it; a control may.
+    /// Starts the dots unless they run.
     void showLoader();
     /// Once per screen.
     void showThanksDialog();
