@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/Tween.h"
 #include "shell/Diamonds.h"
 #include "shell/Economy.h"
 #include "shell/ports/Analytics.h"
@@ -85,8 +86,8 @@ void GameUIManager::onPause(bool paused) {
 }
 
 void GameUIManager::onDestroy() {
-    // The screens that held the adverts back go with the scene, without calling back.
-    globals().blockInterstitialAds = false;
+    // Those of the objects that outlive the scene too.
+    tween::cancelAll();
 }
 
 void GameUIManager::initialization(bool isStartScreenShow) {

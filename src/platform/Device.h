@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/BuildVersion.h"
 #include "platform/Singleton.h"
 
 namespace solvary {
@@ -23,7 +24,7 @@ struct DeviceInfo {
     std::string localeCountry;
     int memoryMb = 8192;
     bool tablet = false;
-    std::string appVersion = "2.5.3";
+    std::string appVersion = std::string(buildVersion());
 
     bool isIPad() const { return model.find("iPad") != std::string::npos; }
 };

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "platform/Log.h"
 #include "platform/Sqlite.h"
@@ -98,6 +99,12 @@ std::string Preferences::getString(std::string_view key, std::string_view fallba
 std::optional<DateTime> Preferences::getDate(std::string_view key) const {
     const auto* value = store->find<std::string>(key);
     return value ? DateTime::fromSerial(*value) : std::nullopt;
+}
+
+std::optional<DateTime> Preferences::readDate(std::string_view key) const {
+    const auto date = getDate(key);
+    if (!date && hasKey(key)) throw std::runtime_error("The preference " + std::string(key) + " holds no date");
+    return date;
 }
 
 void Preferences::setInt(std::string_view key, int value) {

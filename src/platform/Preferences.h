@@ -28,6 +28,9 @@ public:
     /// Dates are stored as the text of their serial value; one that does not parse counts as missing.
     std::optional<DateTime> getDate(std::string_view key) const;
     DateTime getDate(std::string_view key, DateTime fallback) const { return getDate(key).value_or(fallback); }
+    /// The same, except that a key whose value does not parse as a date throws.
+    std::optional<DateTime> readDate(std::string_view key) const;
+    DateTime readDate(std::string_view key, DateTime fallback) const { return readDate(key).value_or(fallback); }
 
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 
 namespace solvary {
 namespace {
@@ -37,6 +38,14 @@ std::string stackTrace() {
     // The first frame is this function.
     for (int i = 1; i < count; ++i) trace += readable(frames.get()[i]) + "\n";
     return trace;
+}
+
+std::string typeName(const std::exception& failure) {
+    const char* mangled = typeid(failure).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                           &std::free);
+    return status == 0 && name ? name.get() : mangled;
 }
 
 std::string messageAndTrace(const std::exception& failure) {

@@ -12,6 +12,15 @@ bool ServicesModule::isConsentRegionKnown() {
     return AdMediation::instance().consentGeography() != ConsentGeography::Unknown;
 }
 
+std::string ServicesModule::consentRegionName() {
+    switch (AdMediation::instance().consentGeography()) {
+        case ConsentGeography::Gdpr: return "Gdpr";
+        case ConsentGeography::Other: return "Other";
+        case ConsentGeography::Unknown: break;
+    }
+    return "Unknown";
+}
+
 void ServicesModule::fetchFeatureRows(std::function<void(const std::string& json)> onFetched) {
     remoteConfig.GetRemoteConfig(
         RemoteConfigKeys::FeatureConfig_Live,

@@ -22,6 +22,7 @@ public:
     void initABTest() override { abTests.initABTest(); }
     void startMediation() override;
     bool isConsentRegionKnown() override;
+    std::string consentRegionName() override;
     bool doShowNotificationReward() override { return push.doShowNotificationReward(); }
     void RegisterForPushNotifications() override { push.RegisterForPushNotifications(); }
     void fetchFeatureRows(std::function<void(const std::string& json)> onFetched) override;

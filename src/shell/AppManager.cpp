@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/StackTrace.h"
 #include "platform/Text.h"
 #include "shell/Economy.h"
 #include "shell/SchedulerManager.h"
@@ -97,7 +98,10 @@ void AppManager::appStartUp(const std::function<void(int status)>& statusCallBac
     try {
         runStartUpSteps();
     } catch (const std::exception& exception) {
-        log::error("Exception in appStartUp = {}", exception.what());
+        // Its text, message, source (the program that raised it) and trace.
+        constexpr std::string_view source = "solvary";
+        log::error("Exception in appStartUp = {}: {}\n{}\n{}\n{}", typeName(exception), exception.what(),
+                   exception.what(), source, stackTrace());
         logExceptionOnCrashlytics(exception);
         status = Constants::Failure;
     }

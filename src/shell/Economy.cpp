@@ -95,7 +95,7 @@ void Economy::changeBalance(long long amount) {
 }
 
 void Economy::charge(int price) {
-    profile().stars = prices::balanceAfterCharge(profile().stars, price);
+    changeBalance(-1LL * price);
 }
 
 void Economy::giveCurrency(int qty) {
@@ -106,14 +106,8 @@ void Economy::giveCurrency(int qty) {
 std::optional<RewardDef> Economy::getReward(int type) const {
     const auto row = database().GetFeaturesConfig(FeaturesTypes::RewardDef);
     if (!row) return std::nullopt;
-    std::vector<RewardDef> rewards;
-    try {
-        rewards = listFromJson<RewardDef>(row->tag1);
-    } catch (const JsonError& error) {
-        // Remote configuration may have replaced the row with anything.
-        log::warn("The rewards cannot be read: {}", error.what());
-        return std::nullopt;
-    }
+    // A list that does not read reaches the caller.
+    std::vector<RewardDef> rewards = listFromJson<RewardDef>(row->tag1);
     const auto reward = std::ranges::find(rewards, type, &RewardDef::type);
     if (reward == rewards.end()) return std::nullopt;
 
@@ -134,7 +128,9 @@ std::optional<RewardDef> Economy::giveReward(int type) {
 }
 
 void Economy::availDailyQuestReward(int rewardQty, int type) {
-    giveCurrency(rewardQty);
+    UserProfile stored = database().GetUserProfile().value();
+    stored.stars = prices::balanceAfter(stored.stars, rewardQty);
+    ProfileWriter::instance().updateUserProfile(stored, false);
     if (type == DailyQuestTypes::All) Analytics::instance().sendAttributionEvent("DailyQuest", {});
 }
 
@@ -148,7 +144,8 @@ void Economy::PowerUpUsed(int cost, int powerUpType, bool atGameEnd) {
         prefs().setInt(key, prefs().getInt(key) + 1);
         sendPuUsedEvent("OOM_BPU", atGameEnd, cost);
     }
-    changeBalance(-1LL * cost);
+    // The one charge that never takes the balance below 0.
+    profile().stars = std::max(prices::balanceAfter(profile().stars, -1LL * cost), 0);
     saveProfile();
 }
 

@@ -11,7 +11,7 @@
 namespace solvary {
 
 /// Prices, grants and charges in diamonds, the milestone offers, and making and deleting the saved game.
-/// Whatever changes the profile also stores it. The balance never falls below 0 and never wraps round.
+/// Whatever changes the profile also stores it. Only a power-up's charge stops the balance at 0; no sum wraps round.
 class Economy : public Singleton<Economy> {
 public:
     // Prices.

@@ -53,7 +53,7 @@ struct ShownPopUp {
 };
 
 ShownPopUp lastPopUp() {
-    const auto date = prefs().getDate(lastPopUpDtKey);
+    const auto date = prefs().readDate(lastPopUpDtKey);
     if (!date || !prefs().hasKey(lastPopUpTypeKey)) return {};
     return {prefs().getString(lastPopUpTypeKey), now() - *date};
 }
@@ -66,7 +66,7 @@ void recordShown(const PopUp& popUp) {
 }
 
 TimeSpan sinceInstall() {
-    return now() - prefs().getDate("installDt", now());
+    return now() - prefs().readDate("installDt", now());
 }
 
 /// The rotation, carrying on after the last type.
@@ -152,7 +152,7 @@ bool PopupRules::doShowRatePopUpOnMerge() const {
     if (globals().userProfile.exp < firstExpToRate) return false;
     // The notification prompt has its turn first.
     if (!prefs().hasKey("FirstPushDone") && !isOldVersionUser()) return false;
-    if (now().date() < prefs().getDate(nextRatePromptKey, DateTime()).date()) return false;
+    if (now().date() < prefs().readDate(nextRatePromptKey, DateTime()).date()) return false;
     const auto last = lastPopUp();
     return last.type != PopUpType::APP_REVIEW || last.ago >= ratePromptGap;
 }
@@ -182,16 +182,16 @@ bool PopupRules::doShowNameChangerPopup() {
 }
 
 bool PopupRules::isTime(std::string_view key, int diffLimitInHours) const {
-    const auto date = prefs().getDate(key);
+    const auto date = prefs().readDate(key);
     return !date || now() - *date >= TimeSpan::hours(diffLimitInHours);
 }
 
 bool PopupRules::isNewDailyRewardAvailable(bool forPopup) {
-    const auto lastClaim = prefs().getDate(UIGlobals::lastDailyRewardGotDTKey, now() - oneDay);
+    const auto lastClaim = prefs().readDate(UIGlobals::lastDailyRewardGotDTKey, now() - oneDay);
     if (now().date() <= lastClaim.date() || !globals().isDRFeatureActive) return false;
     if (!forPopup) return true;
 
-    if (now() < prefs().getDate(nextDailyPopupKey, DateTime())) return false;
+    if (now() < prefs().readDate(nextDailyPopupKey, DateTime())) return false;
     if (sinceInstall() < dailyPopupAfterInstall) return false;
     if (prefs().getInt(dailyClaimsKey) > mostClaimsWithDailyPopup) return false;
     prefs().setDate(nextDailyPopupKey, now() + dailyPopupGap);
@@ -214,7 +214,7 @@ void PopupRules::drAvail(int dayNo) {
 int PopupRules::getAdBreakMultiplier() {
     constexpr auto lastDayKey = "tableDt";
     constexpr auto daysKey = "TableDays";
-    if (now().date() > prefs().getDate(lastDayKey, now() - oneDay).date()) {
+    if (now().date() > prefs().readDate(lastDayKey, now() - oneDay).date()) {
         prefs().setDate(lastDayKey, now());
         countUp(daysKey);
     }

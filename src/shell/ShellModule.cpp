@@ -9,6 +9,7 @@ namespace solvary {
 
 ShellModule::ShellModule() {
     stage().persistent().add<NativeEventManager>();
+    stage().persistent().add<MemoryManager>();
     stage().persistent().add<PerformanceProfilerScript>(setting("profiler.debugLogs") == "true");
 }
 

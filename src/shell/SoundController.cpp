@@ -35,6 +35,7 @@ SoundController::SoundController() {
     EventBusManager::subscribe(EvtType::MusicSettingChange, *this, [this] { setupMusic(); });
     EventBusManager::subscribe(EvtType::OnInterstitialClosed, *this, [this] { onAdClosed(); });
     EventBusManager::subscribe(EvtType::OnRvClosed, *this, [this] { onAdClosed(); });
+    setupMusic();
 }
 
 void SoundController::playClickEffects() {

@@ -1,4 +1,5 @@
 #include "MetaTest.h"
+#include "platform/Clock.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Stage.h"
 #include "shell/Economy.h"
@@ -39,7 +40,7 @@ TEST_F(DailyRewardTest, TheStreakGrowsForFiveDaysAndRestartsAfterAMissedOne) {
 TEST_F(DailyRewardTest, AStoredDayOutsideTheStreakIsBroughtIntoRange) {
     startWithClearHome();
     for (const auto& [stored, expected] : {std::pair{"99", 30}, {"-3", 10}}) {
-        run("pref lastDailyRewardGotDTKey text never");
+        run("pref lastDailyRewardGotDTKey text " + (now() - TimeSpan::days(1)).toSerial());
         run(std::string("pref currentDailyRewardKey int ") + stored);
         EXPECT_EQ(claim(), expected);
     }

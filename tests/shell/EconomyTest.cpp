@@ -66,20 +66,26 @@ TEST_F(EconomyTest, PricesFollowTheInstallAndRemoteRowsOnlyRaiseThem) {
 
 TEST_F(EconomyTest, OnlyPowerUpsStopTheBalanceAtZeroAndNothingWrapsRound) {
     constexpr int most = std::numeric_limits<int>::max();
-    const std::pair<Action, int> cases[] = {
-        {[] { economy().PowerUpUsed(300, PowerUpTypes::HAMMER, false); }, 0},
-        {[] { economy().StartUpPowerUpUsed(300, 12); }, -200},
-        {[] { economy().SecondLastMAXExpDUAvailed(300, true); }, -200},
-        {[] { economy().SecondLastMAXExpDUAvailed(300, false); }, 100},
-        {[] { economy().MileStoneOffered({.blockExp = 12, .offers = 1, .duCost = 300}, true); }, -200},
-        {[] { economy().MileStoneOffered({.blockExp = 12, .reward = most}, true); }, most},
-        {[] { economy().giveCurrency(most); }, most},
+    const struct {
+        int balance;
+        Action change;
+        int expected;
+    } cases[] = {
+        {100, [] { economy().PowerUpUsed(300, PowerUpTypes::HAMMER, false); }, 0},
+        {100, [] { economy().StartUpPowerUpUsed(300, 12); }, -200},
+        {100, [] { economy().SecondLastMAXExpDUAvailed(300, true); }, -200},
+        {100, [] { economy().SecondLastMAXExpDUAvailed(300, false); }, 100},
+        {100, [] { economy().MileStoneOffered({.blockExp = 12, .offers = 1, .duCost = 300}, true); }, -200},
+        {100, [] { economy().MileStoneOffered({.blockExp = 12, .reward = most}, true); }, most},
+        {100, [] { economy().giveCurrency(most); }, most},
+        {-50, [] { economy().giveCurrency(20); }, -30},
+        {-50, [] { economy().availDailyQuestReward(20, DailyQuestTypes::Merge); }, -30},
     };
-    for (const auto& [change, expected] : cases) {
-        profile().stars = 100;
+    for (const auto& c : cases) {
+        profile().stars = c.balance;
         database().SaveUserProfile(profile());
-        change();
-        EXPECT_EQ(stored().stars, expected);
+        c.change();
+        EXPECT_EQ(stored().stars, c.expected);
     }
 }
 
@@ -97,7 +103,7 @@ TEST_F(EconomyTest, PowerUpsAreCountedChargedAndReported) {
     EXPECT_THAT(reportNames("analytics"), Contains("spend_virtual_currency").Times(2));
 }
 
-TEST_F(EconomyTest, RewardsGrowWithTheBlockAndKeepUnsavedProgress) {
+TEST_F(EconomyTest, RewardsGrowWithTheBlockAndAQuestRewardGoesToTheStoredProfile) {
     database().SaveFeaturesConfig(
         {.type = FeaturesTypes::RewardDef, .tag1 = R"([{"type":40,"hints":20,"msg":"+20!"}])"});
     profile().exp = 8;
@@ -106,11 +112,18 @@ TEST_F(EconomyTest, RewardsGrowWithTheBlockAndKeepUnsavedProgress) {
     profile().exp = 12;
     EXPECT_EQ(economy().giveReward(RewardTypes::VIDEOAD)->msg, "+32!");
 
+    // The grant reads the stored row, so what was never stored is not carried along.
+    const std::string storedScore = stored().score;
     profile().score = "777";
     economy().availDailyQuestReward(8, DailyQuestTypes::All);
     EXPECT_EQ(stored().stars, 140);
-    EXPECT_EQ(stored().score, "777");
+    EXPECT_EQ(stored().score, storedScore);
+    EXPECT_EQ(profile().stars, 140);
     EXPECT_THAT(reportNames("attribution"), Contains("DailyQuest"));
+
+    database().SaveFeaturesConfig({.type = FeaturesTypes::RewardDef, .tag1 = "{"});
+    EXPECT_THROW(economy().giveReward(RewardTypes::VIDEOAD), JsonError);
+    EXPECT_EQ(stored().stars, 140);
 }
 
 TEST_F(EconomyTest, AMilestoneIsRewardedOnceAndOfferedForDoublingOnce) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "foundation/database/DatabaseManager.h"
@@ -84,18 +85,28 @@ TEST_F(PopupRulesTest, DailyRewardPopupIsRarerThanTheReward) {
     EXPECT_FALSE(rules().isNewDailyRewardAvailable(true));
 }
 
-TEST_F(PopupRulesTest, DatesThatDoNotParseCountAsMissing) {
+TEST_F(PopupRulesTest, ADateThatDoesNotParseReachesTheCallerButNotTheHousePopup) {
     passHours(1);
-    for (const auto* key : {"lastPopUpDt", "NativeRatePopupDt", "NameChangerPopupDt", "DRPopUp", "tableDt",
-                            UIGlobals::lastDailyRewardGotDTKey}) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {UIGlobals::lastDailyRewardGotDTKey, [] { rules().isNewDailyRewardAvailable(false); }},
+        {"DRPopUp", [] { rules().isNewDailyRewardAvailable(true); }},
+        {"NameChangerPopupDt", [] { rules().doShowNameChangerPopup(); }},
+        {"NativeRatePopupDt", [] { rules().doShowRatePopUpOnMerge(); }},
+        {"tableDt", [] { rules().getAdBreakMultiplier(); }},
+    };
+    globals().userProfile.exp = 11;
+    prefs().setInt("FirstPushDone", 100);
+    for (const auto& [key, rule] : cases) {
         prefs().setString(key, "yesterday");
+        EXPECT_THROW(rule(), std::runtime_error) << key;
+        prefs().deleteKey(key);
+        EXPECT_NO_THROW(rule()) << key;
     }
-    EXPECT_TRUE(rules().isNewDailyRewardAvailable(true));
-    EXPECT_TRUE(rules().doShowNameChangerPopup());
-    EXPECT_FALSE(rules().doShowNameChangerPopup());
-    rules().getAdBreakMultiplier();
-    rules().getAdBreakMultiplier();
-    EXPECT_EQ(prefs().getInt("TableDays"), 1);
+
+    prefs().setString("lastPopUpType", PopUpType::SHARE);
+    prefs().setString("lastPopUpDt", "yesterday");
+    EXPECT_FALSE(rules().getPopUp().doShow);
+    EXPECT_THAT(reportNames("crash"), Contains("getPopUp"));
 }
 
 TEST_F(PopupRulesTest, WinterIncludesItsFirstAndLastDay) {

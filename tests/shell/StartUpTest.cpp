@@ -165,12 +165,13 @@ TEST_F(StartUpTest, DamagedPreferencesAreMovedAsideAndCostNotTheGameButTheInstal
     EXPECT_EQ(state()["board"][0], 12);
 }
 
-TEST_F(StartUpTest, ANewSessionKeepsChangesThatWereNotStoredYet) {
+TEST_F(StartUpTest, ANewSessionReadsTheStoredProfileAgain) {
     startAtHome();
-    profile().stars = 7;
+    const int storedStars = profile().stars;
+    profile().stars = 7;  // Every change is stored at once; one that is not is the caller's own loss.
     globals().userSession.intShow = 3;
     background(60);
-    EXPECT_EQ(profile().stars, 7);
+    EXPECT_EQ(profile().stars, storedStars);
     EXPECT_EQ(globals().userSession.intShow, 0);
     EXPECT_TRUE(globals().IsAppInFG);
 }

@@ -1,7 +1,10 @@
 #include "foundation/database/DatabaseFiles.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "foundation/database/Table.h"
@@ -62,6 +65,15 @@ void copyPristineRows(Sqlite& database) {
     if (!milestones.exists()) milestones.replaceAll(Table<MilestoneDef>(*pristine).select());
 }
 
+/// The opening has usually added the column already; then the statement fails, which is only logged.
+void addColumn(Sqlite& database, std::string_view table, std::string_view column, std::string_view type) {
+    try {
+        database.execute(fmt::format("Alter Table {} add column {} {}", table, column, type));
+    } catch (const SqliteError& error) {
+        log::debug("{}", error.what());
+    }
+}
+
 }  // namespace
 
 Sqlite open() {
@@ -85,9 +97,12 @@ void upgrade(Sqlite& database) {
 
         database.transaction([&] {
             log::debug("Alter Tables called, upgrade db for new version");
-            // The columns themselves were added on opening.
-            if (existing <= lastVersionWithoutShuffleAndSwap)
-                database.execute("update UserProfile set shuf = 0, swap = 0");
+            if (existing <= lastVersionWithoutShuffleAndSwap) {
+                for (const char* column : {"shuf", "swap"}) {
+                    addColumn(database, "UserProfile", column, "VARCHAR");
+                    database.execute(fmt::format("update UserProfile set {} = 0", column));
+                }
+            }
             copyPristineRows(database);
             database.script("PRAGMA user_version=" + std::to_string(Constants::DatabaseVersion));
         });

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/StackTrace.h"
 
 namespace solvary {
 namespace {
@@ -127,7 +128,7 @@ bool DatabaseManager::SyncUserDetailAsPerCloudProfile(const UserProfile& profile
             SaveUserProfile(profile);
         });
     } catch (const std::exception& error) {
-        log::error("{}", error.what());
+        log::error("{}\n{}", error.what(), stackTrace());
         return false;
     }
     log::warn("Sync User details: tables deleted: Setting levels to default");

@@ -59,6 +59,8 @@ struct Globals : Singleton<Globals> {
     bool isFirebaseInit = false;
     bool isAmazonInit = false;
     bool IsAppInFG = true;
+    /// Set when the system warns of low memory; nothing reads it.
+    bool isMemoryWarning = false;
     bool fetchingLocation = false;
     bool isMajorChangeInUserProfile = false;
     std::string CurrentScene;

@@ -48,8 +48,9 @@ bool isStale(std::int64_t unixSeconds) {
 }
 
 void runDaily(std::string_view key, void (*pass)()) {
-    const std::optional<DateTime> last = prefs().getDate(key);
-    if (last && now() <= *last + oneDay) return;
+    // A date that does not read ends the check.
+    const DateTime last = prefs().readDate(key, now() - TimeSpan::days(30));
+    if (now() <= last + oneDay) return;
     // Stamped first, so that a pass that fails is not tried at every start.
     prefs().setDate(key, now());
     pass();

@@ -109,7 +109,7 @@ Tween& color(Graphic& graphic, Color color, float seconds);
 /// The owner's own tweens and delayed calls, not those of its children. With `runCompletions` each jumps to its end.
 void cancel(const Owner& owner, bool runCompletions = false);
 void cancel(TweenId id, bool runCompletions = false);
-/// Those of the process. Leaving a scene needs no such call: its tweens go with its nodes.
+/// Those of the process, also of objects that outlive the scene. A scene's own tweens go with its nodes anyway.
 void cancelAll(bool runCompletions = false);
 bool isRunning(const Owner& owner);
 bool isRunning(TweenId id);

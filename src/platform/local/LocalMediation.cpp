@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Stage.h"
-#include "platform/engine/Tween.h"
 #include "platform/local/Later.h"
 #include "platform/local/PlaceholderAdvert.h"
 #include "platform/local/PlaceholderBanner.h"
@@ -75,13 +74,13 @@ bool LocalMediation::isReady(AdFormat format, const std::string& adUnit) const {
 
 void LocalMediation::show(AdFormat format, const std::string& adUnit) {
     const bool wasLoaded = loaded.erase({format, adUnit}) > 0;
-    tween::after(*this, startDelay, [this, format, adUnit, wasLoaded] {
+    later(*this, startDelay, [this, format, adUnit, wasLoaded] {
         if (!wasLoaded || advert || outcomes.at(format) == Outcome::Fails) {
             raise(format, adUnit, AdEvent::DisplayFailed);
         } else {
             play(format, adUnit);
         }
-    }).unscaled();
+    });
 }
 
 void LocalMediation::play(AdFormat format, const std::string& adUnit) {
@@ -97,8 +96,7 @@ void LocalMediation::play(AdFormat format, const std::string& adUnit) {
         }),
     });
     advert = shown;
-    if (outcomes.at(format) == Outcome::Skipped)
-        tween::after(shown, skipAfterSeconds, [&shown] { shown.closeAdvert(); }).unscaled();
+    if (outcomes.at(format) == Outcome::Skipped) later(shown, skipAfterSeconds, [&shown] { shown.closeAdvert(); });
     raise(format, adUnit, AdEvent::Displayed);
     raise(format, adUnit, AdEvent::RevenuePaid);
 }
@@ -110,7 +108,7 @@ void LocalMediation::createBanner(const std::string& adUnit) {
 }
 
 void LocalMediation::refreshBanner() {
-    tween::after(bannerTimer, bannerRefreshSeconds, [this] { refreshBanner(); });
+    later(bannerTimer, bannerRefreshSeconds, [this] { refreshBanner(); });
     if (banner && !(bannerWanted && bannerRefreshes)) return;
     if (!canFill(AdFormat::Banner)) return raise(AdFormat::Banner, bannerUnit, AdEvent::LoadFailed);
 

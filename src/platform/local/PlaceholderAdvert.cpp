@@ -1,11 +1,13 @@
 #include "platform/local/PlaceholderAdvert.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "platform/Audio.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/Tween.h"
+#include "platform/local/Later.h"
 #include "platform/local/PlaceholderLook.h"
 
 namespace solvary {
@@ -53,10 +55,13 @@ void PlaceholderAdvert::onCreate() {
             options.isRewarded ? "Watch to the end for your reward" : "Your game goes on in a moment", 56, paper);
     caption(*this, {0, -720}, {900, 60}, "A real advert would play here.", 38, paper.withAlpha(0.6f));
     addTopBar();
-    showRemaining(seconds);
-    tween::value(*this, seconds, 0, seconds, [this](float remaining) { showRemaining(remaining); })
-        .unscaled()
-        .then([this] { finish(true); });
+    showRemaining(remaining);
+}
+
+void PlaceholderAdvert::update(float) {
+    remaining = std::max(remaining - stage().unscaledDeltaTime(), 0.0f);
+    showRemaining(remaining);
+    if (remaining == 0) finish(true);
 }
 
 void PlaceholderAdvert::onDestroy() {
@@ -87,10 +92,10 @@ void PlaceholderAdvert::playMerge(int value) {
         auto& block = addBlock(*blocks, direction(degrees) * blockSide * 0.55f, value);
         tween::move(block, {}, slideSeconds).unscaled().delay(mergeEverySeconds - slideSeconds).ease(Ease::InBack);
     }
-    tween::after(*this, mergeEverySeconds, [this, value] {
+    later(*this, mergeEverySeconds, [this, value] {
         if (!options.isMuted) Audio::instance().play("merge_1", 0.5f);
         playMerge(value + 1);
-    }).unscaled();
+    });
 }
 
 void PlaceholderAdvert::showRemaining(float remaining) {

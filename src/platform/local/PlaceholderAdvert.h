@@ -10,7 +10,8 @@ class Image;
 class Label;
 
 /// Covers the game as an interstitial or a rewarded clip would: a little merge plays while the seconds count down.
-/// Meanwhile the game stands still and its music is silent, so every tween here is unscaled.
+/// Meanwhile the game stands still and its music is silent, so every tween here is unscaled. Its time runs on the
+/// device's clock, which no cancelling of the game's tweens can stop.
 class PlaceholderAdvert : public Node {
 public:
     static constexpr float seconds = 5;
@@ -28,6 +29,7 @@ public:
     void closeAdvert() { finish(false); }
 
     void onCreate() override;
+    void update(float) override;
     void onDestroy() override;
     void onClick(const Pointer&) override { options.onTap(); }
     bool onBackKey() override;
@@ -42,6 +44,7 @@ private:
     Node* blocks = nullptr;
     Image* ring = nullptr;
     Label* countdown = nullptr;
+    float remaining = seconds;
 };
 
 }  // namespace solvary

@@ -18,10 +18,9 @@ void InputDialogSmall::onBtnOkClick() {
     playClick();
     const auto text = input->accepted(data);
     if (!text) return;
-    // Closed first, so that the answer may ask a further question with this dialog.
-    const auto onSave = std::exchange(data.onSave, nullptr);
+    // The answer comes while the dialog is still open; a further question with this dialog would be dropped.
+    if (const auto onSave = data.onSave) onSave(*text);
     close();
-    if (onSave) onSave(*text);
 }
 
 }  // namespace solvary

@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/StackTrace.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/Tween.h"
 #include "shell/AppManager.h"
 #include "shell/Diamonds.h"
 #include "shell/Economy.h"
@@ -57,7 +58,19 @@ void HomeUIManager::onCreate() {
     buildShowcase();
     buildMenu();
     buildTopBar();
-    diamonds::onVideoChange(*this, [this] { onVideoAdloaded(); });
+}
+
+void HomeUIManager::onEnable() {
+    diamonds::onVideoChange(listening, [this] { onVideoAdloaded(); });
+}
+
+void HomeUIManager::onDisable() {
+    listening.dropPending();
+}
+
+void HomeUIManager::onDestroy() {
+    // Those of the objects that outlive the scene too.
+    tween::cancelAll();
 }
 
 void HomeUIManager::buildTopBar() {
@@ -127,7 +140,7 @@ void HomeUIManager::setMaxBlockValue() {
     const std::string& savedGame = globals().userProfile.savedGame;
     if (savedGame.empty()) return log::debug("Saved key does not exist");
     try {
-        maxBlockValue = std::clamp(fromJson<SavedGame>(savedGame).maxBlockExp, 1, Constants::infinityExp);
+        maxBlockValue = fromJson<SavedGame>(savedGame).maxBlockExp;
     } catch (const JsonError& error) {
         Analytics::instance().logAnalyticsEvents("LGE_Home", true);
         log::error("Exception in loading Saved Game: {}", error.what());

@@ -23,7 +23,11 @@ public:
     void OnBtnQuestClick();
 
     void onCreate() override;
+    /// The video button follows the bus while the home screen is enabled.
+    void onEnable() override;
+    void onDisable() override;
     void start() override;
+    void onDestroy() override;
 
 private:
     void buildTopBar();
@@ -59,6 +63,7 @@ private:
     kit::ExButton* btnVideo = nullptr;
     Label* videoAdRewardText = nullptr;
     int maxBlockValue = 1;
+    Owner listening;
     /// The account when the last screen was opened.
     std::string userId;
 };

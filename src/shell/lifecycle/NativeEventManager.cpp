@@ -1,6 +1,5 @@
 #include "shell/lifecycle/NativeEventManager.h"
 
-#include "foundation/database/DatabaseManager.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Globals.h"
 #include "platform/Clock.h"
@@ -14,18 +13,10 @@ namespace {
 
 constexpr int splashSceneIndex = 0;
 
-/// The next session reads the profile from the database, which would undo whatever had not been stored yet.
-void storeUnsavedChanges() {
-    const auto& profile = globals().userProfile;
-    const auto stored = database().GetUserProfile();
-    if (stored && stored->userId == profile.userId && *stored != profile) database().SaveUserProfile(profile);
-}
-
 void enterBackground() {
     globals().appBGDT = now();
     globals().IsAppInFG = false;
     if (!globals().blockInterstitialAds) Adverts::instance().hideBanner();
-    tryToStore("storeUnsavedChanges", storeUnsavedChanges);
 }
 
 void returnToForeground() {
@@ -44,7 +35,21 @@ void returnToForeground() {
 
 void NativeEventManager::onPause(bool paused) {
     if (stage().sceneIndex() == splashSceneIndex) return;
-    paused ? enterBackground() : returnToForeground();
+    // The game in progress is saved by the board itself. A failure is dropped; the flags set before it stay set.
+    try {
+        paused ? enterBackground() : returnToForeground();
+    } catch (const std::exception& exception) {
+        Log::instance().dropped(exception);
+    }
+}
+
+void NativeEventManager::ReceivedMemoryWarning(const std::string&) {
+    globals().isMemoryWarning = true;
+}
+
+void MemoryManager::ReceivedMemoryWarning(const std::string&) {
+    globals().isMemoryWarning = true;
+    log::debug("Memory Manager RECEIVED LOW MEMORY WARNING!");
 }
 
 void NativeEventManager::onQuit() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Node.h"
 
 namespace solvary {
@@ -11,6 +13,16 @@ public:
 
     void onPause(bool paused) override;
     void onQuit() override;
+    /// The system's warning of low memory; nothing sends it here.
+    void ReceivedMemoryWarning(const std::string& message);
+};
+
+/// Listens for the system's warning of low memory; nothing sends it one.
+class MemoryManager : public Node {
+public:
+    MemoryManager() : Node("MemoryManager") {}
+
+    void ReceivedMemoryWarning(const std::string& message);
 };
 
 }  // namespace solvary

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/StackTrace.h"
 #include "platform/engine/Stage.h"
 #include "shell/SchedulerManager.h"
 
@@ -37,10 +38,11 @@ std::string line(std::string text, const PerformanceProfilerScript::Buckets& buc
     return text;
 }
 
-/// There is no portable stack trace to be had; the message is the best that the key can hold.
-void HandleLog(LogLevel level, std::string_view logString) {
+/// The listener is called from the line's writer, so the trace leads to whatever wrote the error.
+void HandleLog(LogLevel level, std::string_view) {
     auto* crashLog = CrashLog::find();
-    if (crashLog && level == LogLevel::Error) crashLog->setCrashlyticsStateKeyValue("Execption_Stacktrace", logString);
+    if (crashLog && level == LogLevel::Error)
+        crashLog->setCrashlyticsStateKeyValue("Execption_Stacktrace", stackTrace());
 }
 
 }  // namespace
@@ -55,9 +57,12 @@ std::string PerformanceProfilerScript::PerformanceStats::ToString() const {
     return fmt::format("Avg:{}:Min:{}:Max:{}", average, min, max);
 }
 
-void PerformanceProfilerScript::onCreate() {
-    Log::instance().listen(*this, HandleLog);
-    Initialize();
+void PerformanceProfilerScript::onEnable() {
+    Log::instance().listen(listening, HandleLog);
+}
+
+void PerformanceProfilerScript::onDisable() {
+    listening.dropPending();
 }
 
 void PerformanceProfilerScript::Initialize() {

@@ -69,7 +69,8 @@ void PauseScreen::OnBtnHomeClick() {
 
 void PauseScreen::onBtnSettingsClick() {
     playClick();
-    // The settings screen has the same switches.
+    // The settings screen has the same switches: without this, the pause menu below would go on showing a sound, music
+    // or vibration setting that the player has just changed there.
     screens().pushScreen(ScreenType::Settings, SettingsData{.onPop = guarded([this] { switches->refresh(); })});
 }
 

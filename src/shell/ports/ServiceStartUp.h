@@ -19,6 +19,8 @@ public:
     virtual void startMediation() = 0;
     /// Whether the mediation has found out which consent rules hold for the player.
     virtual bool isConsentRegionKnown() = 0;
+    /// The name of the region that the mediation reports, "Unknown" until it knows.
+    virtual std::string consentRegionName() = 0;
 
     /// Whether the game will offer diamonds for allowing notifications, and so ask for the permission itself.
     virtual bool doShowNotificationReward() = 0;

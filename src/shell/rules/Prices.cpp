@@ -88,12 +88,8 @@ std::string withAmount(std::string_view message, int amount) {
 }
 
 int balanceAfter(int balance, long long change) {
-    return static_cast<int>(std::clamp<long long>(balance + change, 0, std::numeric_limits<int>::max()));
-}
-
-int balanceAfterCharge(int balance, long long price) {
     return static_cast<int>(
-        std::clamp<long long>(balance - price, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        std::clamp<long long>(balance + change, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace solvary::prices

@@ -18,9 +18,7 @@ void raiseCosts(GameEconmy& table, const FeaturesConfig& powerUpCosts);
 
 /// The message with the amount that it names, the one after its first "+", replaced by the true one.
 std::string withAmount(std::string_view message, int amount);
-/// The sum, held between 0 and the largest int.
+/// The sum as it stands, below 0 too (-50 and 20 make -30); it only never wraps round past the ends of an int.
 int balanceAfter(int balance, long long change);
-/// A price taken as it stands, to below 0 if need be: its callers have checked the balance. It only never wraps round.
-int balanceAfterCharge(int balance, long long price);
 
 }  // namespace solvary::prices

@@ -40,8 +40,15 @@ bool isPastSplash() {
 
 void ScreensManager::onCreate() {
     fillParent();
-    EventBusManager::subscribe(EvtType::OnBannerLoaded, *this, &ScreensManager::onBannerLoadedEvent);
     if (prefs().getInt(blockingKey, Status::NO) > 0) showGameBlockScreen();
+}
+
+void ScreensManager::onEnable() {
+    EventBusManager::subscribe(EvtType::OnBannerLoaded, *this, &ScreensManager::onBannerLoadedEvent);
+}
+
+void ScreensManager::onDisable() {
+    EventBusManager::unSubscribe(EvtType::OnBannerLoaded, *this, &ScreensManager::onBannerLoadedEvent);
 }
 
 void ScreensManager::start() {
@@ -80,6 +87,8 @@ void ScreensManager::pushScreen(ScreenType type, const std::any& data) {
     if (screenWithKeyboard()) stage().input().setKeyboardFocus(nullptr);
     Screen* screen = findOrMake(type);
     if (!screen) return;
+    IScreen* contract = getInterface<IScreen>(*screen);
+    if (!contract) return log::error("No interface for screen: {}", nameOf(type));
 
     screenStack.push_back(screen);
     screen->bringToFront();
@@ -95,13 +104,15 @@ void ScreensManager::pushScreen(ScreenType type, const std::any& data) {
     } else {
         TransitionManager::pushIn(*screen, settle);
     }
-    screen->Init(data);
+    contract->Init(data);
 }
 
 void ScreensManager::popScreen(ScreenType type) {
     const auto known = registry.find(type);
     if (isScreenLocked || known == registry.end()) return;
     Screen* screen = known->second;
+    IScreen* contract = getInterface<IScreen>(*screen);
+    if (!contract) return log::error("No interface for screen: {}", nameOf(type));
     const ScreenFlags& flags = flagsOf(*screen);
 
     std::erase(screenStack, screen);
@@ -115,7 +126,7 @@ void ScreensManager::popScreen(ScreenType type) {
         TransitionManager::setOffScreenPos(*screen);
     else
         TransitionManager::popOut(*screen);
-    screen->CleanUp();
+    contract->CleanUp();
 }
 
 void ScreensManager::destroyScreen(Screen& screen) {
@@ -124,6 +135,15 @@ void ScreensManager::destroyScreen(Screen& screen) {
 }
 
 void ScreensManager::updateScreensPosition() {
+    try {
+        placeScreens();
+    } catch (const std::exception& failure) {
+        log::error("ScreenManager-updateScreensPosition: {}", failure.what());
+        stage().reloadScene();
+    }
+}
+
+void ScreensManager::placeScreens() {
     updateAds(leavesRoomForBanner(screenStack));
     bool inSight = true;
     for (auto screen = screenStack.rbegin(); screen != screenStack.rend(); ++screen) {
@@ -145,7 +165,15 @@ void ScreensManager::updateAds(bool show) {
 
 bool ScreensManager::onBackKey() {
     if (isScreenLocked || blockingObj || screenStack.empty()) return false;
-    screenStack.back()->OnBtnBack();
+    Screen& top = *screenStack.back();
+    try {
+        if (IScreen* contract = getInterface<IScreen>(top))
+            contract->OnBtnBack();
+        else
+            log::error("No interface for screen: {}", top.name());
+    } catch (const std::exception& exception) {
+        Log::instance().dropped(exception);
+    }
     return true;
 }
 

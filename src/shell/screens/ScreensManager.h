@@ -2,7 +2,9 @@
 
 #include <any>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Singleton.h"
@@ -27,6 +29,20 @@ public:
     const std::vector<Screen*>& openScreens() const { return screenStack; }
     bool isOpen(ScreenType type) const;
 
+    /// The object itself when it implements the interface T, else none. A T that is no interface throws.
+    template <class T>
+    static T* getInterface(Node& object) {
+        const std::vector<T*> found = getInterfaces<T>(object);
+        return found.empty() ? nullptr : found.front();
+    }
+    template <class T>
+    static std::vector<T*> getInterfaces(Node& object) {
+        if (!std::is_abstract_v<T>) throw std::invalid_argument("Specified type is not an interface!");
+        std::vector<T*> found;
+        if (auto* match = dynamic_cast<T*>(&object)) found.push_back(match);
+        return found;
+    }
+
     /// Covers this and every later scene for good.
     void showGameBlockScreen();
     /// Only a scene's first message is shown.
@@ -37,6 +53,8 @@ public:
     bool isScreenLocked = false;
 
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
     void start() override;
     bool onBackKey() override;
 
@@ -45,6 +63,7 @@ private:
     /// Forgets it at once, and destroys it when it has left.
     void destroyScreen(Screen& screen);
     void updateScreensPosition();
+    void placeScreens();
     void onBannerLoadedEvent();
 
     std::vector<Screen*> screenStack;

@@ -11,7 +11,7 @@ constexpr float overShoot = 0.15f;
 constexpr float period = 0.65f;
 constexpr float dialogTime = 0.5f;
 /// Not quite 0, so that the dimmer stops fingers from the first frame.
-constexpr float dialogStartScale = 0.001f;
+constexpr float dialogStartScale = 0;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/ports/CrashLog.h"
 #include "foundation/records/Codes.h"
 #include "foundation/state/Constants.h"
 #include "foundation/state/Countries.h"
@@ -16,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
 #include "platform/Preferences.h"
+#include "platform/StackTrace.h"
 #include "platform/Text.h"
 #include "shell/ports/ProfileWriter.h"
 
@@ -60,11 +62,17 @@ void CountryLookup::getIPLocation() {
 
 void CountryLookup::getIPLocationCallback(const HttpResponse& response) {
     globals().fetchingLocation = false;
-    if (!response.ok()) return log::debug("Ip Response is NULL ");
-    const auto answer = parseJsonOrNull(response.body);
-    const auto country = textField(answer, "country");
-    if (text::trimmed(country).empty()) return log::debug("J is NULL ");
-    store(country, textField(answer, "regionName"));
+    try {
+        if (!response.ok()) return log::debug("Ip Response is NULL ");
+        const auto answer = parseJsonOrNull(response.body);
+        const auto country = textField(answer, "country");
+        // An answer without a country would be stored as a known country, and the lookup would never run again.
+        if (text::trimmed(country).empty()) return log::debug("J is NULL ");
+        store(country, textField(answer, "regionName"));
+    } catch (const std::exception& exception) {
+        reportFailure("getIPLocationCallback", exception);
+        log::error("Catched Exception:{}\n{}", exception.what(), stackTrace());
+    }
 }
 
 void CountryLookup::store(const std::string& country, const std::string& region) {

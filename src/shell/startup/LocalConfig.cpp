@@ -75,7 +75,8 @@ void applyInstallData() {
 
 void padScores() {
     for (auto* score : {&globals().userProfile.maxScore, &globals().userProfile.score}) {
-        // A profile from the cloud may hold anything here, and every screen that shows a score needs a number.
+        // A profile from the cloud may hold anything here. A text that is no number would end the local configuration
+        // before the price table is built, at every start, and break every screen that shows the score.
         *score = AbbreviationUtility::ScoreBigIntToString(std::max(BigInt::tryParse(*score).value_or(0), BigInt(0)));
     }
 }
@@ -102,7 +103,7 @@ void applyLockTileRow() {
         if (value >= lowest && value <= highest) setting = value;
     };
     auto& state = globals();
-    state.isLockTileActive = row->status > 0;
+    if (row->status > 0) state.isLockTileActive = true;
     take(state.activeLockTilesTypes, row->tag1, 0, 2);
     take(state.maxNoOfLockedTileOnBoard, row->tag2, 0, 5);
     take(state.lockTileFrequency, row->tag3, 0, 10);

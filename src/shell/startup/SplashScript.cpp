@@ -47,7 +47,7 @@ Routine SplashScript::waitForCountryCallback() {
         co_await waitSeconds(known ? waitOnceKnown : checkInterval);
         if (known) break;
     }
-    log::debug("Country: {}, consent region known: {}", globals().userProfile.country, services.isConsentRegionKnown());
+    log::debug("Country: {}, consent region: {}", globals().userProfile.country, services.consentRegionName());
     loadHomeScene();
 }
 

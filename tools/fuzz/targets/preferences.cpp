@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <span>
+#include <stdexcept>
 
 #include "foundation/state/UIGlobals.h"
 #include "fuzz/FuzzGame.h"
@@ -40,14 +41,21 @@ Number numberIn(std::string_view bytes) {
 /// What the rules that look at dates and counts decide, for whatever is stored.
 void askTheRules() {
     PopupRules& rules = PopupRules::instance();
+    // A stored date that does not read reaches the rule's caller as an exception; anything else must not go wrong.
+    const auto ask = [](const auto& rule) {
+        try {
+            rule();
+        } catch (const std::runtime_error&) {
+        }
+    };
     rules.getPopUp();
     rules.getRatePopUp();
-    rules.doShowRatePopUpOnMerge();
-    rules.isNewDailyRewardAvailable(false);
-    rules.doShowDRFromBG();
-    rules.getAdBreakMultiplier();
+    ask([&] { rules.doShowRatePopUpOnMerge(); });
+    ask([&] { rules.isNewDailyRewardAvailable(false); });
+    ask([&] { rules.doShowDRFromBG(); });
+    ask([&] { rules.getAdBreakMultiplier(); });
     rules.doShowRVInGame();
-    for (const char* key : dateKeys) rules.isTime(key, 24);
+    for (const char* key : dateKeys) ask([&] { rules.isTime(key, 24); });
     leaderboards::isOfflineLBApplied();
 }
 
