@@ -190,10 +190,10 @@ void GameCore::clearBoard() {
 }
 
 void GameCore::onTileTap(BoardTile& tile) {
-    if (!powerUps.isPowerUpActive()) {
-        locks.onTileClick(tile);
-    } else if (gate.inputsEnabled()) {
+    if (gate.inputsEnabled() && powerUps.isPowerUpActive()) {
         powerUps.onTileTap(tile);
+    } else {
+        locks.onTileClick(tile);
     }
 }
 

@@ -78,6 +78,18 @@ TEST_F(TileLocksTest, ADoublePieceBecomesSingleWhenALockLeavesItNoRoom) {
     EXPECT_EQ(topScreen(), "");
 }
 
+TEST_F(TileLocksTest, ATileStaysLockedForGameOverUntilItsBadgeHasGone) {
+    SavedGame position = fullGame();
+    position.blocksList[7] = position.blocksList[8] = 0;
+    playWithLocks(position, {{LockTileType::currency, 30, 7}});
+    tapTile(7);
+    core().board.spawn(core().board.tile(8), 2);
+    EXPECT_TRUE(core().board.isFull());
+    wait(0.35);
+    EXPECT_FALSE(core().board.isFull());
+    EXPECT_EQ(diamonds(), startDiamonds - 30);
+}
+
 TEST_F(TileLocksTest, ALockOnTheLastFreeTileEndsTheGame) {
     SavedGame position = fullGame();
     position.blocksList[7] = 0;

@@ -44,7 +44,7 @@ void PowerUpDestroy::activatePowerUpScreen() {
     const Vec2 headFromGrip = (head - grip) * iconSide;
     const Vec2 headAtBlow =
         direction(angleOf(headFromGrip) + restAngle + windUp.degrees + blow.degrees) * length(headFromGrip);
-    hammerStrike = &kit::icon(*icon, "ui/sparkle", iconSide * 0.7f, gripPlace + headAtBlow);
+    hammerStrike = &kit::icon(*icon, "ui/sparkle", iconSide * 1.2f, gripPlace + headAtBlow);
     hammerStrike->setActive(false);
     hammer = &kit::icon(*icon, "icons/hammer", iconSide, gripPlace);
     hammer->setPivot(grip);

@@ -116,7 +116,7 @@ bool HexBoard::isTwoBlockSpaceAvailable() const {
 }
 
 bool HexBoard::isFull() const {
-    return std::ranges::all_of(tiles, [this](const BoardTile* each) { return blockOn(*each) || each->unpaidLock(); });
+    return std::ranges::all_of(tiles, [this](const BoardTile* each) { return blockOn(*each) || each->isLocked(); });
 }
 
 Block& HexBoard::spawn(BoardTile& tile, int exp) {

@@ -56,7 +56,7 @@ public:
     /// Neither occupied nor locked.
     bool isOpen(const BoardTile& tile) const { return !blockOn(tile) && !tile.isLocked(); }
     bool isTwoBlockSpaceAvailable() const;
-    /// Every tile holds a block or an unpaid lock.
+    /// Every tile holds a block or a lock, also one whose badge is still shrinking away.
     bool isFull() const;
 
     /// A new block, in place of any that the tile holds.
