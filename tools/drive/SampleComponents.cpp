@@ -41,8 +41,12 @@ void showScoreLabels(GameUIManager& ui) {
 std::vector<Block*> sampleBlocks(GameUIManager& ui, std::initializer_list<std::pair<int, int>> tilesAndExps);
 
 void showBanners(GameUIManager& ui) {
-    ui.add<ComboAnimController>().showComboAnim2({0, 500}, 3);
-    ui.add<ComboAnimController>().showTextAnim({0, -200}, *sampleBlocks(ui, {{24, 5}}).front());
+    // A banner waits out of sight from its start, so each plays from the frame after it.
+    auto& picture = ui.add<ComboAnimController>();
+    tween::after(picture, 0, [&picture] { picture.showComboAnim2({0, 500}, 3); });
+    auto& word = ui.add<ComboAnimController>();
+    Block& block = *sampleBlocks(ui, {{24, 5}}).front();
+    tween::after(word, 0, [&word, &block] { word.showTextAnim({0, -200}, block); });
 }
 
 /// Blocks on the middle rows of the board, which the effects below play on.
@@ -65,6 +69,17 @@ void showFrameDrivenTails(GameUIManager& ui) {
     BoardEffects::instance().sprite_runMergeAnimation(*blocks[0], merging);
     // As the board does: the merged blocks leave at once.
     for (Block* block : merging) ui.core.board.returnBlockToPool(*block);
+}
+
+void showMovingTails(GameUIManager& ui) {
+    const auto blocks = sampleBlocks(ui, {{24, 4}, {18, 3}, {23, 3}, {30, 3}});
+    const std::vector<Block*> merging(blocks.begin() + 1, blocks.end());
+    BoardEffects::instance().runMergeAnimation(*blocks[0], merging);
+    for (Block* block : merging) ui.core.board.returnBlockToPool(*block);
+}
+
+void showDockGlow(GameUIManager& ui) {
+    if (Block* block = ui.core.newPieces.block1()) BoardEffects::instance().glowBehind(0, *block);
 }
 
 void showFreeBadge(GameUIManager& ui) {
@@ -96,6 +111,8 @@ bool showSampleComponent(std::string_view name) {
         {"NewBlockCelebration", [](Ui& ui) { ui.newBlockCelebration.play({}); }},
         {"BlockAnimManager", showBursts},
         {"AnimationController", showFrameDrivenTails},
+        {"MergeAnim", showMovingTails},
+        {"GlowObjAnim", showDockGlow},
     };
     const auto sample = samples.find(name);
     if (sample == samples.end()) return false;

@@ -1,4 +1,6 @@
+#include "foundation/state/UIGlobals.h"
 #include "foundation/widgets/BlockDummy.h"
+#include "game_screen/screens/MiniMilestoneScreen.h"
 #include "game_screen/screens/NextGoalScreen.h"
 #include "game_screen/screens/ScreenTest.h"
 #include "platform/Files.h"
@@ -120,6 +122,20 @@ TEST_F(SideDialogs, DoublingNeedsTheDiamondsAndRefusingShowsAnInterstitial) {
     wait(1);
     EXPECT_THAT(answers, ElementsAre(true, false));
     EXPECT_EQ(interstitialsAt("NewBlockOpen"), 1);
+}
+
+TEST_F(SideDialogs, OnlyTheSmallMilestoneNudgesWithVibrationOffAndItsBlockNeedsTheGame) {
+    startAtHome();
+    globals().gameSettings.vibrate = false;
+    push(ScreenType::NextGoalScreen, NextGoalScreenData{11, 12, milestone, noteAnswer()});
+    EXPECT_EQ(platform().device.lastVibration, HapticKind::None);
+    tap("OnBtnBack");
+    wait(2);
+
+    push(ScreenType::MiniMilestoneScreen, MiniMilestoneScreenData{10, milestone, noteAnswer()});
+    EXPECT_EQ(platform().device.lastVibration, uiGlobals().hapticType);
+    auto* screen = stage().scene().findAll<MiniMilestoneScreen>().at(0);
+    EXPECT_NE(screen->findAll<BlockDummy>().at(0)->ValueExp, 10) << "outside the game the block stays blank";
 }
 
 TEST_F(SideDialogs, TheEliminationDialogSharesAPictureOfTheNewBlock) {
