@@ -8,6 +8,8 @@ const fieldsOf = className => schema.definitions.find(definition => definition.c
 
 const longestText = 1024;
 const longestTexts = { savedGame: 65536, Review: 8192 };
+// The game names each document after its player's id, which a profile holds as a text.
+const longestId = longestText;
 // Scores are stored as padded decimal text so that text order is numeric order.
 const scoreDigits = 128;
 const scores = ['score', 'maxScore'];
@@ -15,10 +17,15 @@ const smallestNumber = -(2 ** 31);
 const largestNumber = 2 ** 31 - 1;
 // A gift record with every field at this value has been taken.
 const notSet = -100;
-// What the game's queries use: equality, ranges and the presence of a field.
-const operators = new Set(['$eq', '$gt', '$gte', '$lte', '$exists']);
 const queryOptions = new Set(['where', 'keys', 'limit', 'order', 'count']);
-const fieldName = /^[A-Za-z][A-Za-z0-9_]*$/;
+const longestList = 100;
+// The leaderboards show visible players of a current version, best first.
+const visible = -100;
+const competingVersion = 253;
+const boardOrder = '-maxScore';
+// The longest league window the game asks for, in days, from its first to its last.
+const longestLeague = 31;
+const day = /^[0-9]{4}-[0-9]{2}-[0-9]{2}/;
 
 function refuse(message) {
   throw new Parse.Error(Parse.Error.VALIDATION_ERROR, message);
@@ -27,15 +34,18 @@ function refuse(message) {
 /// Permissions are the class's alone: an object's own could lock its owner out for good.
 function checkShape(object) {
   if (object.dirtyKeys().includes('ACL') || object.getACL()) refuse('An object cannot carry permissions');
+  if (object.id !== undefined && object.id.length > longestId) refuse('The object id is too long');
   const fields = fieldsOf(object.className);
   // Only what this request changes: a value stored earlier must not block every later write.
   for (const name of object.dirtyKeys()) {
     const value = object.get(name);
     if (value === undefined || value === null || !fields[name]) continue;
+    if (fields[name].type === 'String' && typeof value !== 'string') refuse(`${name} must be a text`);
     if (fields[name].type === 'String' && value.length > (longestTexts[name] ?? longestText)) {
       refuse(`${name} is too long`);
     }
-    if (fields[name].type === 'Number' && !(Number.isInteger(value) && value >= smallestNumber && value <= largestNumber)) {
+    const isNumber = Number.isInteger(value) && value >= smallestNumber && value <= largestNumber;
+    if (fields[name].type === 'Number' && !isNumber) {
       refuse(`${name} is out of range`);
     }
   }
@@ -70,19 +80,52 @@ Parse.Cloud.beforeSave('UserFeedback', ({ object, master }) => {
   if (!master) checkShape(object);
 });
 
-Parse.Cloud.beforeFind('UserProfile', ({ query, master }) => {
+/// The test of a condition, as `{operator: value}` whichever way the client wrote it.
+const testOf = condition =>
+  condition !== null && typeof condition === 'object' && !Array.isArray(condition) ? condition : { $eq: condition };
+
+const isText = value => typeof value === 'string';
+const hasTests = (condition, tests) =>
+  Object.keys(condition).length === Object.keys(tests).length &&
+  Object.entries(tests).every(([operator, isValid]) => operator in condition && isValid(condition[operator]));
+
+/// The league's window: whole days, from the first of its start to the last second of its end. One that ends before
+/// it starts is empty, which the game asks for when the player's install date is unknown.
+function isLeagueWindow({ $gte: start, $lte: end }) {
+  if (!/ 00:00:00$/.test(start) || !/ 23:59:59$/.test(end) || !day.test(start) || !day.test(end)) return false;
+  const days = (Date.parse(end.slice(0, 10)) - Date.parse(start.slice(0, 10))) / 86_400_000;
+  return Number.isFinite(days) && days <= longestLeague;
+}
+
+/// What the game asks of the profiles: a leaderboard, best first; the number of players ahead of one score on it;
+/// and the profiles of one player or account. Every other condition would walk the whole collection.
+function isGameQuery(where, { order, count }) {
+  const conditions = Object.fromEntries(Object.entries(where).map(([field, condition]) => [field, testOf(condition)]));
+  const fields = Object.keys(conditions);
+  const has = (field, tests) => conditions[field] !== undefined && hasTests(conditions[field], tests);
+
+  const onBoard = has('hideMe', { $eq: value => value === visible }) &&
+    has('appVersion', { $gte: value => value === competingVersion });
+  if (onBoard) {
+    const ahead = count && has('maxScore', { $gt: isText });
+    const top = !count && order === boardOrder && has('maxScore', { $exists: value => value === true });
+    const board = fields.filter(field => !['hideMe', 'appVersion', 'maxScore'].includes(field));
+    const isBoard = board.length === 0 || (board.length === 1 && has('country', { $eq: isText })) ||
+      (board.length === 1 && has('installDt', { $gte: isText, $lte: isText }) && isLeagueWindow(conditions.installDt));
+    return (ahead || top) && isBoard;
+  }
+  const lookUps = [['userId'], ['facebookId', 'loginType'], ['emailId', 'loginType']];
+  return !count && order === undefined &&
+    lookUps.some(lookUp => lookUp.length === fields.length && lookUp.every(field => has(field, { $eq: isText })));
+}
+
+Parse.Cloud.beforeFind('UserProfile', ({ query, master, count, isGet }) => {
   if (master) return;
   const asked = query.toJSON();
   for (const option of Object.keys(asked)) {
     if (!queryOptions.has(option)) refuse(`The option ${option} is not allowed`);
   }
-  for (const [field, test] of Object.entries(asked.where ?? {})) {
-    if (!fieldName.test(field)) refuse(`The condition ${field} is not allowed`);
-    if (test === null || typeof test !== 'object') continue;
-    for (const [operator, value] of Object.entries(test)) {
-      if (!operators.has(operator) || (value !== null && typeof value === 'object')) {
-        refuse(`The operator ${operator} is not allowed`);
-      }
-    }
-  }
+  if (isGet) return;
+  if (asked.limit > longestList) refuse(`At most ${longestList} profiles are read at once`);
+  if (!isGameQuery(asked.where ?? {}, { order: asked.order, count })) refuse('The game asks no such query');
 });

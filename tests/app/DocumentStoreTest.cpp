@@ -1,3 +1,4 @@
+#include <map>
 #include <thread>
 
 #include "app/CloudLocation.h"
@@ -28,10 +29,16 @@ class DocumentContract : public PlatformTest, public WithEachCloud {
 protected:
     DocumentContract() { removeProfiles(cloud); }
 
+    /// A profile that is on the leaderboards unless the fields say otherwise.
     void put(const std::string& id, json fields) {
         fields["userId"] = id;
+        fields.emplace("hideMe", -100);
+        fields.emplace("appVersion", 253);
         cloud.set(profiles, id, fields.dump());
     }
+
+    /// The leaderboards' own conditions: visible players of a current version.
+    const std::vector<DocumentQuery::Filter> competing = {{"hideMe", Equal, -100}, {"appVersion", AtLeast, 253}};
 
     DocumentStore store{CloudLocation(cloudAt(folder / "cloud.sqlite")).openDocuments()};
     DocumentBackend& cloud = store.backend();
@@ -43,11 +50,11 @@ TEST_P(DocumentContract, SetReplacesTheWholeDocumentAndRemoveTakesItAway) {
         EXPECT_FALSE(cloud.get(profiles, id));
 
         const json first{{"userId", id}, {"firstName", "Zoë \"$1\" \\ 🎲\n"}, {"stars", 2147483647}, {"delete", -3}};
-        put(id, first);
+        cloud.set(profiles, id, first.dump());
         EXPECT_EQ(withoutNulls(*cloud.get(profiles, id)), first);
         EXPECT_FALSE(cloud.get("UserDataRestore", id));
 
-        put(id, {{"country", ""}, {"stars", nullptr}});
+        cloud.set(profiles, id, json({{"userId", id}, {"country", ""}, {"stars", nullptr}}).dump());
         EXPECT_EQ(withoutNulls(*cloud.get(profiles, id)), json({{"userId", id}, {"country", ""}}));
 
         cloud.remove(profiles, id);
@@ -56,48 +63,92 @@ TEST_P(DocumentContract, SetReplacesTheWholeDocumentAndRemoveTakesItAway) {
     }
 }
 
-TEST_P(DocumentContract, QueriesFilterOrderLimitAndCount) {
-    put("a", {{"maxScore", storedScore(10)}, {"appVersion", 253}, {"country", "Peru"}});
-    put("b", {{"maxScore", storedScore(30)}, {"appVersion", 252}, {"country", "peru"}});
-    put("c", {{"maxScore", storedScore(20)}, {"appVersion", 1000}, {"country", "Côte d'Ivoire"}});
-    put("d", {{"appVersion", 253}, {"country", "Peru"}});
-    put("e", {{"maxScore", storedScore(5)}});
+TEST_P(DocumentContract, LeaderboardsFilterOrderLimitAndCountThePlayersAhead) {
+    put("a", {{"maxScore", storedScore(10)}, {"country", "Peru"}, {"installDt", "2026-01-05 08:00:00"}});
+    put("b", {{"maxScore", storedScore(30)}, {"country", "peru"}, {"appVersion", 252}});
+    put("c", {{"maxScore", storedScore(20)},
+              {"country", "Côte d'Ivoire"},
+              {"appVersion", 1000},
+              {"installDt", "2026-01-09 23:59:59"}});
+    put("d", {{"country", "Peru"}});
+    put("e", {{"maxScore", storedScore(5)}, {"country", "Peru"}, {"installDt", "2026-01-10 00:00:00"}});
+    put("f", {{"maxScore", storedScore(40)}, {"country", "Peru"}, {"hideMe", 100}});
 
+    const std::vector<DocumentQuery::Filter> league = {{"installDt", AtLeast, "2026-01-05 00:00:00"},
+                                                       {"installDt", AtMost, "2026-01-09 23:59:59"}};
     const struct {
-        std::vector<DocumentQuery::Filter> filters;
+        std::vector<DocumentQuery::Filter> board;
         int limit;
         std::string ids;
-        int count;
+        std::int64_t aheadOf;
+        int ahead;
     } cases[] = {
-        {{}, 100, "bcae", 5},
-        {{}, 2, "bc", 5},
-        {{{"country", Equal, "Peru"}}, 100, "a", 2},
-        {{{"country", Equal, "Côte d'Ivoire"}}, 100, "c", 1},
-        {{{"country", Equal, "' OR 1=1 --"}}, 100, "", 0},
-        {{{"country", Greater, "Z"}}, 100, "b", 1},
-        {{{"appVersion", AtLeast, 253}}, 100, "ca", 3},
-        {{{"appVersion", AtMost, 252}}, 100, "b", 1},
-        {{{"maxScore", Greater, storedScore(10)}}, 100, "bc", 2},
-        {{{"maxScore", AtLeast, storedScore(10)}, {"maxScore", AtMost, storedScore(20)}, {"appVersion", Equal, 253}},
-         100,
-         "a",
-         1},
+        {{}, 100, "cae", 5, 2},
+        {{}, 2, "ca", 0, 3},
+        {{}, 100, "cae", 20, 0},
+        {{{"country", Equal, "Peru"}}, 100, "ae", 5, 1},
+        {{{"country", Equal, "Côte d'Ivoire"}}, 100, "c", 5, 1},
+        {{{"country", Equal, "' OR 1=1 --"}}, 100, "", 0, 0},
+        {league, 100, "ca", 10, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
-        const DocumentQuery query{profiles, c.filters, "maxScore", c.limit};
+        std::vector<DocumentQuery::Filter> filters = competing;
+        filters.insert(filters.end(), c.board.begin(), c.board.end());
         std::string ids;
-        for (const Document& document : cloud.query(query)) ids += json::parse(document)["userId"].get<std::string>();
+        for (const Document& document : cloud.query({profiles, filters, "maxScore", c.limit})) {
+            ids += json::parse(document)["userId"].get<std::string>();
+        }
         EXPECT_EQ(ids, c.ids);
-        EXPECT_EQ(cloud.count(query), c.count);
+        filters.push_back({"maxScore", Greater, storedScore(c.aheadOf)});
+        EXPECT_EQ(cloud.count({profiles, filters}), c.ahead);
     }
+}
+
+TEST_P(DocumentContract, TheOwnRankCountsEveryPlayerAheadWhateverTheScores) {
+    const std::string huge = "1" + std::string(40, '0');
+    const std::vector<std::string> scores = {"0",      "5",        "999",    "122999", "123000",
+                                             "123456", "123456",   "123457", "123999", "124000",
+                                             huge,     huge + "1", "99999",  "100000", "7"};
+    std::map<std::string, std::string> stored;
+    const auto place = [&](int n, const std::string& score) {
+        const std::string id = "p" + std::to_string(n);
+        put(id, {{"maxScore", storedScore(score)}, {"country", n % 2 ? "Peru" : "Chile"}});
+        stored[id] = storedScore(score);
+    };
+    for (int n = 0; n < static_cast<int>(scores.size()); ++n) place(n, scores[n]);
+    put("hidden", {{"maxScore", storedScore(huge)}, {"country", "Peru"}, {"hideMe", 100}});
+    put("old", {{"maxScore", storedScore(huge)}, {"country", "Peru"}, {"appVersion", 1}});
+
+    const auto expectRanks = [&] {
+        for (const std::string& score : scores) {
+            for (const char* country : {"", "Peru"}) {
+                SCOPED_TRACE(score + " " + country);
+                std::vector<DocumentQuery::Filter> filters = competing;
+                if (*country) filters.push_back({"country", Equal, country});
+                filters.push_back({"maxScore", Greater, storedScore(score)});
+                int ahead = 0;
+                for (const auto& [id, held] : stored) {
+                    const bool inCountry = !*country || std::stoi(id.substr(1)) % 2 == 1;
+                    ahead += inCountry && held > storedScore(score);
+                }
+                EXPECT_EQ(cloud.count({profiles, filters}), ahead);
+            }
+        }
+    };
+    expectRanks();
+    // A better score moves its player up a band, and a player who leaves leaves every band.
+    place(3, "123500");
+    cloud.remove(profiles, "p10");
+    stored.erase("p10");
+    expectRanks();
 }
 
 TEST_P(DocumentContract, AQueryAnswersWithTheFieldsAskedFor) {
     put("a", {{"maxScore", storedScore(2)}, {"firstName", "Ada"}, {"savedGame", std::string(10'000, 'x')}});
     put("b", {{"maxScore", storedScore(1)}, {"firstName", nullptr}});
-    const auto documents =
-        cloud.query({.collection = profiles, .descendingBy = "maxScore", .keys = {"userId", "firstName"}});
+    const auto documents = cloud.query(
+        {.collection = profiles, .filters = competing, .descendingBy = "maxScore", .keys = {"userId", "firstName"}});
     ASSERT_EQ(documents.size(), 2);
     EXPECT_EQ(withoutNulls(documents[0]), json({{"userId", "a"}, {"firstName", "Ada"}}));
     EXPECT_EQ(withoutNulls(documents[1]), json({{"userId", "b"}}));
@@ -147,7 +198,8 @@ TEST_P(DocumentContract, SeveralInstallsWriteAtOnce) {
             });
         }
     }
-    EXPECT_EQ(location.openDocuments()->count({.collection = profiles}), writes);
+    const auto reader = location.openDocuments();
+    for (int n = 0; n < writes; ++n) EXPECT_TRUE(reader->get(profiles, std::to_string(n)));
 }
 
 WITH_EACH_CLOUD(DocumentContract);

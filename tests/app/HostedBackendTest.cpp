@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/hosted/HostedDocuments.h"
 #include "support/Clouds.h"
 #include "support/PlatformTest.h"
@@ -29,12 +31,12 @@ protected:
     }
     static ParseClient client() { return {testServer(), "solvary"}; }
 
-    static void removeAll(const std::string& collection) {
-        const json found = json::parse(send("GET", "classes/" + collection + "?limit=1000", {}, true).body);
-        for (const json& object : found.at("results")) {
-            send("DELETE", "classes/" + collection + "/" + urlEncoded(object.at("objectId").get<std::string>()), {},
-                 true);
-        }
+    static void removeAll(const std::string& collection) { removeAllHosted(collection); }
+
+    /// A request as the proxy in front of the server passes it on, naming the client by what it was given.
+    static int fromClient(HttpRequest request, const std::string& forwardedFor) {
+        request.headers.emplace_back("X-Forwarded-For", forwardedFor);
+        return Http::instance().perform(request).status;
     }
 
     /// The game's own profile of that id.
@@ -120,54 +122,154 @@ TEST_F(HostedBackend, OnlyTheMasterKeyGrantsAGift) {
 }
 
 TEST_F(HostedBackend, AnswersOnlyTheQueriesThatTheGameSends) {
+    using enum DocumentQuery::Test;
     putProfile("ada", {{"maxScore", storedScore(5)},
                        {"country", "Peru"},
+                       {"hideMe", -100},
+                       {"appVersion", 253},
+                       {"installDt", "2026-01-05 08:00:00"},
+                       {"facebookId", "ada.fb"},
+                       {"emailId", "ada@example.com"},
+                       {"loginType", "FB"},
                        {"deviceUID", "ada's phone"},
                        {"afId", "1234-5678"},
                        {"pushDeviceToken", "token"}});
-    const std::string where = "where=" + urlEncoded(R"({"maxScore":{"$gt":"0"}})");
+    const std::string visible = R"("hideMe":{"$eq":-100},"appVersion":{"$gte":253})";
+    const std::string board = "where=" + urlEncoded("{" + visible + R"(,"maxScore":{"$exists":true}})");
+    const auto count = [&](const std::string& condition) {
+        return "where=" + urlEncoded("{" + visible + "," + condition + "}") + "&count=1&limit=0";
+    };
     for (const std::string& query : {
              "where=" + urlEncoded(R"({"country":{"$regex":"^P"}})"),
              "where=" + urlEncoded(R"({"$or":[{"country":"Peru"},{"country":"Chile"}]})"),
              "where=" + urlEncoded(R"({"country":{"$in":["Peru"]}})"),
-             "where=" + urlEncoded(R"({"country":{"$eq":{"$regex":"P"}}})"),
+             "where=" + urlEncoded(R"({"userId":{"$eq":{"$regex":"a"}}})"),
              "where=" + urlEncoded(R"({"_rperm":{"$exists":true}})"),
-             where + "&include=userId",
-             where + "&skip=1",
-             where + "&explain=true",
+             "where=" + urlEncoded(R"({"firstName":{"$eq":"Ada"}})"),
+             "where=" + urlEncoded(R"({"userId":"ada","firstName":"Ada"})"),
+             "where=" + urlEncoded(R"({"maxScore":{"$exists":true}})") + "&order=-maxScore",
+             board + "&order=-firstName",
+             board + "&order=maxScore",
+             board,
+             board + "&order=-maxScore&limit=101",
+             board + "&order=-maxScore&include=userId",
+             board + "&order=-maxScore&skip=1",
+             board + "&order=-maxScore&explain=true",
+             count(R"("firstName":{"$gt":"A"})"),
+             count(R"("maxScore":{"$gt":"0"},"installDt":{"$gte":"2025-01-01 00:00:00","$lte":"2026-12-31 23:59:59"})"),
+             count(R"("maxScore":{"$gt":"0"},"installDt":{"$gte":"2026-01-01","$lte":"2026-01-02"})"),
+             count(R"("maxScore":{"$gt":"0"},"firstName":{"$eq":"Ada"})"),
+             "where=" + urlEncoded(R"({"objectId":{"$exists":true}})") + "&count=1&limit=0",
          }) {
         SCOPED_TRACE(query);
         EXPECT_EQ(find(profiles, query).status, 400);
     }
 
-    // The leaderboard's own query and count, which never show the fields that only the device needs.
-    const DocumentQuery board{.collection = profiles,
-                              .filters = {{"country", DocumentQuery::Test::Equal, "Peru"}},
-                              .descendingBy = "maxScore",
-                              .keys = {"userId", "maxScore", "deviceUID"}};
-    ASSERT_EQ(cloud.query(board).size(), 1u);
-    EXPECT_EQ(json::parse(cloud.query(board).at(0)), json({{"userId", "ada"}, {"maxScore", storedScore(5)}}));
-    EXPECT_EQ(cloud.count(board), 1);
-    const json whole = json::parse(cloud.get(profiles, "ada").value());
-    for (const char* hidden : {"deviceUID", "afId", "pushDeviceToken"}) EXPECT_FALSE(whole.contains(hidden));
-    EXPECT_EQ(find(profiles, "where=" + urlEncoded(R"({"deviceUID":"ada's phone"})")).status, 400);
+    // The game's own: each leaderboard and the players ahead on it, and the look-ups of a player and an account,
+    // which never show the fields that only the device needs.
+    const std::vector<DocumentQuery::Filter> competing = {{"hideMe", Equal, -100}, {"appVersion", AtLeast, 253}};
+    const std::vector<DocumentQuery::Filter> boards[] = {
+        {},
+        {{"country", Equal, "Peru"}},
+        {{"installDt", AtLeast, "2025-12-05 00:00:00"}, {"installDt", AtMost, "2026-01-05 23:59:59"}},
+        {{"installDt", AtLeast, "2026-01-05 00:00:00"}, {"installDt", AtMost, "0001-01-01 23:59:59"}},
+    };
+    for (const auto& onBoard : boards) {
+        SCOPED_TRACE(&onBoard - boards);
+        std::vector<DocumentQuery::Filter> filters = competing;
+        filters.insert(filters.end(), onBoard.begin(), onBoard.end());
+        const bool empty = &onBoard == &boards[3];
+        const DocumentQuery top{.collection = profiles,
+                                .filters = filters,
+                                .descendingBy = "maxScore",
+                                .keys = {"userId", "maxScore", "deviceUID"}};
+        const auto rows = cloud.query(top);
+        ASSERT_EQ(rows.size(), empty ? 0u : 1u);
+        if (!empty) {
+            EXPECT_EQ(json::parse(rows.at(0)), json({{"userId", "ada"}, {"maxScore", storedScore(5)}}));
+        }
+        filters.push_back({"maxScore", Greater, storedScore(4)});
+        EXPECT_EQ(cloud.count({profiles, filters}), empty ? 0 : 1);
+    }
+    for (const auto& lookUp : std::vector<std::vector<DocumentQuery::Filter>>{
+             {{"userId", Equal, "ada"}},
+             {{"facebookId", Equal, "ada.fb"}, {"loginType", Equal, "FB"}},
+             {{"emailId", Equal, "ada@example.com"}, {"loginType", Equal, "FB"}},
+         }) {
+        const auto found = cloud.query({.collection = profiles, .filters = lookUp, .limit = 1});
+        ASSERT_EQ(found.size(), 1u);
+        const json whole = json::parse(found.at(0));
+        for (const char* hidden : {"deviceUID", "afId", "pushDeviceToken"}) EXPECT_FALSE(whole.contains(hidden));
+    }
 
-    for (const char* locked : {"_Installation", "_Session", "_User", "Elsewhere"}) {
+    for (const char* locked : {"_Installation", "_Session", "_User", "_Audience", "Elsewhere"}) {
         SCOPED_TRACE(locked);
         EXPECT_FALSE(send("POST", std::string("classes/") + locked, R"({"deviceType": "android"})").ok());
         EXPECT_FALSE(find(locked, "limit=1").ok());
     }
 }
 
-TEST_F(HostedBackend, LimitsTheWritesFromOneAddressBehindTheProxy) {
-    const auto write = [](const std::string& address) {
-        HttpRequest request = client().request("POST", "classes/UserFeedback", R"({"Review": "Merges well"})");
-        request.headers.emplace_back("X-Forwarded-For", address);
-        return Http::instance().perform(request).status;
+TEST_F(HostedBackend, RefusesWhatItCannotServeAsTheClientsFault) {
+    putProfile("ada");
+    const std::string lookUp = "classes/UserProfile?where=" + urlEncoded(R"({"userId":{"$eq":"ada"}})");
+    const struct {
+        const char* method;
+        std::string path;
+        json body;
+    } refused[] = {
+        {"POST", "batch", {{"requests", {{{"method", "GET"}, {"path", "/parse/classes/UserProfile/ada"}}}}}},
+        {"GET", "classes/UserProfile?where=userId", nullptr},
+        {"GET", "classes/UserProfile?where=" + urlEncoded("[1]"), nullptr},
+        {"GET", lookUp + "&limit=-1", nullptr},
+        {"GET", lookUp + "&limit=1e3", nullptr},
+        {"GET", lookUp + "&limit=1&limit=2", nullptr},
+        {"GET", "classes/UserProfile?where=" + urlEncoded(R"({"userId":{"$eq":"a\u0000b"}})"), nullptr},
+        {"GET", "classes/UserProfile", {{"where", {{"firstName", "Ada"}}}}},
+        {"POST", "classes/UserProfile", {{"_method", "GET"}, {"where", {{"firstName", "Ada"}}}}},
+        {"PUT", "classes/UserProfile/ada", {{"firstName", std::string("a\0b", 3)}}},
+        {"PUT", "classes/UserProfile/ada", {{"maxScore", 5}}},
+        {"PUT", "classes/UserProfile/ada", {{"country", 5}}},
+        {"POST", "classes/UserFeedback", {{"objectId", std::string(1025, 'x')}, {"Review", "Merges well"}}},
+        {"POST", "classes/UserDataRestore", {{"objectId", std::string(1025, 'x')}, {"coins", -100}}},
     };
-    for (int n = 0; n < 10; ++n) EXPECT_EQ(write("203.0.113.7"), 201);
-    EXPECT_EQ(write("203.0.113.7"), 429);
-    EXPECT_EQ(write("203.0.113.8"), 201);
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path + " " + c.body.dump());
+        EXPECT_EQ(send(c.method, c.path, c.body.is_null() ? "" : c.body.dump()).status, 400);
+    }
+    EXPECT_EQ(
+        send("POST", "classes/UserFeedback", json({{"objectId", "ada"}, {"Review", "Merges well"}}).dump()).status,
+        201);
+}
+
+TEST_F(HostedBackend, LimitsEachClientThatTheProxyNames) {
+    const auto writeFeedback = [](const std::string& forwardedFor) {
+        return fromClient(client().request("POST", "classes/UserFeedback", R"({"Review": "Merges well"})"),
+                          forwardedFor);
+    };
+    // What the client itself put before the proxy's own entry changes nothing.
+    for (int n = 0; n < 10; ++n) EXPECT_EQ(writeFeedback(fmt::format("198.51.100.{}, 203.0.113.7", n)), 201);
+    EXPECT_EQ(writeFeedback("203.0.113.7"), 429);
+    EXPECT_EQ(writeFeedback("203.0.113.8"), 201);
+
+    // One customer's addresses share a /64.
+    for (int n = 0; n < 10; ++n) EXPECT_EQ(writeFeedback(fmt::format("2001:db8:1:2::{:x}", n)), 201);
+    EXPECT_EQ(writeFeedback("2001:db8:1:2:ffff:ffff:ffff:ffff"), 429);
+    EXPECT_EQ(writeFeedback("::ffff:203.0.113.7"), 429);
+    EXPECT_EQ(writeFeedback("2001:db8:1:3::1"), 201);
+
+    // Every request counts, whatever it asks for.
+    constexpr int perMinute = 600;
+    const std::string reader = "203.0.113.9";
+    for (int n = 0; n < perMinute; ++n) ASSERT_EQ(fromClient(client().request("GET", "config"), reader), 200) << n;
+    for (const auto& [method, path] :
+         std::vector<std::pair<std::string, std::string>>{{"GET", "config"},
+                                                          {"POST", "events/opened"},
+                                                          {"POST", "functions/anything"},
+                                                          {"GET", "classes/UserProfile/ada"}}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(fromClient(client().request(method, path, method == "POST" ? "{}" : ""), reader), 429);
+    }
+    EXPECT_EQ(fromClient(client().request("GET", "config"), "203.0.113.10"), 200);
 }
 
 }  // namespace

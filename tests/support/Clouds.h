@@ -33,9 +33,25 @@ inline HttpRequest masterRequest(std::string method, const std::string& path, st
 }
 
 /// A score in its stored form, padded to 128 digits, which the hosted backend insists on.
-inline std::string storedScore(std::int64_t points) {
-    const std::string digits = std::to_string(points);
+inline std::string storedScore(const std::string& digits) {
     return std::string(128 - digits.size(), '0') + digits;
+}
+inline std::string storedScore(std::int64_t points) {
+    return storedScore(std::to_string(points));
+}
+
+/// Takes away every document of the collection on the test server, past every check, as an administrator would.
+inline void removeAllHosted(const std::string& collection) {
+    for (;;) {
+        const auto found =
+            Http::instance().perform(masterRequest("GET", "classes/" + collection + "?limit=100&keys=objectId"));
+        const auto objects = nlohmann::json::parse(found.body).at("results");
+        if (objects.empty()) return;
+        for (const auto& object : objects) {
+            Http::instance().perform(masterRequest(
+                "DELETE", "classes/" + collection + "/" + urlEncoded(object.at("objectId").get<std::string>())));
+        }
+    }
 }
 
 inline std::vector<std::string> cloudKinds() {
@@ -48,8 +64,10 @@ class WithEachCloud : public testing::WithParamInterface<std::string> {
 protected:
     static std::string cloudAt(const std::string& file) { return GetParam() == "Hosted" ? testServer() : file; }
 
-    /// Clears away what earlier tests left. Every profile that a test writes carries its id in `userId`.
-    static void removeProfiles(DocumentBackend& cloud) {
+    /// Clears away what earlier tests left. Every profile that a test writes carries its id in `userId`. The hosted
+    /// backend answers only the game's own queries, so there the administrator clears them.
+    void removeProfiles(DocumentBackend& cloud) const {
+        if (GetParam() == "Hosted") return removeAllHosted("UserProfile");
         for (const Document& document : cloud.query({.collection = "UserProfile", .limit = 1000})) {
             cloud.remove("UserProfile", nlohmann::json::parse(document).at("userId"));
         }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -11,8 +12,10 @@
 #include "drive/ChildProcess.h"
 #include "drive/Driver.h"
 #include "drive/platform/TemporaryFolder.h"
+#include "foundation/records/Codes.h"
 #include "load/Install.h"
 #include "platform/services/DocumentStore.h"
+#include "social/signin/Account.h"
 
 using namespace solvary;
 using nlohmann::json;
@@ -42,11 +45,11 @@ std::vector<std::string> checkCloud(const std::string& cloud, const std::vector<
     DocumentBackend& backend = DocumentStore::instance().backend();
 
     std::vector<std::string> faults;
-    std::map<std::string, int> profilesOfAccount;
-    for (const Document& document : backend.query({.collection = "UserProfile", .limit = 1000})) {
-        const json profile = json::parse(document);
-        const auto account = profile.find("facebookId");
-        if (account != profile.end() && account->is_string()) ++profilesOfAccount[account->get<std::string>()];
+    for (const json& result : results) {
+        // As the game looks an account up when it signs in.
+        const Account account{LoginTypes::Facebook, result["account"].get<std::string>()};
+        const auto profiles = backend.query(account.profilesQuery()).size();
+        if (profiles > 1) faults.push_back(fmt::format("{} profiles for the account {}", profiles, account.key));
     }
     for (const json& result : results) {
         const json last = result["rounds"].back();
@@ -65,9 +68,6 @@ std::vector<std::string> checkCloud(const std::string& cloud, const std::vector<
             if (round["userId"] != last["userId"]) faults.push_back("an account changed its user id between rounds");
         }
     }
-    for (const auto& [account, count] : profilesOfAccount) {
-        if (count > 1) faults.push_back(fmt::format("{} profiles for the account {}", count, account));
-    }
     return faults;
 }
 
@@ -82,7 +82,19 @@ int main(int argc, char** argv) {
     app.add_option("--rounds", plan.rounds, "sign-ins of each install")->capture_default_str();
     app.add_option("--moves", plan.moves, "moves in each round")->capture_default_str();
     app.add_option("--seed", plan.seed, "decides the failures and the moves")->capture_default_str();
+    int profiles = 0;
+    app.add_option("--profiles", profiles, "other players added to the backend's database first, through psql")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+
+    if (profiles > 0) {
+        const auto fill = fmt::format("psql -X -q -v ON_ERROR_STOP=1 -v profiles={} -f '{}/tools/load/profiles.sql'",
+                                      profiles, SOLVARY_SOURCES);
+        if (std::system(fill.c_str()) != 0) {
+            fmt::print("The profiles could not be added\n");
+            return 1;
+        }
+    }
 
     TemporaryFolder folder;
     std::vector<std::unique_ptr<ChildProcess>> processes;
