@@ -202,23 +202,17 @@ int Economy::getNextMileStoneExp(int exp) const {
 }
 
 void Economy::MileStoneOffered(MilestoneDef msd, bool isAvailed) {
-    const bool doubledUp = msd.offers > 0 && isAvailed;
     if (msd.offers == 0) {
         changeBalance(1LL * msd.reward * (isAvailed ? globals().rewardMulti : 1));
-    } else if (doubledUp) {
+    } else if (isAvailed) {
         charge(msd.duCost);
         ++profile().du;
+        database().UnlockNextMileStone(msd.blockExp);
     }
     if (isAvailed) ++msd.availed;
     ++msd.offers;
-
-    // Together, so that a crash can neither lose the reward nor leave it to be claimed again.
-    const auto writes = [&] {
-        if (doubledUp) database().UnlockNextMileStone(msd.blockExp);
-        database().SaveMileStone(msd);
-        database().SaveUserProfile(profile());
-    };
-    if (tryToStore("MileStoneOffered", [&] { database().transaction(writes); })) saveProfile();
+    database().SaveMileStone(msd);
+    saveProfile();
 }
 
 bool Economy::doShowSecondLastMAXExpDUOffer(MilestoneDef& milestoneDef) {

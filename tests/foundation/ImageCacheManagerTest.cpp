@@ -6,6 +6,7 @@
 #include "FoundationTest.h"
 #include "foundation/util/ImageCacheManager.h"
 #include "platform/Files.h"
+#include "platform/Preferences.h"
 
 namespace solvary {
 namespace {
@@ -36,6 +37,15 @@ TEST_F(ImageCacheManagerTest, DayOldPicturesGoOnceADay) {
     platform->clock.advance(TimeSpan::seconds(1));
     checkAndUpdateImagesStorage();
     EXPECT_FALSE(isCached("young"));
+
+    // A stored date that does not read ends the check, also the pass that would come after it.
+    cache("older", TimeSpan::hours(25), {});
+    platform->clock.advance(TimeSpan::hours(25));
+    prefs().setString("LastImageExpiryCheck", "yesterday");
+    const std::string storageCheck = prefs().getString("LastImageStorageCheck");
+    checkAndUpdateImagesStorage();
+    EXPECT_TRUE(isCached("older"));
+    EXPECT_EQ(prefs().getString("LastImageStorageCheck"), storageCheck);
 }
 
 TEST_F(ImageCacheManagerTest, AnOverfullFolderKeepsThePicturesReadLast) {

@@ -1,5 +1,6 @@
 #include "foundation/events/EventBusManager.h"
 #include "foundation/state/Globals.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/engine/Stage.h"
 #include "shell/SchedulerManager.h"
@@ -82,6 +83,30 @@ TEST_F(AppServicesTest, TheProfilerMeasuresEveryFrameAlsoWithoutItsLog) {
     const auto profilers = stage().persistent().findAll<PerformanceProfilerScript>();
     ASSERT_EQ(profilers.size(), 1u);
     EXPECT_THAT(profilers[0]->GetFPSStats(), Contains(Pair("Average", "50-60")));
+}
+
+TEST_F(AppServicesTest, ALaterProfilerGivesWayAndAnErrorLineLeavesItsTrace) {
+    auto* first = PerformanceProfilerScript::find();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(stage().scene().add<PerformanceProfilerScript>(false).isDestroyed());
+    run("tap OnBtnPlayClick");
+    wait(2);
+    EXPECT_EQ(PerformanceProfilerScript::find(), first);
+    EXPECT_EQ(stage().everything().findAll<PerformanceProfilerScript>().size(), 1u);
+
+    forgetReports();
+    log::error("A line that is only an error");
+    std::vector<std::string> traces;
+    for (const Report& report : reports("crash"))
+        if (report.name == "Execption_Stacktrace") traces.push_back(report.values["value"]);
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_THAT(traces[0], HasSubstr("\n"));
+    EXPECT_THAT(traces[0], Not(HasSubstr("only an error")));
+
+    first->setActive(false);
+    log::error("Unheard");
+    EXPECT_EQ(reports("crash").size(), 1u) << "a disabled profiler does not listen";
+    first->setActive(true);
 }
 
 TEST(PerformanceProfiler, SortsFramesAndHeapsIntoBuckets) {

@@ -2,6 +2,8 @@
 #include "foundation/records/SavedGame.h"
 #include "foundation/state/Globals.h"
 #include "platform/Files.h"
+#include "platform/engine/Stage.h"
+#include "platform/engine/Tween.h"
 #include "shell/Economy.h"
 #include "shell/ports/ProfileWriter.h"
 #include "support/GameTest.h"
@@ -43,6 +45,29 @@ TEST_F(Home, ShowsThePlayersFiguresAndSurvivesAnUnreadableGame) {
     wait(10);
     EXPECT_THAT(texts(), Contains("1"));
     EXPECT_THAT(reportNames("analytics"), Contains("LGE_Home"));
+}
+
+TEST_F(Home, LeavingTheHomeSceneOrTheGameCancelsEveryTweenOfTheProcess) {
+    startAtHome();
+    int ran = 0;
+    const auto startOutlivingTween = [&ran] { tween::after(stage().persistent(), 3, [&ran] { ++ran; }); };
+    startOutlivingTween();
+    pauseAGame();
+    startOutlivingTween();
+    tap("OnBtnHomeClick");
+    wait(4);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(scene(), "Home");
+
+    startOutlivingTween();
+    wait(4);
+    EXPECT_EQ(ran, 1);
+    // The stand-in services keep their own time: a video still plays to its end and pays.
+    run("service video reward");
+    waitUntil([this] { return canTap("onBtnVideoAdClick"); }, 60);
+    tap("onBtnVideoAdClick");
+    wait(8);
+    EXPECT_EQ(globals().userProfile.stars, 120);
 }
 
 TEST_F(Home, TheShopIsReportedAndOnlyAWatchedVideoPays) {

@@ -73,7 +73,7 @@ ListViewItemDesc LeaderboardRow::describeOwn(const LeaderBoard& row, bool fullSc
     ListViewItemDesc desc = describe(row, row.rank, fullScore);
     desc.rowIndex = "Rank:\n" + desc.rowIndex;
     desc.leftText1 = "You";
-    desc.leftImage1Url = player_pictures::largeAddress(own.facebookId, own.userImgUrl);
+    desc.leftImage1Url = player_pictures::ownAddress(own);
     desc.leftImage1Sprite = player_pictures::avatar(own.avatar);
     return desc;
 }

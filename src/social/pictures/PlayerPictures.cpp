@@ -85,10 +85,8 @@ std::string address(const std::string& storedFacebookId, const std::string& user
     return isWebAddress(userImgUrl) ? userImgUrl : "";
 }
 
-std::string largeAddress(const std::string& storedFacebookId, const std::string& userImgUrl) {
-    const auto socialId = getFacebookId(storedFacebookId);
-    if (!socialId.empty()) return "/" + urlEncoded(socialId) + "/picture?type=large";
-    return isWebAddress(userImgUrl) ? userImgUrl : "";
+std::string ownAddress(const BaseProfile& profile) {
+    return profile.getNewImageUrl(urlEncoded(getFacebookId(profile.facebookId)));
 }
 
 std::string webAddress(const std::string& storedFacebookId) {

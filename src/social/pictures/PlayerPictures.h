@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/records/UserProfile.h"
 #include "platform/Owner.h"
 #include "platform/engine/Sprite.h"
 
@@ -23,8 +24,9 @@ Sprite getUserFlag(std::string_view country);
 /// The Graph path of the social picture, else the web address of the profile's own, else empty.
 std::string address(const std::string& storedFacebookId, const std::string& userImgUrl);
 
-/// The same with the social picture in its large size, as a profile names its own picture.
-std::string largeAddress(const std::string& storedFacebookId, const std::string& userImgUrl);
+/// The profile's own picture link (`getNewImageUrl`). The social id in it is encoded: it may come from a cloud
+/// document, and a "/" or "?" in it would ask the network for another path with the player's token.
+std::string ownAddress(const BaseProfile& profile);
 
 /// The web address of the social picture on the network's own host; empty without a social id.
 std::string webAddress(const std::string& storedFacebookId);
