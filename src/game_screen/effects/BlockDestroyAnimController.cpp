@@ -15,13 +15,7 @@ constexpr int travelFrames = 12;
 
 BlockDestroyAnimController::BlockDestroyAnimController(const std::vector<Sprite>& blockDeatorySprites,
                                                        const std::vector<Sprite>& starsSprites)
-    : blockDeatorySprites(blockDeatorySprites),
-      starsSprites(starsSprites),
-      blockImage(add<Image>(blockDeatorySprites.at(0))),
-      starImage(add<Image>(starsSprites.at(0))) {
-    blockImage.fillParent();
-    starImage.fillParent();
-}
+    : FramedBurst(blockDeatorySprites, starsSprites) {}
 
 void BlockDestroyAnimController::placeOver(const Block& block) {
     setSize(block.size() * 2);
@@ -60,38 +54,20 @@ void BlockDestroyAnimController::sprite_runAnim(Block& anchor, int exp, std::fun
 }
 
 void BlockDestroyAnimController::startAnim() {
-    blockSpritesIndex = starSpritesIndex = 0;
-    blockImage.setSprite(blockDeatorySprites.front());
-    starImage.setSprite(starsSprites.front());
-    Routines::instance().stop(co);
-    run = true;
-    co = startRoutine(*this, updateAnim());
-}
-
-Routine BlockDestroyAnimController::updateAnim() {
-    while (run) {
-        blockImage.setSprite(blockDeatorySprites[blockSpritesIndex++]);
-        if (starSpritesIndex < starsSprites.size()) starImage.setSprite(starsSprites[starSpritesIndex++]);
-        if (blockSpritesIndex == blockDeatorySprites.size()) {
-            stop();
-            if (onCompAction) onCompAction(*anchorBlock);
-            co_return;
-        }
-        co_await waitSeconds(frameTime);
-    }
+    playFrames(frameTime, [this] {
+        stop();
+        if (onCompAction) onCompAction(*anchorBlock);
+    });
 }
 
 void BlockDestroyAnimController::stop() {
     tween::cancel(*this);
     EffectPool<BlockDestroyAnimController>::park(*this);
-    blockSpritesIndex = starSpritesIndex = 0;
-    run = false;
-    co = 0;
 }
 
 void BlockDestroyAnimController::stopMergeAnim() {
-    if (!run) return;
-    Routines::instance().stop(co);
+    if (!isRunning()) return;
+    stopFrames();
     stop();
 }
 

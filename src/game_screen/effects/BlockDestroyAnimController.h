@@ -3,17 +3,14 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/Node.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Sprite.h"
+#include "foundation/widgets/FramedBurst.h"
 
 namespace solvary {
 
 class Block;
-class Image;
 
 /// A block flying apart in its own colour, frame by frame, with stars over it. It parks itself at the end.
-class BlockDestroyAnimController : public Node {
+class BlockDestroyAnimController : public FramedBurst {
 public:
     /// The burst's frames and the stars' frames, shown side by side, one of each every frame.
     BlockDestroyAnimController(const std::vector<Sprite>& blockDeatorySprites, const std::vector<Sprite>& starsSprites);
@@ -35,18 +32,9 @@ public:
 private:
     void setColor(const Block& block);
     void placeOver(const Block& block);
-    Routine updateAnim();
     void stop();
 
-    const std::vector<Sprite> blockDeatorySprites;
-    const std::vector<Sprite> starsSprites;
-    Image& blockImage;
-    Image& starImage;
-    std::size_t blockSpritesIndex = 0;
-    std::size_t starSpritesIndex = 0;
     std::function<void(Block&)> onCompAction;
-    bool run = false;
-    RoutineId co = 0;
     Block* anchorBlock = nullptr;
 
     std::vector<Vec2> finalPosArray;
