@@ -1,3 +1,4 @@
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/engine/Stage.h"
 #include "platform/local/LocalServices.h"
@@ -188,9 +189,12 @@ TEST_F(SettingsTest, InTheConsentRegionTheAdvertServiceAsksForItself) {
 TEST_F(SettingsTest, ACopiedTextIsConfirmedAndOnlyAWatchedVideoPays) {
     openSettings();
     auto& settings = *stage().scene().findAll<Settings>().at(0);
-    settings.CopyToClipBoard("id");
-    wait(0.6);
-    EXPECT_TRUE(shows("Text copied to clipboard"));
+    tap("onBtnVersionClick");
+    EXPECT_EQ(device().clipboard(), "Version 2.5.3");
+    wait(1.9);
+    EXPECT_TRUE(shows("Text copied to clipboard")) << "for two seconds";
+    wait(0.5);
+    EXPECT_FALSE(shows("Text copied to clipboard")) << "then gone within a quarter";
 
     const int before = profile().stars;
     for (const bool watched : {false, true}) settings.onVideoPop(watched);

@@ -2,6 +2,7 @@
 
 #include "foundation/format/BigInt.h"
 #include "foundation/state/Globals.h"
+#include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/BoardScreenData.h"
 #include "shell/screens/data/DevScreenData.h"
 #include "shell/screens/data/DialogData.h"
@@ -48,7 +49,7 @@ std::map<ScreenType, std::any> sampleScreens() {
         {LeaderBoard, LeaderboardData{}},
         {Profile, ProfileData{globals().userProfile.userId}},
         {FBScreen, FBScreenData{"SIGN IN", "Sign in to keep your progress safe.", FBAction::LoginDialog}},
-        {GDPRScreen, GDPRScreenData{}},
+        {GDPRScreen, GDPRScreenData{[] { screens().popScreen(ScreenType::GDPRScreen); }}},
         {NameChangeScreen, NameChangeScreenData{}},
         {NameAndAvatarSelectionScreen, NameAndAvatarSelectionScreenData{}},
 

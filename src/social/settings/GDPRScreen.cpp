@@ -6,18 +6,32 @@
 namespace solvary {
 
 void GDPRScreen::build() {
+    constexpr float scrollHeight = 460;
     auto& panel = kit::dialog(*this, "YOUR PRIVACY");
     kit::icon(panel, "icons/shield", 160);
-    kit::message(panel,
-                 "Solvary stores your progress, nickname and country to run the leaderboards, and uses data about "
-                 "your device and your play to show adverts and to fix faults.\n\nBy accepting, you agree to our "
-                 "terms of service and privacy policy.");
+    constexpr float inset = 30;
+    auto& well = kit::well(panel, {}, {kit::space::dialog + 2 * inset, scrollHeight});
+    scroll = &well.add<ScrollView>();
+    scroll->fillParent({inset, kit::space::s, inset, kit::space::s});
+    Label& msgText = kit::message(
+        scroll->content(),
+        "Solvary stores your progress, nickname and country to run the leaderboards, and uses data about your device "
+        "and your play to show adverts and to fix faults.\n\nYou can ask for what is kept about you, hide from the "
+        "leaderboards, or have your data deleted at any time from the settings.\n\nBy accepting, you agree to our "
+        "terms of service and privacy policy.");
+    msgText.pin(anchor::top, {0, -msgText.size().y / 2});
+    scroll->setContentLength(msgText.size().y);
     auto& pages = kit::row(panel, 0);
     kit::linkButton(pages, "Privacy Policy", HANDLER(onBtnPrivatePolicyClick));
     kit::linkButton(pages, "Terms of Service", HANDLER(onBtnTermsClick));
     kit::button(panel, "ACCEPT", HANDLER(onBtnAcceptClick));
     dialog = &panel.frame();
     links = &add<OutsideLinks>();
+}
+
+void GDPRScreen::onOpen() {
+    constexpr float scrollDelay = 0.15f;
+    tween::after(opening, scrollDelay, [this] { scroll->setOffset(0); });
 }
 
 void GDPRScreen::initAnim() {
@@ -41,8 +55,7 @@ void GDPRScreen::onBtnTermsClick() {
 
 void GDPRScreen::onBtnAcceptClick() {
     playClick();
-    const Action accept = data.acceptBtnCallback;
-    accept ? accept() : close();
+    if (const Action accept = data.acceptBtnCallback) accept();
 }
 
 }  // namespace solvary

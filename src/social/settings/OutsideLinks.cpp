@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
 #include "platform/AppSettings.h"
@@ -41,26 +43,46 @@ void OutsideLinks::mailSupport() {
 }
 
 void OutsideLinks::OpenFacebookPage() {
-    openSocialPage(isAndroid() ? Constants::app_facebook_android() : Constants::app_facebook_ios(),
+    openSocialPage(AppType::Fb, isAndroid() ? Constants::app_facebook_android() : Constants::app_facebook_ios(),
                    Constants::url_facebook());
 }
 
 void OutsideLinks::OpenInstagramPage() {
-    openSocialPage(Constants::app_instagram(), Constants::url_instagram());
+    openSocialPage(AppType::Instagram, Constants::app_instagram(), Constants::url_instagram());
 }
 
 void OutsideLinks::OpenTwitterPage() {
-    openSocialPage(Constants::app_twitter(), Constants::url_twitter());
+    openSocialPage(AppType::Twitter, Constants::app_twitter(), Constants::url_twitter());
 }
 
-void OutsideLinks::openSocialPage(const std::string& appLink, const std::string& webPage) {
-    open(appLink);
-    webFallback.dropPending();
-    tween::after(webFallback, openDelay + appLaunchSeconds, [webPage] { device().openUrl(webPage); });
+void OutsideLinks::openSocialPage(AppType app, const std::string& appLink, const std::string& webPage) {
+    *leftApp(app) = false;
+    currentApp = app;
+    startRoutine(*this, openApp(app, appLink, webPage));
+}
+
+Routine OutsideLinks::openApp(AppType app, std::string appLink, std::string webPage) {
+    co_await waitSeconds(openDelay);
+    device().openUrl(appLink);
+    co_await waitSeconds(appLaunchSeconds);
+    // The app opened when the game went to the background meanwhile.
+    if (std::exchange(*leftApp(app), false)) co_return;
+    device().openUrl(webPage);
+}
+
+bool* OutsideLinks::leftApp(AppType app) {
+    switch (app) {
+        case AppType::Fb: return &leftFbApp;
+        case AppType::Instagram: return &leftInstagramApp;
+        case AppType::Twitter: return &leftTwitterApp;
+        case AppType::None: break;
+    }
+    return nullptr;
 }
 
 void OutsideLinks::onPause(bool paused) {
-    if (paused) webFallback.dropPending();
+    if (bool* left = leftApp(currentApp); paused && left) *left = true;
+    if (paused) currentApp = AppType::None;
 }
 
 }  // namespace solvary

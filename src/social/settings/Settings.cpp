@@ -18,6 +18,7 @@ namespace solvary {
 namespace {
 
 using Policy = Texts::PolicyContents;
+using Type = SettingsItem::SettingsItemType;
 using namespace kit::palette;
 
 }  // namespace
@@ -29,44 +30,54 @@ void Settings::build() {
     addGameEntries();
     addContactEntries();
     addPrivacyEntries();
-    kit::label(*list, "Version " + globals().AppVersion, kit::type::caption, {}, {SettingsItem::width, 110});
+    // Pressed, the version goes to the clipboard, for a message to support.
+    auto& version = list->addAt<Button>({}, {SettingsItem::width, 110}, HANDLER(onBtnVersionClick));
+    versionText = &kit::label(version, "", kit::type::caption, {}, version.size());
 
     links = &add<OutsideLinks>();
-    notice = &add<Notification2>();
+    buildNotice();
+}
+
+void Settings::buildNotice() {
+    constexpr float widestText = 860;
+    auto& place = add<Node>();
+    place.pin(anchor::bottom, {0, kit::space::banner + 200});
+    notiImg = &kit::sliced(place, "ui/round", 56, {}, {});
+    notiImg->setColor(kit::palette::dimmer.withAlpha(1));
+    notiTxt = &kit::label(place, "", kit::type::body.wrapped().outlined(kit::palette::dimmer.withAlpha(1), 0.15f), {},
+                          {widestText, 0});
+    notiTxt->setAutoHeight(kit::type::body.size, 3 * kit::type::body.size);
+    ResetNotification();
 }
 
 void Settings::addGameEntries() {
     addHeading("GAME");
-    music = &addEntry("Music", {}, "Music", violet, [this] { toggleMusicSettings(); });
-    soundEffects = &addEntry("Sound_Effects", {}, "Sound Effects", violet, [this] { toggleSoundSettings(); });
-    vibration = &addEntry("Vibration", {}, "Vibration", violet, [this] { toggleVibrationSettings(); });
-    addEntry("PowerUpHelp", "icons/help", "Power-ups", violet,
-             [] { screens().pushScreen(ScreenType::PowerupsHelpScreen, PowerupsHelpScreenData{}); });
-    addEntry("GameReset", "icons/restart", "Reset Game", red, [this] { askToReset(); });
+    music = &addEntry(Type::Music, {}, "Music", violet);
+    soundEffects = &addEntry(Type::Sound_Effects, {}, "Sound Effects", violet);
+    vibration = &addEntry(Type::Vibration, {}, "Vibration", violet);
+    addEntry(Type::PowerUpHelp, "icons/help", "Power-ups", violet);
+    addEntry(Type::GameReset, "icons/restart", "Reset Game", red);
 }
 
 void Settings::addContactEntries() {
     addHeading("KEEP IN TOUCH");
-    addEntry("Rate_Us", "icons/star", "Rate Us", blue, [this] { links->open(Constants::storeAppUrl()); });
-    addEntry("Contact_Us", "icons/mail", "Contact Us", blue, [this] { links->mailSupport(); });
-    addEntry("Like_FB", "icons/like", "Like us on Facebook", blue, [this] { links->OpenFacebookPage(); });
-    addEntry("Follow_Insta", "icons/camera", "Follow us on Instagram", blue, [this] { links->OpenInstagramPage(); });
-    addEntry("Follow_Twitter", "icons/chat", "Follow us on Twitter", blue, [this] { links->OpenTwitterPage(); });
+    addEntry(Type::Rate_Us, "icons/star", "Rate Us", blue);
+    addEntry(Type::Contact_Us, "icons/mail", "Contact Us", blue);
+    addEntry(Type::Like_FB, "icons/like", "Like us on Facebook", blue);
+    addEntry(Type::Follow_Insta, "icons/camera", "Follow us on Instagram", blue);
+    addEntry(Type::Follow_Twitter, "icons/chat", "Follow us on Twitter", blue);
 }
 
 void Settings::addPrivacyEntries() {
     addHeading("PRIVACY");
-    addEntry("View_Privacy_Policy", "icons/shield", "Privacy Policy", green,
-             [this] { links->open(Constants::privacyPolicyUrl()); });
-    addEntry("Terms", "icons/document", "Terms of Service", green, [this] { links->open(Constants::termsUrl()); });
-    SettingsItem& requestData = addEntry("Request_Your_Data", "icons/download", Policy::requestTitle, green,
-                                         [this] { privacy.onBtnRequestData(); });
-    hideData = &addEntry("Hide_Your_Data", {}, "", green, [this] { privacy.onBtnHideAndShowData(); });
-    adConsent = &addEntry("Turn_Off_Consent", {}, "", green, [this] { privacy.onBtnTargetAds(); });
+    addEntry(Type::View_Privacy_Policy, "icons/shield", "Privacy Policy", green);
+    addEntry(Type::Terms, "icons/document", "Terms of Service", green);
+    SettingsItem& requestData = addEntry(Type::Request_Your_Data, "icons/download", Policy::requestTitle, green);
+    hideData = &addEntry(Type::Hide_Your_Data, {}, "", green);
+    adConsent = &addEntry(Type::Turn_Off_Consent, {}, "", green);
     SettingsItem& privacySettings =
         list->add<SettingsItem>(HANDLER(onBtnPrivacyPolicySettingsClick), "icons/settings", "Privacy Settings", green);
-    SettingsItem& deleteData =
-        addEntry("Delete_Your_Data", "icons/trash", Policy::deleteTitle, red, [this] { privacy.onBtnDeleteData(); });
+    SettingsItem& deleteData = addEntry(Type::Delete_Your_Data, "icons/trash", Policy::deleteTitle, red);
     policyBtns = {&requestData, &deleteData, hideData, adConsent, &privacySettings};
 }
 
@@ -75,14 +86,37 @@ void Settings::addHeading(const std::string& text) {
                {SettingsItem::width - kit::space::m, 80});
 }
 
-SettingsItem& Settings::addEntry(const std::string& itemType, Sprite icon, std::string text, Color ink, Action onTap) {
-    const auto onSettingsItemClick = [itemType, onTap] {
-        playClick();
-        log::debug("{}", itemType);
-        onTap();
-    };
-    return list->add<SettingsItem>(Handler{"onSettingsItemClick:" + itemType, onSettingsItemClick}, std::move(icon),
-                                   std::move(text), ink);
+SettingsItem& Settings::addEntry(Type itemType, Sprite icon, std::string text, Color ink) {
+    return list->add<SettingsItem>(
+        itemType, [this](SettingsItem& item) { onSettingsItemClick(item); }, std::move(icon), std::move(text), ink);
+}
+
+void Settings::onSettingsItemClick(const SettingsItem& item) {
+    playClick();
+    log::debug("{}", SettingsItem::nameOf(item.itemType));
+    switch (item.itemType) {
+        case Type::Music: return toggleMusicSettings();
+        case Type::Sound_Effects: return toggleSoundSettings();
+        case Type::Vibration: return toggleVibrationSettings();
+        case Type::Rate_Us: return links->open(Constants::storeAppUrl());
+        case Type::Contact_Us: return links->mailSupport();
+        case Type::Like_FB: return links->OpenFacebookPage();
+        case Type::Follow_Insta: return links->OpenInstagramPage();
+        case Type::Follow_Twitter: return links->OpenTwitterPage();
+        case Type::View_Privacy_Policy: return links->open(Constants::privacyPolicyUrl());
+        case Type::Terms: return links->open(Constants::termsUrl());
+        case Type::Request_Your_Data: return privacy.onBtnRequestData();
+        case Type::Delete_Your_Data: return privacy.onBtnDeleteData();
+        case Type::Hide_Your_Data: return privacy.onBtnHideAndShowData();
+        case Type::Turn_Off_Consent: return privacy.onBtnTargetAds();
+        case Type::GameReset: return askToReset();
+        case Type::PowerUpHelp: return screens().pushScreen(ScreenType::PowerupsHelpScreen, PowerupsHelpScreenData{});
+        case Type::More_Games:
+        case Type::VideoAd:
+        case Type::Themes:
+        case Type::PlayHelp:
+        case Type::ScoreHelp: return;
+    }
 }
 
 void Settings::onOpen() {
@@ -102,6 +136,7 @@ void Settings::onOpen() {
         policyBtns[outsideRegion]->setActive(true);
     }
 
+    versionText->setText("Version " + globals().AppVersion);
     refresh();
     scrollView->setContentLength(list->size().y);
     scrollView->setOffset(0);
@@ -155,15 +190,41 @@ void Settings::onVideoPop(bool giveReward) {
     if (giveReward) diamonds::grantVideoReward({});
 }
 
+void Settings::onBtnVersionClick() {
+    CopyToClipBoard(versionText->text());
+}
+
 void Settings::CopyToClipBoard(const std::string& text) {
     device().setClipboard(text);
     log::debug("Text copied to clipboard: {}", text);
-    ShowNotification("Text copied to clipboard");
+    if (!active) ShowNotification("Text copied to clipboard");
 }
 
 void Settings::ShowNotification(const std::string& msg) {
-    constexpr float seconds = 1.5f;
-    if (!notice->isActive()) notice->show(msg, seconds);
+    constexpr float fadeInSeconds = 0.75f;
+    constexpr float pictureAlpha = 0.5f;
+    constexpr float shownSeconds = 2;
+    constexpr float fadeOutSeconds = 0.25f;
+
+    active = true;
+    notiTxt->setText(msg);
+    notiImg->setSize(notiTxt->preferredSize(notiTxt->size().x) + Vec2{2 * kit::space::l, 2 * kit::space::m});
+    notiImg->setActive(true);
+    tween::fade(*notiImg, pictureAlpha, fadeInSeconds);
+    tween::fade(*notiTxt, 1, fadeInSeconds);
+    tween::after(*notiImg, shownSeconds, [this] {
+        tween::fade(*notiImg, 0, fadeOutSeconds);
+        tween::fade(*notiTxt, 0, fadeOutSeconds);
+        active = false;
+        tween::after(*notiImg, fadeOutSeconds, [this] { ResetNotification(); });
+    }).unscaled();
+}
+
+void Settings::ResetNotification() {
+    notiImg->setColorAlpha(0);
+    notiTxt->setColorAlpha(0);
+    notiTxt->setText("");
+    notiImg->setActive(false);
 }
 
 }  // namespace solvary

@@ -4,7 +4,6 @@
 
 #include "foundation/records/GameSettings.h"
 #include "platform/engine/ScrollView.h"
-#include "shell/dialogs/Notification2.h"
 #include "shell/screens/Screen.h"
 #include "shell/screens/data/SocialScreenData.h"
 #include "social/settings/OutsideLinks.h"
@@ -16,16 +15,21 @@ namespace solvary {
 /// The player's switches, the links out of the game, the reset and the privacy actions.
 class Settings : public ScreenOf<SettingsData> {
 public:
+    using AppType = solvary::AppType;
+
     void CopyToClipBoard(const std::string& text);
     void onVideoPop(bool giveReward);
 
 private:
     void build() override;
+    void buildNotice();
     void addGameEntries();
     void addContactEntries();
     void addPrivacyEntries();
     void addHeading(const std::string& text);
-    SettingsItem& addEntry(const std::string& itemType, Sprite icon, std::string text, Color ink, Action onTap);
+    SettingsItem& addEntry(SettingsItem::SettingsItemType itemType, Sprite icon, std::string text, Color ink);
+    void onSettingsItemClick(const SettingsItem& item);
+    void onBtnVersionClick();
 
     void onOpen() override;
     void refresh();
@@ -33,8 +37,9 @@ private:
     void toggleMusicSettings();
     void toggleSoundSettings();
     void toggleVibrationSettings();
-    /// Dropped while another is showing.
+    /// Fades in, and out again after two seconds of real time.
     void ShowNotification(const std::string& msg);
+    void ResetNotification();
     void askToReset();
     void onBtnPrivacyPolicySettingsClick();
 
@@ -47,8 +52,12 @@ private:
     SettingsItem* adConsent = nullptr;
     /// The privacy entries by number: request, delete, hide, consent, privacy settings.
     std::vector<SettingsItem*> policyBtns;
+    Label* versionText = nullptr;
     OutsideLinks* links = nullptr;
-    Notification2* notice = nullptr;
+    Image* notiImg = nullptr;
+    Label* notiTxt = nullptr;
+    /// A notice is showing.
+    bool active = false;
     PrivacyActions privacy{[this] { refresh(); }};
 };
 

@@ -24,6 +24,41 @@ SettingsItem::SettingsItem(Handler handler, Sprite icon, std::string text, Color
     toggle->setActive(false);
 }
 
+SettingsItem::SettingsItem(SettingsItemType itemType, std::function<void(SettingsItem&)> onTap, Sprite icon,
+                           std::string text, Color ink)
+    : SettingsItem(Handler{"onSettingsItemClick:" + nameOf(itemType), [this, onTap] { onTap(*this); }}, std::move(icon),
+                   std::move(text), ink) {
+    this->itemType = itemType;
+}
+
+std::string SettingsItem::nameOf(SettingsItemType type) {
+    using enum SettingsItemType;
+    switch (type) {
+        case Music: return "Music";
+        case Sound_Effects: return "Sound_Effects";
+        case Rate_Us: return "Rate_Us";
+        case More_Games: return "More_Games";
+        case Contact_Us: return "Contact_Us";
+        case Like_FB: return "Like_FB";
+        case Follow_Insta: return "Follow_Insta";
+        case Follow_Twitter: return "Follow_Twitter";
+        case View_Privacy_Policy: return "View_Privacy_Policy";
+        case Request_Your_Data: return "Request_Your_Data";
+        case Delete_Your_Data: return "Delete_Your_Data";
+        case Hide_Your_Data: return "Hide_Your_Data";
+        case Turn_Off_Consent: return "Turn_Off_Consent";
+        case VideoAd: return "VideoAd";
+        case Vibration: return "Vibration";
+        case Themes: return "Themes";
+        case GameReset: return "GameReset";
+        case Terms: return "Terms";
+        case PlayHelp: return "PlayHelp";
+        case ScoreHelp: return "ScoreHelp";
+        case PowerUpHelp: return "PowerUpHelp";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
 void SettingsItem::setContent(Sprite icon, std::string text) {
     icon_->setSprite(std::move(icon));
     label->setText(std::move(text));
