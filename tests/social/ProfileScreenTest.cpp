@@ -1,7 +1,11 @@
+#include <set>
+
 #include "foundation/database/DatabaseManager.h"
+#include "platform/engine/Stage.h"
 #include "shell/screens/ScreensManager.h"
 #include "shell/screens/data/SocialScreenData.h"
 #include "social/SocialScreenTest.h"
+#include "social/profile/Profile.h"
 
 namespace solvary {
 namespace {
@@ -27,6 +31,29 @@ TEST_F(ProfileScreenTest, ShowsBothRanksAndTheBestPlayerIsFirst) {
     tapAndWait("onBtnUserIdClick", 0.6);
     EXPECT_EQ(device().clipboard(), profile().userId);
     EXPECT_TRUE(shows("Copied to clipboard"));
+}
+
+TEST_F(ProfileScreenTest, AFailedRankKeepsLoadingAndAnUnknownCountryKeepsTheFlagShownBefore) {
+    const auto flags = [] {
+        std::set<std::string> shown;
+        for (const Image* image : stage().scene().findAll<Profile>().at(0)->findAll<Image>()) {
+            const std::string* name = image->sprite().name();
+            if (image->isActiveInHierarchy() && name && name->starts_with("flag")) shown.insert(*name);
+        }
+        return shown;
+    };
+    startAtHome();
+    profile().country = "Japan";
+    run("service cloud fail");
+    tapAndWait("onBtnProfileClick");
+    EXPECT_THAT(texts(), AllOf(Contains("Global Rank"), Not(Contains("-")), Not(Contains("1"))));
+    const auto japanese = flags();
+    EXPECT_THAT(japanese, ElementsAre(HasSubstr("jp")));
+    back();
+
+    profile().country = "Atlantis";
+    tapAndWait("onBtnProfileClick");
+    EXPECT_EQ(flags(), japanese);
 }
 
 TEST_F(ProfileScreenTest, OnlyAnAcceptedNameAndAvatarAreStored) {

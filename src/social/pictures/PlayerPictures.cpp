@@ -79,9 +79,9 @@ Sprite getUserFlag(std::string_view country) {
     return known ? Sprite::flag(known->code) : Sprite("ui/flag_unknown");
 }
 
-std::string address(const std::string& storedFacebookId, const std::string& userImgUrl) {
+std::string address(const std::string& storedFacebookId, const std::string& userImgUrl, std::string_view size) {
     const auto socialId = getFacebookId(storedFacebookId);
-    if (!socialId.empty()) return "/" + urlEncoded(socialId) + "/picture?width=128&height=128";
+    if (!socialId.empty()) return "/" + urlEncoded(socialId) + "/picture?" + std::string(size);
     return isWebAddress(userImgUrl) ? userImgUrl : "";
 }
 

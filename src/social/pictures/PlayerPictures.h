@@ -21,8 +21,10 @@ Sprite avatar(std::string_view avatar);
 /// The flag of a country as profiles name it; a globe for any other name.
 Sprite getUserFlag(std::string_view country);
 
-/// The Graph path of the social picture, else the web address of the profile's own, else empty.
-std::string address(const std::string& storedFacebookId, const std::string& userImgUrl);
+/// The Graph path of the social picture, else the web address of the profile's own, else empty. The rows ask for
+/// the social picture as by default, the profile screen with "height=128&width=128".
+std::string address(const std::string& storedFacebookId, const std::string& userImgUrl,
+                    std::string_view size = "width=128&height=128");
 
 /// The profile's own picture link (`getNewImageUrl`). The social id in it is encoded: it may come from a cloud
 /// document, and a "/" or "?" in it would ask the network for another path with the player's token.

@@ -3,9 +3,11 @@
 #include "foundation/format/AbbreviationUtility.h"
 #include "foundation/records/Codes.h"
 #include "foundation/records/LeaderBoard.h"
+#include "foundation/state/Countries.h"
 #include "foundation/state/Globals.h"
 #include "foundation/state/Texts.h"
 #include "foundation/state/UIGlobals.h"
+#include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/services/FacebookSdk.h"
 #include "shell/PopupRules.h"
@@ -27,12 +29,13 @@ constexpr int scoreDigits = 6;
 
 void Profile::build() {
     auto& page = kit::page(*this, Texts::ProfileTexts::title, HANDLER(OnBtnBack));
+    dialogBackground = findAll<kit::Backdrop>().at(0);
     auto& column = kit::column(page, kit::space::s);
     content = &column;
     auto& identity = kit::card(column, {}, {width, 430});
     buildIdentity(identity);
     buildStanding(column);
-    syncSection = &column.add<SyncSection>([this] { onAccountFlowEnd(); });
+    syncSection = &column.add<SyncSection>([this](bool fromFacebook) { onAccountFlowEnd(fromFacebook); });
     userIdCopyController = &column.addAt<UserIdCopyController>({}, {width, 130});
     noti = &add<Notification2>();
 
@@ -85,15 +88,18 @@ void Profile::onOpen() {
 }
 
 void Profile::onClose() {
-    globalRank->clear();
-    countryRank->clear();
+    globalRank->close();
+    countryRank->close();
 }
 
 void Profile::initAnim() {
     constexpr float seconds = 0.464f;
-    constexpr float delay = 0.056f;
+    constexpr float backgroundDelay = 0.033f;
+    constexpr float contentDelay = 0.056f;
+    dialogBackground->setScale(0);
     content->setScale(0);
-    tween::scale(*content, 1, seconds).delay(delay).ease(Ease::OutBack);
+    tween::scale(*dialogBackground, 1, seconds).delay(backgroundDelay).ease(Ease::OutBack);
+    tween::scale(*content, 1, seconds).delay(contentDelay).ease(Ease::OutBack);
 }
 
 void Profile::loadUserProfile(const std::string& userId) {
@@ -128,22 +134,25 @@ void Profile::populateProfile(const UserProfile& profile) {
     nameText->setText(profile.firstName);
     bestScoreText->setText(
         AbbreviationUtility::AbbreviateScore(BigInt::tryParse(profile.maxScore).value_or(0), scoreDigits));
-    profileImage->show(player_pictures::address(profile.facebookId, profile.userImgUrl),
+    profileImage->show(player_pictures::address(profile.facebookId, profile.userImgUrl, "height=128&width=128"),
                        player_pictures::avatar(profile.avatar));
     updateFlagUI(profile.country);
 }
 
 void Profile::updateFlagUI(const std::string& country) {
-    flagImage->setSprite(player_pictures::getUserFlag(country));
-    countryRank->icon().setSprite(flagImage->sprite());
+    // A country that the table does not know keeps the flag shown before.
+    const Country* known = findCountryByName(country);
+    log::debug("{} {}", country, known ? known - countries().data() : -1);
+    if (known) flagSprite = Sprite::flag(known->code);
+    flagImage->setSprite(flagSprite);
+    countryRank->icon().setSprite(flagSprite);
 }
 
-void Profile::onAccountFlowEnd() {
-    uiGlobals().isDeveloperUser = ProfileWriter::instance().isDeveloper();
+void Profile::onAccountFlowEnd(bool fromFacebook) {
+    if (fromFacebook) uiGlobals().isDeveloperUser = ProfileWriter::instance().isDeveloper();
     if (!isOpen()) return;
     loadUserProfile(globals().userProfile.userId);
-    giftManager->init();
-    refreshDeveloperPanel();
+    if (fromFacebook) refreshDeveloperPanel();
 }
 
 void Profile::onBtnNameChangeClick() {

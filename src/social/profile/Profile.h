@@ -30,12 +30,16 @@ private:
     void getPlayerProfileCallback(const std::optional<UserProfile>& profile);
     void populateProfile(const UserProfile& profile);
     void updateFlagUI(const std::string& country);
-    void onAccountFlowEnd();
+    /// After the Facebook dialog, or the dialog that ends an Apple or Google flow.
+    void onAccountFlowEnd(bool fromFacebook);
     void onBtnNameChangeClick();
     /// Shows the name, and stores it unless a dialog has done so.
     void onNameEndEditingInputField(const std::string& name);
 
+    Node* dialogBackground = nullptr;
     Node* content = nullptr;
+    /// The flag in force: the scene's own until a known country replaces it.
+    Sprite flagSprite{"ui/flag_unknown"};
     Notification2* noti = nullptr;
     PlayerPicture* profileImage = nullptr;
     Image* flagImage = nullptr;

@@ -5,11 +5,6 @@
 #include "social/leaderboard/LeaderboardFetch.h"
 
 namespace solvary {
-namespace {
-
-constexpr auto noRank = "-";
-
-}  // namespace
 
 RankCard::RankCard(Vec2 size, int type, std::string caption, Vec2 iconSize) : type(type) {
     constexpr Vec2 valuePosition{56, -24};
@@ -29,8 +24,9 @@ void RankCard::load() {
 
     rankText->setText("");
     rankLoader->showLoader();
+    // Without a rank the loader keeps turning.
     leaderboards::FetchOwnRank(type, request.guarded([this](int, const std::optional<LeaderBoard>& row) {
-        show(row ? std::to_string(row->rank) : noRank);
+        if (row) show(std::to_string(row->rank));
     }));
 }
 
@@ -41,9 +37,9 @@ void RankCard::loadOthers() {
     rankLoader->showLoader();
 }
 
-void RankCard::clear() {
+void RankCard::close() {
     request.dropPending();
-    show(noRank);
+    rankLoader->hideLoader();
 }
 
 void RankCard::show(const std::string& rank) {

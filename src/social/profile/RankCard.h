@@ -11,12 +11,13 @@ public:
     RankCard(Vec2 size, int type, std::string caption, Vec2 iconSize);
 
     Image& icon() { return *icon_; }
-    /// From the leaderboards' cache while that applies, else from the cloud.
+    /// From the leaderboards' cache while that applies, else from the cloud. Until a rank comes, and when none does,
+    /// the text is empty and the loader turns.
     void load();
     /// An empty text and a running loader: no rank is counted for another player.
     void loadOthers();
-    /// Shows no rank, and drops an answer that is still to come.
-    void clear();
+    /// Stops the loader, and drops an answer that is still to come.
+    void close();
 
 private:
     void show(const std::string& rank);

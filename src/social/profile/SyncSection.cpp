@@ -23,7 +23,7 @@ constexpr float googleDelay = 0.4f;
 
 }  // namespace
 
-SyncSection::SyncSection(Action onFlowEnd) : Stack(Axis::Down, 16), onFlowEnd(std::move(onFlowEnd)) {
+SyncSection::SyncSection(std::function<void(bool)> onFlowEnd) : Stack(Axis::Down, 16), onFlowEnd(std::move(onFlowEnd)) {
     syncProgressText = &kit::label(*this, "", kit::type::body, {}, {kit::space::dialog, 70});
     const auto way = [this](const char* text, Handler handler, Color ink, const char* icon) {
         auto& button = kit::button(*this, text, std::move(handler), ink, {kit::space::dialog, 124});
@@ -68,7 +68,7 @@ void SyncSection::onBtnFbLogoutClick() {
 void SyncSection::openFbScreen(FBAction action) {
     sounds().playClickEffects();
     screens().pushScreen(ScreenType::FBScreen,
-                         FBScreenData{.fbAction = action, .onPop = guarded([this](bool) { onFlowEnd(); })});
+                         FBScreenData{.fbAction = action, .onPop = guarded([this](bool) { onFlowEnd(true); })});
 }
 
 void SyncSection::onBtnAppleLoginClick() {
@@ -125,15 +125,15 @@ void SyncSection::onGoogleLogoutCallback(int status) {
 }
 
 void SyncSection::startBehindLoader(float delay, Action flow) {
-    screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = guarded([this] { delayedStart.dropPending(); })});
-    tween::after(delayedStart, delay, std::move(flow));
+    screens().pushScreen(ScreenType::Loader, LoaderData{});
+    tween::after(*this, delay, std::move(flow));
 }
 
 void SyncSection::showResult(const std::string& title, const std::string& text, bool showUserId) {
     const auto onPop = guarded([this] {
         // The provider's own views may have stopped the music.
         EventBusManager::publishEvent(EvtType::MusicSettingChange);
-        onFlowEnd();
+        onFlowEnd(false);
     });
     closeLoader();
     screens().pushScreen(ScreenType::InfoDialog,

@@ -8,8 +8,9 @@ namespace solvary {
 /// The profile screen's sign-in and sign-out buttons, and the dialogs of their flows.
 class SyncSection : public kit::Stack {
 public:
-    /// `onFlowEnd` runs when the last dialog of a flow closes, whatever came of it.
-    explicit SyncSection(Action onFlowEnd);
+    /// `onFlowEnd` runs when the last dialog of a flow closes, whatever came of it, and hears whether that was the
+    /// Facebook dialog.
+    explicit SyncSection(std::function<void(bool)> onFlowEnd);
 
     /// Offers the way out of the account that the player is signed in with, or else the ways in.
     void updateSyncBtnUI();
@@ -27,12 +28,11 @@ private:
     void onGoogleLogoutCallback(int status);
 
     void openFbScreen(FBAction action);
-    /// Puts the loader up and starts the flow once it has appeared, unless the player has gone back by then.
+    /// Puts the loader up and starts the flow once it has appeared.
     void startBehindLoader(float delay, Action flow);
     void showResult(const std::string& title, const std::string& text, bool showUserId = false);
 
-    const Action onFlowEnd;
-    Owner delayedStart;
+    const std::function<void(bool)> onFlowEnd;
     Label* syncProgressText;
     Node* btnFbLogIn;
     Node* btnFbLogOut;
