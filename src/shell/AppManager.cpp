@@ -15,7 +15,6 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/StackTrace.h"
-#include "platform/Text.h"
 #include "shell/Economy.h"
 #include "shell/SchedulerManager.h"
 #include "shell/ports/Analytics.h"
@@ -71,16 +70,8 @@ DateTime getLastDtFromPlayerPref(const char* key) {
 void storeFeatureRows(const std::string& json) {
     if (!globals().IsAppInFG) return;
     log::debug("getFeaturesConfigFromCloud:Firebase:{}", json);
-    // What the remote configuration answers while nobody has set the key.
-    if (text::trimmed(json) == "{}") return;
-    try {
-        // Row by row: a row that cannot be read keeps those before it.
-        DataTypeExtension::eachFeatureConfig(json,
-                                             [](const FeaturesConfig& row) { database().SaveFeaturesConfig(row); });
-    } catch (const std::exception& exception) {
-        log::warn("The remote feature rows stopped at one that could not be stored: {}", exception.what());
-        reportFailure("getFeaturesConfigFromCloud", exception);
-    }
+    // Row by row: a list that stops reading ends the loop, keeps the rows before, and reaches the caller.
+    DataTypeExtension::eachFeatureConfig(json, [](const FeaturesConfig& row) { database().SaveFeaturesConfig(row); });
 }
 
 AppManager::AppManager() {

@@ -125,6 +125,8 @@ TEST_F(StartUpTest, AMalformedRemoteListKeepsTheRowsBeforeTheFault) {
         wait(1);
         EXPECT_EQ(database().GetFeaturesConfig(FeaturesTypes::PowerUpCosts)->tag1, kept) << rows;
     }
+    // The failure reaches whoever called with the answer.
+    EXPECT_THAT(takeErrors(), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(StartUpTest, AStoredProfileIsMendedAndItsTestGroupApplied) {

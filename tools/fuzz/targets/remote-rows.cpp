@@ -77,7 +77,11 @@ void readInput(FuzzGame& game, std::string_view input) {
         const auto found = result.values.find(key);
         return found == result.values.end() ? std::string(RemoteConfigCache::defaultValue) : found->second;
     };
-    storeFeatureRows(valueOf(RemoteConfigKeys::FeatureConfig_Live));
+    // A list that stops reading reaches the caller, which is the remote configuration's own wrapper.
+    try {
+        storeFeatureRows(valueOf(RemoteConfigKeys::FeatureConfig_Live));
+    } catch (const std::exception&) {
+    }
     ABTestManager::instance().onAbTestConfigFetched(RemoteConfigKeys::PreDoubleUpTest_Android,
                                                     valueOf(RemoteConfigKeys::PreDoubleUpTest_Android));
     useRows();
