@@ -19,7 +19,7 @@ const limits = [
     name: 'feedback',
     requests: 10,
     windowMs: minute,
-    counts: request => ['POST', 'PUT'].includes(request.method) && /^\/classes\/UserFeedback(\/|$)/.test(request.path),
+    counts: (request, path) => ['POST', 'PUT'].includes(request.method) && /^\/classes\/userfeedback(\/|$)/.test(path),
   },
 ];
 const longestList = 100;
@@ -100,24 +100,26 @@ function guard({ masterKey, count }) {
   const readBody = express.json({ type: () => true, limit: maxUploadSize });
 
   const check = async request => {
+    // As the API routes it: letter case and repeated slashes make no difference.
+    const path = request.path.toLowerCase().replace(/\/{2,}/g, '/');
     const client = clientOf(request.ip);
     if (client) {
       for (const limit of limits) {
-        if (!limit.counts(request)) continue;
+        if (!limit.counts(request, path)) continue;
         if ((await count(`${limit.name} ${client}`, limit.windowMs)) > limit.requests) {
           throw new Refusal(429, tooManyRequests, 'Too many requests.');
         }
       }
     }
     // One request that carries many would pass every limit and check as one.
-    if (request.path === '/batch' || request.path.startsWith('/batch/')) refuse('Batches are not served');
+    if (/^\/batch(\/|$)/.test(path)) refuse('Batches are not served');
     checkTexts(request.query);
     checkTexts(request.body);
     if (request.body?._method !== undefined) refuse('A request cannot change its method');
     if (request.method === 'GET' && request.body && Object.keys(request.body).length > 0) {
       refuse('A read carries its options in its address');
     }
-    if (request.method === 'GET' && /^\/classes\/[^/]+\/?$/.test(request.path)) checkFind(request.query);
+    if (request.method === 'GET' && /^\/classes\/[^/]+\/?$/.test(path)) checkFind(request.query);
   };
 
   return (request, response, next) => {
