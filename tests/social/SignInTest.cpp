@@ -2,8 +2,12 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Stage.h"
 #include "platform/local/LocalServices.h"
 #include "platform/services/DocumentStore.h"
+#include "shell/screens/ScreensManager.h"
+#include "shell/screens/data/SocialScreenData.h"
 #include "social/CloudGameTest.h"
 #include "social/gift/Gifts.h"
 #include "social/signin/AccountLinking.h"
@@ -192,6 +196,26 @@ TEST_F(SignInTest, AFailedSignInLeavesTheProfileAsItWas) {
     signIn("facebook", "ada");
     EXPECT_TRUE(shows("Welcome"));
     EXPECT_EQ(std::tie(profile().loginType, profile().firstName), std::tie("FB", ""));
+}
+
+TEST_F(SignInTest, EachOpeningOfTheFacebookDialogStartsFromTheScenesLayout) {
+    startAtHome();
+    const auto heightOf = [](const std::string& text) {
+        for (const Label* label : stage().scene().findAll<Label>())
+            if (label->text() == text && label->isActiveInHierarchy()) return label->worldPosition().y;
+        return -10'000.f;
+    };
+    const auto open = [&](FBAction action) {
+        ScreensManager::instance().pushScreen(ScreenType::FBScreen, FBScreenData{"SIGN IN", "Why", action});
+        wait(1);
+        const bool isButtonAbove = heightOf("Facebook Login") > heightOf("Why");
+        back();
+        wait(1);
+        return isButtonAbove;
+    };
+    EXPECT_FALSE(open(FBAction::LoginDialog));
+    EXPECT_TRUE(open(FBAction::LoginDialogLD));
+    EXPECT_FALSE(open(FBAction::LoginDialog));
 }
 
 TEST_F(SignInTest, LogoutWipesTheProfileOnlyOnceTheCloudHasIt) {
