@@ -99,18 +99,18 @@ function guard({ masterKey, count }) {
   };
   const readBody = express.json({ type: () => true, limit: maxUploadSize });
 
-  const check = async request => {
-    // As the API routes it: letter case and repeated slashes make no difference.
-    const path = request.path.toLowerCase().replace(/\/{2,}/g, '/');
+  const countRequest = async (request, path) => {
     const client = clientOf(request.ip);
-    if (client) {
-      for (const limit of limits) {
-        if (!limit.counts(request, path)) continue;
-        if ((await count(`${limit.name} ${client}`, limit.windowMs)) > limit.requests) {
-          throw new Refusal(429, tooManyRequests, 'Too many requests.');
-        }
+    if (!client) return;
+    for (const limit of limits) {
+      if (!limit.counts(request, path)) continue;
+      if ((await count(`${limit.name} ${client}`, limit.windowMs)) > limit.requests) {
+        throw new Refusal(429, tooManyRequests, 'Too many requests.');
       }
     }
+  };
+
+  const checkForm = (request, path) => {
     // One request that carries many would pass every limit and check as one.
     if (/^\/batch(\/|$)/.test(path)) refuse('Batches are not served');
     checkTexts(request.query);
@@ -123,20 +123,26 @@ function guard({ masterKey, count }) {
   };
 
   return (request, response, next) => {
-    readBody(request, response, error => {
-      if (error) {
-        response.status(error.status ?? 400).json({ code: invalidJson, error: 'The request is not readable JSON' });
-        return;
-      }
-      if (isMaster(request)) return next();
-      check(request).then(
-        () => next(),
-        refusal => {
-          if (!(refusal instanceof Refusal)) return next(refusal);
-          response.status(refusal.status).json({ code: refusal.code, error: refusal.message });
-        },
-      );
-    });
+    if (isMaster(request)) return next();
+    const answer = refusal => {
+      if (!(refusal instanceof Refusal)) return next(refusal);
+      response.status(refusal.status).json({ code: refusal.code, error: refusal.message });
+    };
+    // As the API routes it: letter case and repeated slashes make no difference.
+    const path = request.path.toLowerCase().replace(/\/{2,}/g, '/');
+    countRequest(request, path).then(
+      () =>
+        readBody(request, response, error => {
+          if (error) return answer(new Refusal(error.status ?? 400, invalidJson, 'The request is not readable JSON'));
+          try {
+            checkForm(request, path);
+          } catch (refusal) {
+            return answer(refusal);
+          }
+          next();
+        }),
+      answer,
+    );
   };
 }
 
