@@ -7,39 +7,45 @@ const scoreDigits = 128;
 const bandDigits = 3;
 
 const isScore = value => typeof value === 'string' && value.length === scoreDigits && /^[0-9]+$/.test(value);
-const equalTo = condition => (condition !== null && typeof condition === 'object' ? condition.$eq : condition);
+const isObject = value => value !== null && typeof value === 'object';
+/// The value of a condition that makes one test, with that operator.
+const onlyTest = (condition, operator) =>
+  isObject(condition) && Object.keys(condition).length === 1 ? condition[operator] : undefined;
+const equalTo = condition => (isObject(condition) ? onlyTest(condition, '$eq') : condition);
 const padded = number => number.toString().padStart(scoreDigits, '0');
 
 /// The leaderboards' own count of the players ahead of a score, as the database is asked it, or nothing.
 function ownRankQuery(query) {
   const { hideMe, appVersion, maxScore, country, _rperm: readers, ...others } = query;
   if (Object.keys(others).length > 0 || equalTo(hideMe) !== -100) return null;
-  if (appVersion?.$gte !== 253 || Object.keys(appVersion).length !== 1) return null;
-  if (!isScore(maxScore?.$gt) || Object.keys(maxScore).length !== 1) return null;
+  if (onlyTest(appVersion, '$gte') !== 253 || !isScore(onlyTest(maxScore, '$gt'))) return null;
   // Public documents only, which are all those that clients write.
   if (!Array.isArray(readers?.$in) || readers.$in.some(reader => reader !== null && reader !== '*')) return null;
   if (country !== undefined && typeof equalTo(country) !== 'string') return null;
   return { score: maxScore.$gt, country: country === undefined ? undefined : equalTo(country) };
 }
 
-/// The band of a score and the first score of the next one: its first three digits, and the rest zeros.
+/// The band of a score and the first score of the next one: its first three digits, and the rest zeros. The last band
+/// has no next one.
 function bandOf(score) {
   const digits = BigInt(score).toString();
   const width = 10n ** BigInt(Math.max(0, digits.length - bandDigits));
   const first = (BigInt(score) / width) * width;
-  return { first: padded(first), next: padded(first + width) };
+  const next = padded(first + width);
+  return { first: padded(first), next: next.length > scoreDigits ? null : next };
 }
 
 async function countFromBands(database, { score, country }) {
   const { first, next } = bandOf(score);
   const board = country === undefined ? 'global' : `country:${country}`;
   const onBoard = country === undefined ? '' : 'AND country = $5';
+  const belowNext = next === null ? '' : 'AND "maxScore" < $4';
   try {
     const counted = await database.one(
       `SELECT EXISTS (SELECT FROM score_bands WHERE board = 'misfit') AS misfits,
               (SELECT coalesce(sum(players), 0) FROM score_bands WHERE board = $1 AND band > $2) AS above,
               (SELECT count(*) FROM "UserProfile"
-                WHERE "hideMe" = -100 AND "maxScore" > $3 AND "maxScore" < $4 ${onBoard} AND "appVersion" >= 253
+                WHERE "hideMe" = -100 AND "maxScore" > $3 ${belowNext} ${onBoard} AND "appVersion" >= 253
                   AND ("_rperm" IS NULL OR '*' = ANY ("_rperm"))) AS beside`,
       [board, first, score, next, country],
     );

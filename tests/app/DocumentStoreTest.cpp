@@ -107,9 +107,11 @@ TEST_P(DocumentContract, LeaderboardsFilterOrderLimitAndCountThePlayersAhead) {
 
 TEST_P(DocumentContract, TheOwnRankCountsEveryPlayerAheadWhateverTheScores) {
     const std::string huge = "1" + std::string(40, '0');
-    const std::vector<std::string> scores = {"0",      "5",        "999",    "122999", "123000",
-                                             "123456", "123456",   "123457", "123999", "124000",
-                                             huge,     huge + "1", "99999",  "100000", "7"};
+    const std::string highest(128, '9');
+    const std::string lastBand = "999" + std::string(125, '0');
+    const std::vector<std::string> scores = {"0",      "5",      "999",    "122999", "123000", "123456",
+                                             "123456", "123457", "123999", "124000", huge,     huge + "1",
+                                             "99999",  "100000", "7",      highest,  lastBand};
     std::map<std::string, std::string> stored;
     const auto place = [&](int n, const std::string& score) {
         const std::string id = "p" + std::to_string(n);
