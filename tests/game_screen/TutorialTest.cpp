@@ -195,6 +195,9 @@ TEST_F(TutorialTest, TheHandAndTheCutOutCanBeDirected) {
     mask.Set(core().board, true);
     EXPECT_NEAR(mask.getTextYPos(), core().board.worldRect().max.y + 5, 0.1);
     EXPECT_TRUE(showsImage("ui/circle_ring"));
+    // The form that frames the target of the hand's way.
+    tutorial.setMask({0, -200}, {0, 300}, {200, 200});
+    EXPECT_NEAR(mask.getTextYPos(), 300 * scale + 18 + (200 * scale + 10) / 2, 0.1);
 }
 
 TEST_F(TutorialTest, SinglePowerUpsCanBeBroughtIn) {
