@@ -70,7 +70,7 @@ TEST_F(DeveloperModeTest, TheEleventhTapAndTheRightCodeUnlockItForThisRun) {
 }
 
 TEST_F(DeveloperModeTest, AnOrdinaryPlayerReachesNothing) {
-    for (const auto& [country, accessCode] : {std::pair{"", ""}, {"United States", ""}, {"", code}, {"Norway", code}}) {
+    for (const auto& [country, accessCode] : {std::pair{"", ""}, {"", code}, {"Norway", code}}) {
         configure(country, accessCode);
         startAtHome();
         open("Profile");
@@ -80,6 +80,15 @@ TEST_F(DeveloperModeTest, AnOrdinaryPlayerReachesNothing) {
         EXPECT_FALSE(uiGlobals().isDeveloperUser);
         quit();
     }
+
+    // A build without a code asks for one, and takes none.
+    configure("United States", "");
+    startAtHome();
+    open("Profile");
+    knock(11);
+    answer("0");
+    EXPECT_FALSE(canTap("onBtnShowDev"));
+    EXPECT_FALSE(uiGlobals().isDeveloperUser);
 }
 
 TEST_F(DeveloperModeTest, AListedPlayerNeedsNoCode) {

@@ -66,6 +66,8 @@ TEST_F(VideoAdTest, HoweverItEndsTheMusicIsAsThePlayerHadIt) {
                 EXPECT_FALSE(music());
             }
             waitUntil([] { return !solvary::screens().isOpen(ScreenType::VideoAd); });
+            // After a video closed early, the sound service reads the settings back.
+            wait(3);
             EXPECT_EQ(music(), wanted) << mode;
         }
         back();

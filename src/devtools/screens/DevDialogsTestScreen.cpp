@@ -9,7 +9,6 @@
 #include "services/adverts/ApplovinManager.h"
 #include "services/prompts/InAppReviewAndroid.h"
 #include "services/prompts/PushNotificationsManager.h"
-#include "shell/AppManager.h"
 #include "shell/Diamonds.h"
 #include "shell/Economy.h"
 #include "shell/PopupRules.h"
@@ -23,6 +22,7 @@
 #include "shell/screens/data/MetaScreenData.h"
 #include "shell/screens/data/ServicesScreenData.h"
 #include "shell/screens/data/SocialScreenData.h"
+#include "shell/startup/LocalConfig.h"
 
 namespace solvary {
 namespace {
@@ -213,7 +213,7 @@ void DevDialogsTestScreen::onBtnABTest(const std::string& text) {
     profile.abTestId.pop_back();
     profile.abTestId += text;
     ProfileWriter::instance().updateUserProfile(profile, false);
-    AppManager::instance().checkAndSetupABTest();
+    local_config::applyABTest();
     showInfo("Done", "AB test id is: " + profile.abTestId);
 }
 

@@ -55,7 +55,7 @@ void BlockSelectionScreen::onOpen() {
     fillStrip();
     videoAdBtn->setText("+" + std::to_string(globals().gameEconmy.rewardRv.hints));
     checkAndSetWinterLayout(*dialog);
-    tween::after(opening, firstSelectionDelay, [this] { startSelectedBlockAnim(selectedIndex); });
+    tween::after(opening, firstSelectionDelay, [this] { startSelectedBlockAnim(0); });
 
     onVideoAdloaded();
     diamonds::onVideoChange(opening, [this] { onVideoAdloaded(); });

@@ -86,11 +86,7 @@ void DoubleUpScreen::onBtnVideoAdClick() {
     playClick();
     diamonds::showVideo(data.isMaxDU ? AdPlacements::BlockDoubleUp_max : AdPlacements::BlockDoubleUp_pre,
                         opening.guarded([this](bool isGiveReward) {
-                            if (isGiveReward) {
-                                pop(true, true);
-                            } else {
-                                updateVideoBtnStatus();
-                            }
+                            if (isGiveReward) pop(true, true);
                         }));
 }
 
@@ -101,7 +97,6 @@ void DoubleUpScreen::onBtnShop() {
 
 void DoubleUpScreen::onScreenPop() {
     diamonds::showBalance(*userCoinText);
-    updateVideoBtnStatus();
     if (GameHud* hud = GameHud::find()) hud->updateUserCoins();
 }
 

@@ -74,9 +74,9 @@ void DailyQuestManager::loadDailyQuestData(int maxBlock) {
 
 void DailyQuestManager::updateDailyQuestData(int type, int count) {
     reportingFailure([&] {
-        quest_rules::report(dailyQuest.value(), type, count);
+        const bool counted = quest_rules::report(dailyQuest.value(), type, count);
         // Videos are also watched outside a game, where no save follows.
-        if (type == DailyQuestTypes::Video) saveDailyQuestData();
+        if (counted && type == DailyQuestTypes::Video) saveDailyQuestData();
     });
 }
 

@@ -71,15 +71,16 @@ DailyQuestData& questOfType(DailyQuest& day, int type) {
     return *found;
 }
 
-void report(DailyQuest& day, int type, int count) {
+bool report(DailyQuest& day, int type, int count) {
     DailyQuestData& quest = questOfType(day, type);
-    if (quest.status != DailyQuestStatus::InProgress) return;
+    if (quest.status != DailyQuestStatus::InProgress) return false;
 
     quest.progress = type == DailyQuestTypes::Block ? count : quest.progress + count;
-    if (quest.progress < quest.target) return;
+    if (quest.progress < quest.target) return true;
     quest.progress = quest.target;
     quest.status = DailyQuestStatus::Completed;
     ++questOfType(day, DailyQuestTypes::All).progress;
+    return true;
 }
 
 void rearmBlockQuest(DailyQuest& day, int maxBlock) {

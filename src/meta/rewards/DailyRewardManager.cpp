@@ -140,7 +140,6 @@ void DailyRewardManager::onVideoAdPop(bool status) {
 }
 
 void DailyRewardManager::grant(const char* how, int multiplier) {
-    if (!isRewardDue()) return;
     const int amount = dailyRewardList().at(currentRewardIndex).itemQty * multiplier;
     report(how, amount, currentRewardIndex + 1);
     // Before the grant, because the animation counts up from the balance that it finds.

@@ -32,6 +32,7 @@ void AppsFlyerInit::init() {
 }
 
 void AppsFlyerInit::onConversionDataSuccess(const std::string& conversionData) {
+    log::debug("onConversionDataSuccess: {}", conversionData);
     storeSource("Conversion", conversionData);
 }
 
@@ -40,6 +41,7 @@ void AppsFlyerInit::onConversionDataFail(const std::string& error) {
 }
 
 void AppsFlyerInit::onAppOpenAttribution(const std::string& attributionData) {
+    log::debug("onAppOpenAttribution: {}", attributionData);
     storeSource("Open", attributionData);
 }
 

@@ -19,6 +19,8 @@ constexpr Timing plainTiming{1.0f, 3.4f};
 constexpr Timing tableTiming{3.1f, 4.4f};
 constexpr float answerDelay = 1.5f;
 constexpr float answerFade = 0.4f;
+/// When the dialog is put firmly in its place, whatever moves it then.
+constexpr float settleDelay = 0.1f;
 
 }  // namespace
 
@@ -52,6 +54,10 @@ void AdBreakScreen::onOpen() {
     const Timing timing = hasTable ? tableTiming : plainTiming;
     if (data.showInterstial) tween::after(opening, timing.advert, data.showInterstial);
     tween::after(opening, timing.close, [this] { pop(); });
+    tween::after(opening, settleDelay, [this] {
+        tween::cancel(*this);
+        setX(0);
+    });
     EventBusManager::subscribe(EvtType::OnInterstitialClosed, opening, [this] { onAdbreakInterstitialClosed(); });
 }
 

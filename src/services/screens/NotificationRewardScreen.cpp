@@ -24,10 +24,15 @@ void NotificationRewardScreen::onOpen() {
                     "<indent=10%>• Exciting events and rewards\n"
                     "<indent=10%>• {} free diamonds",
                     rewardQty));
+    tween::cancel(*this);
+    setX(0);
+    // Next shrinks the screen away; the developer tests open it again.
+    setScale(1);
 }
 
 void NotificationRewardScreen::onBtnNextClick() {
     playClick();
+    setScale(0);
     pop(true);
 }
 

@@ -56,6 +56,8 @@ void VideoAd::videoAdCallBack(int status) {
     if (!isOpen()) return;
     if (status == Constants::Failure) return showVideoError();
     isVideoCompleted = status == Constants::Success;
+    // Closed without a reward: the sound service reads the settings back a little later.
+    if (!isVideoCompleted) musicStatus.reset();
     popWithLoader();
 }
 
@@ -65,8 +67,13 @@ void VideoAd::showVideoError() {
                          InfoData{
                              .title = "VIDEO AD",
                              .infoText = "Video is unavailable at the moment.\nPlease try later.",
+                             .showOppsImage = true,
                              .textAlignment = TextAnchor::LowerCenter,
-                             .onPop = request.guarded([this] { showVideoInfoPanelOnTop = false; }),
+                             .onPop = request.guarded([this] {
+                                 // A video that starts late must not take some other dialog away.
+                                 showVideoInfoPanelOnTop = false;
+                                 if (isOpen()) pop();
+                             }),
                          });
     tween::after(opening, closeDelayAfterError, [this] { popWithLoader(); });
 }
