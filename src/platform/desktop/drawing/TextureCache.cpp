@@ -45,7 +45,7 @@ float scaleStep(float scale) {
 
 /// Light has no edges to keep sharp, and its gradients are the slowest art to rasterise.
 float detailOf(const Sprite& sprite) {
-    if (sprite == Sprite("ui/glow")) return 0.25f;
+    if (sprite == Sprite("ui/glow") || sprite == Sprite("fx/dock_glow")) return 0.25f;
     return sprite == Sprite("ui/rays") ? 0.6f : 1;
 }
 
