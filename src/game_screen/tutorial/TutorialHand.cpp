@@ -86,16 +86,15 @@ void TutorialHand::handMoveAnim(Cell target) {
     // The piece rides above the finger, so the hand stops short of the tile, exactly where the player must.
     const Vec2 grip = toLocal(core.newPieces.fingerFor(tile)) - end;
     tween::move(*hand, grip, 3 * singleCellTime).delay(singleCellTime).ease(Ease::InOutSine);
-    tween::move(carrier, end, 3 * singleCellTime).delay(singleCellTime).ease(Ease::InOutSine).then([this] {
-        tween::alpha(carrier, 0, singleCellTime).delay(singleCellTime).then([this] { park(); });
-    });
+    tween::move(carrier, end, 3 * singleCellTime).delay(singleCellTime).ease(Ease::InOutSine).then([this] { park(); });
 }
 
 void TutorialHand::showRipple() {
     for (BlockDummy* dummy : dummyBlocks) dummy->setActive(false);
     tween::scale(*hand, 0.7f, 1).delay(1).ease(Ease::InCubic).then([this] {
         startRipples();
-        tween::scale(*hand, 1, 0.5f).then([this] { tween::alpha(carrier, 0, singleCellTime); });
+        // The hand goes; the rings play on.
+        tween::scale(*hand, 1, 0.5f).then([this] { carrier.setActive(false); });
     });
 }
 
