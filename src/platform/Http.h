@@ -31,6 +31,8 @@ struct HttpResponse {
     std::string body;
     std::string error;
     bool timedOut = false;
+    /// An answer came, but it was longer than the request allowed.
+    bool tooLong = false;
 
     bool ok() const { return status >= 200 && status < 300; }
 };

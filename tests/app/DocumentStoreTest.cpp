@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <map>
 #include <thread>
 
@@ -250,6 +252,69 @@ TEST_F(DocumentStoreTest, AWrongOrHostileServerIsAFailureNotAnEmptyCloud) {
         HostedRemoteConfig({address + path, "solvary"}).fetch([&](const auto& fetched) { result = fetched; });
         settle();
         EXPECT_EQ(result.status, RemoteConfig::Status::BadAnswer);
+    }
+}
+
+/// Replies as large as the reply cap allows, made of what costs a reader most. Each is refused, or read, in one pass:
+/// a reader that is quadratic anywhere would take hours over them.
+TEST_F(DocumentStoreTest, AServerCannotMakeTheGameReadMoreThanItAskedFor) {
+    LoopbackServer server;
+    std::string reply;
+    // A type that the server does not compress, which would take longer than the reading.
+    server.Get("/parse/.*", [&](auto&, auto& response) { response.set_content(reply, "application/octet-stream"); });
+    const std::string address = server.start() + "/parse";
+    HostedDocuments cloud({address, "solvary"});
+    const auto repeated = [](std::string_view item, std::size_t count) {
+        std::string list;
+        list.reserve(count * (item.size() + 1));
+        for (std::size_t i = 0; i < count; ++i) (list += item) += ',';
+        list.pop_back();
+        return list;
+    };
+
+    reply = R"({"results": [)" + repeated("{}", 1'000'000) + "]}";
+    EXPECT_THROW(cloud.query({profiles, {}, "maxScore", 100}), std::runtime_error);
+    reply = R"({"results": [)" + repeated("{}", 100) + "]}";
+    EXPECT_EQ(cloud.query({profiles, {}, "maxScore", 100}).size(), 100u);
+
+    const struct {
+        const char* count;
+        std::optional<std::int64_t> read;
+    } counts[] = {{"-5", {}},
+                  {"2.5", {}},
+                  {"\"7\"", {}},
+                  {"1e30", {}},
+                  {"9223372036854775807", INT64_MAX},
+                  {"18446744073709551615", INT64_MAX},
+                  {"0", 0}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c.count);
+        reply = std::string(R"({"results": [], "count": )") + c.count + "}";
+        if (c.read) {
+            EXPECT_EQ(cloud.count({profiles}), *c.read);
+        } else {
+            EXPECT_THROW(cloud.count({profiles}), std::runtime_error);
+        }
+    }
+
+    const auto keys = [](int count) {
+        std::string object;
+        for (int key = 0; key < count; ++key) object += fmt::format(R"("k{}": 1,)", key);
+        return "{" + object + R"("last": 1})";
+    };
+    const std::string tooMany[] = {
+        R"({"params": )" + keys(300'000) + "}",
+        R"({"params": )" + keys(1000) + "}",
+        R"({"params": {"Android_FeatureConfig_Live": [)" + repeated(R"({"type": 1})", 1001) + "]}}",
+        R"({"params": {"deep": [)" + repeated("{}", 300'000) + "]}}",
+    };
+    for (const std::string& config : tooMany) {
+        reply = config;
+        RemoteConfig::Result result;
+        HostedRemoteConfig({address, "solvary"}).fetch([&](const auto& fetched) { result = fetched; });
+        settle();
+        EXPECT_EQ(result.status, RemoteConfig::Status::BadAnswer);
+        EXPECT_THAT(result.values, testing::IsEmpty());
     }
 }
 

@@ -26,6 +26,8 @@ Results saving();
 Results ranks();
 /// Against a hosted backend of its own, which it starts.
 Results hostedRanks();
+/// The costliest replies that a server can send within the caps, from a server of its own.
+Results replies();
 Results growth();
 Results cleanBuild();
 

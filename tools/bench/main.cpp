@@ -157,6 +157,7 @@ int main(int argc, char** argv) {
                                         {"save", once(saving), false},
                                         {"ranks", once(ranks), false},
                                         {"hosted", once(hostedRanks), false},
+                                        {"replies", once(replies), false},
                                         {"growth", once(growth), false},
                                         {"build", once(cleanBuild), false}};
     std::vector<std::string> names;

@@ -194,7 +194,7 @@ HttpResponse CurlHttp::perform(const HttpRequest& request) {
     if (!certificates.empty()) setopt(handle, CURLOPT_CAINFO, certificates.c_str());
 
     const CURLcode code = curl().easy_perform(handle);
-    if (transfer.tooLong) return {.error = "The answer is too long"};
+    if (transfer.tooLong) return {.error = "The answer is too long", .tooLong = true};
     // The general message never repeats the address, which may hold a key.
     if (code != CURLE_OK) return {.error = curl().easy_strerror(code), .timedOut = code == CURLE_OPERATION_TIMEDOUT};
     long status = 0;

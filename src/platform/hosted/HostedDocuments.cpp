@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/JsonText.h"
 
 namespace solvary {
@@ -94,15 +97,24 @@ std::vector<Document> HostedDocuments::query(const DocumentQuery& query) {
     }
 
     const json answer = *ask(client.request("GET", path));
+    const json& results = answer.at("results");
+    // What was not asked for would only cost memory and time, and the cache would keep it.
+    if (!results.is_array() || results.size() > static_cast<std::size_t>(std::max(query.limit, 0))) {
+        throw std::runtime_error(fmt::format("Malformed answer: more than the {} documents asked for", query.limit));
+    }
     std::vector<Document> documents;
-    for (const json& object : answer.at("results")) documents.push_back(withoutBookkeeping(object).dump());
+    for (const json& object : results) documents.push_back(withoutBookkeeping(object).dump());
     return documents;
 }
 
 std::int64_t HostedDocuments::count(const DocumentQuery& query) {
     // Without any condition the server answers with an estimate.
     const auto path = searchPath(query, query.filters.empty() ? "objectId" : "") + "&count=1&limit=0";
-    return ask(client.request("GET", path))->at("count").get<std::int64_t>();
+    const json count = ask(client.request("GET", path))->at("count");
+    // Whole numbers from 0 up are read as unsigned; anything else is no count.
+    if (!count.is_number_unsigned()) throw std::runtime_error("Malformed answer: the count is " + count.dump());
+    return static_cast<std::int64_t>(
+        std::min<std::uint64_t>(count.get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()));
 }
 
 std::string HostedDocuments::classPath(const std::string& collection) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/MainQueue.h"
 #include "platform/hosted/ParseClient.h"
 #include "platform/services/RemoteConfig.h"
 
@@ -14,6 +15,7 @@ public:
 
 private:
     ParseClient client;
+    Worker worker;
 };
 
 }  // namespace solvary

@@ -6,9 +6,10 @@
 namespace solvary {
 
 void LocalRemoteConfig::fetch(std::function<void(const Result&)> onFetched) {
-    later(*this, [onFetched] {
-        onFetched(isOffline() ? Result{Status::Unreachable, {}}
-                              : parse(files::read(dataPath("remote_config.json")).value_or("{}")));
+    if (isOffline()) return later(*this, [onFetched] { onFetched({Status::Unreachable, {}, {}}); });
+    worker.run([path = dataPath("remote_config.json"), onFetched = guarded(std::move(onFetched))]() mutable {
+        MainQueue::instance().post([onFetched = std::move(onFetched),
+                                    result = parse(files::read(path).value_or("{}"))] { onFetched(result); });
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/MainQueue.h"
 #include "platform/Owner.h"
 #include "platform/services/RemoteConfig.h"
 
@@ -9,6 +10,9 @@ namespace solvary {
 class LocalRemoteConfig : public RemoteConfig, private Owner {
 public:
     void fetch(std::function<void(const Result&)> onFetched) override;
+
+private:
+    Worker worker;
 };
 
 }  // namespace solvary

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/Singleton.h"
@@ -23,11 +24,14 @@ public:
     struct Result {
         Status status = Status::Unreachable;
         Values values;
+        /// Why an answer was refused, for the log.
+        std::string refusal;
     };
 
     virtual ~RemoteConfig() = default;
 
-    /// Asks the source itself, never a cache, and answers on the main thread in a later frame.
+    /// Asks the source itself, never a cache, and answers on the main thread in a later frame. The answer is read on
+    /// another thread.
     virtual void fetch(std::function<void(const Result&)> onFetched) = 0;
 
     /// What a key answers while the source has no value for it.
@@ -42,8 +46,12 @@ public:
         return values;
     }
 
-    /// Reads a JSON object. A value that is not a text becomes its JSON, so lists need no escaping.
-    static Result parse(const std::string& json);
+    /// Reads a JSON object. A value that is not a text becomes its JSON, so lists need no escaping. An object of more
+    /// keys, or a list of more entries, than any configuration of this game holds is refused as a bad answer.
+    static Result parse(std::string_view json);
+
+    static constexpr std::size_t mostKeys = 1000;
+    static constexpr std::size_t mostEntries = 1000;
 
 private:
     Values defaults;

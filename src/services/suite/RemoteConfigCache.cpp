@@ -30,6 +30,7 @@ void RemoteConfigCache::FetchDataAsync() {
 void RemoteConfigCache::FetchComplete(const RemoteConfig::Result& result) {
     if (result.status != RemoteConfig::Status::Success) {
         const bool answered = result.status == RemoteConfig::Status::BadAnswer;
+        if (answered) log::warn("The remote configuration was refused: {}", result.refusal);
         UpdateRemoteConfigState(RemoteConfigStates::Failed, nullptr,
                                 answered ? "Failed t Fetch Data" : "Failed to Fetch Data");
         return;
