@@ -1,6 +1,7 @@
 #include "shell/AppManager.h"
 
 #include <utility>
+#include <vector>
 
 #include "foundation/database/DatabaseManager.h"
 #include "foundation/ports/CrashLog.h"
@@ -70,8 +71,15 @@ DateTime getLastDtFromPlayerPref(const char* key) {
 void storeFeatureRows(const std::string& json) {
     if (!globals().IsAppInFG) return;
     log::debug("getFeaturesConfigFromCloud:Firebase:{}", json);
-    // Row by row: a list that stops reading ends the loop, keeps the rows before, and reaches the caller.
-    DataTypeExtension::eachFeatureConfig(json, [](const FeaturesConfig& row) { database().SaveFeaturesConfig(row); });
+    // Row by row: a list that stops reading keeps the rows before, in one commit, and the failure reaches the caller.
+    std::vector<FeaturesConfig> rows;
+    try {
+        DataTypeExtension::eachFeatureConfig(json, [&rows](const FeaturesConfig& row) { rows.push_back(row); });
+    } catch (...) {
+        database().SaveFeaturesConfigs(rows);
+        throw;
+    }
+    database().SaveFeaturesConfigs(rows);
 }
 
 AppManager::AppManager() {

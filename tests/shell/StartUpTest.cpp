@@ -111,11 +111,14 @@ TEST_F(StartUpTest, RemoteRowsAreFetchedTwiceADayAndApplyAtTheNextStart) {
 TEST_F(StartUpTest, AMalformedRemoteListKeepsTheRowsBeforeTheFault) {
     startAtHome();
     const auto before = globals().fc;
-    for (const auto* rows : {"{}", "[{", R"({"type":2500,"tag1":80})"}) {
+    std::string tooMany = "[";
+    for (int row = 0; row <= 1000; ++row) tooMany += R"({"type":2500,"tag1":80},)";
+    tooMany.back() = ']';
+    for (const std::string rows : {"{}", "[{", R"({"type":2500,"tag1":80})", tooMany.c_str()}) {
         publishFeatureRows(rows);
         restart(13 * 3600);
         wait(1);
-        EXPECT_EQ(globals().fc, before) << rows;
+        EXPECT_EQ(globals().fc, before) << rows.substr(0, 40);
     }
     for (const auto& [rows, kept] :
          {std::pair{R"([{"type":2500,"tag1":80}, {"type":"x"}, {"type":2500,"tag1":95}])", "80"},

@@ -153,11 +153,19 @@ std::optional<FeaturesConfig> DatabaseManager::GetFeaturesConfig(int type) {
 }
 
 void DatabaseManager::SaveFeaturesConfig(const FeaturesConfig& row) {
+    SaveFeaturesConfigs({row});
+}
+
+void DatabaseManager::SaveFeaturesConfigs(const std::vector<FeaturesConfig>& rows) {
+    if (rows.empty()) return;
     try {
-        Table<FeaturesConfig>(dbConn).store(row);
+        dbConn.transaction([&] {
+            Table<FeaturesConfig> table(dbConn);
+            for (const FeaturesConfig& row : rows) table.store(row);
+        });
         fillFeatureCache();
     } catch (const std::exception& error) {
-        reportFailure("SaveFeaturesConfig " + std::to_string(row.type), error);
+        reportFailure("SaveFeaturesConfig " + std::to_string(rows.front().type), error);
     }
 }
 

@@ -37,6 +37,8 @@ public:
     /// From the cache. Failures of these two go to the crash log.
     std::optional<FeaturesConfig> GetFeaturesConfig(int type);
     void SaveFeaturesConfig(const FeaturesConfig& row);
+    /// In one commit, with one refill of the cache.
+    void SaveFeaturesConfigs(const std::vector<FeaturesConfig>& rows);
 
     /// The active row of that block.
     std::optional<MilestoneDef> GetMileStoneDefById(int exp);

@@ -1,5 +1,6 @@
 #include "foundation/records/DataTypeExtension.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "foundation/records/RecordJson.h"
@@ -52,6 +53,7 @@ std::vector<FeaturesConfig> ToFeatureConfigs(std::string_view listJson) {
 void eachFeatureConfig(std::string_view listJson, const std::function<void(const FeaturesConfig&)>& take) {
     const Json list = parseJson(listJson);
     if (!list.is_array()) throw JsonError("The feature rows must be a JSON list");
+    if (list.size() > mostFeatureRows) throw JsonError(fmt::format("{} feature rows are too many", list.size()));
     for (const Json& row : list) take(convert(row));
 }
 

@@ -29,11 +29,10 @@ BackendResult storeProfile(const std::string& object) {
 }
 
 void storeConfigs(const std::string& list) {
-    for (FeaturesConfig& row : DataTypeExtension::ToFeatureConfigs(list)) {
-        // The backend's rows have five tags.
-        row.tag6.clear();
-        database().SaveFeaturesConfig(row);
-    }
+    auto rows = DataTypeExtension::ToFeatureConfigs(list);
+    // The backend's rows have five tags.
+    for (FeaturesConfig& row : rows) row.tag6.clear();
+    database().SaveFeaturesConfigs(rows);
 }
 
 }  // namespace
