@@ -1,9 +1,11 @@
+#include "foundation/records/RecordJson.h"
 #include "platform/services/DocumentStore.h"
 #include "social/CloudGameTest.h"
 #include "social/leaderboard/LeaderboardCache.h"
 #include "social/leaderboard/LeaderboardFetch.h"
 #include "social/leaderboard/LeaderboardQueries.h"
 #include "support/Clouds.h"
+#include "support/LoopbackServer.h"
 
 namespace solvary {
 namespace {
@@ -192,6 +194,36 @@ TEST_F(LeaderboardDataTest, TheCacheServesUntilANewBestScoreThreeDaysOrTheConnec
     EXPECT_FALSE(getSavedOwnRow(10));
     prefs().setString("LB_10", "{broken");
     EXPECT_FALSE(getSavedLB("LB_10"));
+
+    // What an earlier version kept of a hostile server's rows would freeze every later opening.
+    const std::vector<LeaderBoard> huge(20'000, {.userId = std::string(100, 'u'), .score = padded(1), .type = 10});
+    saveLB(huge, "LB_70");
+    EXPECT_FALSE(prefs().hasKey("LB_70"));
+    prefs().setString("LB_70", listToJson(huge, LeaderboardList::key));
+    EXPECT_FALSE(getSavedLB("LB_70"));
+    EXPECT_FALSE(prefs().hasKey("LB_70"));
+    prefs().setString("OwnLB_70", listToJson(std::vector<LeaderBoard>{{.rank = -4, .type = 70}}, LeaderboardList::key));
+    EXPECT_FALSE(getSavedOwnRow(70));
+}
+
+TEST_F(LeaderboardDataTest, AServersCountIsTakenOnlyWhenItCanBeARank) {
+    LoopbackServer server;
+    std::string count;
+    server.Get("/parse/.*", [&](const auto& request, auto& response) {
+        const bool counting = request.has_param("count");
+        if (!counting) response.status = 404;
+        response.set_content(counting ? R"({"results": [], "count": )" + count + "}" : R"({"code": 101})",
+                             "application/json");
+    });
+    server.Post("/parse/.*", [](auto&, auto& response) { response.set_content("{}", "application/json"); });
+    options.cloud = server.start() + "/parse";
+    startAtHome();
+
+    for (const auto& [answer, rank] : std::initializer_list<std::pair<std::string, int>>{
+             {"4", 5}, {"-5", -100}, {"9223372036854775807", std::numeric_limits<int>::max()}}) {
+        count = answer;
+        EXPECT_EQ(fetchRank(LeaderBoardTypes::GLOBAL), rank) << answer;
+    }
 }
 
 }  // namespace

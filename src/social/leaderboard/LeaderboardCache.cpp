@@ -13,6 +13,9 @@ namespace {
 constexpr const char* bestScoreKey = "lastMaxScoreSync";
 constexpr const char* savedAtKey = "offlineLBSaveDtKey";
 constexpr TimeSpan cacheLife = TimeSpan::days(3);
+/// A hundred rows of the longest texts that the backend stores: more would make every start and every opening of the
+/// leaderboards read it again.
+constexpr std::size_t mostCachedBytes = 1 << 20;
 
 }  // namespace
 
@@ -26,15 +29,23 @@ std::string ownRowKey(int type) {
 
 void saveLB(const std::vector<LeaderBoard>& list, const std::string& key) {
     if (prefs().hasKey(key)) return;
-    prefs().setString(key, listToJson(list, LeaderboardList::key));
+    const std::string json = listToJson(list, LeaderboardList::key);
+    if (json.size() > mostCachedBytes) return log::warn("The leaderboard {} is too long to keep", key);
+    prefs().setString(key, json);
     prefs().setString(bestScoreKey, globals().userProfile.maxScore);
     if (!prefs().hasKey(savedAtKey)) prefs().setDate(savedAtKey, now());
 }
 
 std::optional<std::vector<LeaderBoard>> getSavedLB(const std::string& key) {
     if (!prefs().hasKey(key)) return std::nullopt;
+    const std::string json = prefs().getString(key);
+    if (json.size() > mostCachedBytes) {
+        log::warn("Dropping the leaderboard {}: {} bytes are too long to read", key, json.size());
+        prefs().deleteKey(key);
+        return std::nullopt;
+    }
     try {
-        return listFromJson<LeaderBoard>(prefs().getString(key), LeaderboardList::key);
+        return listFromJson<LeaderBoard>(json, LeaderboardList::key);
     } catch (const JsonError& error) {
         log::warn("Dropping the unreadable leaderboard {}: {}", key, error.what());
         prefs().deleteKey(key);
@@ -44,7 +55,8 @@ std::optional<std::vector<LeaderBoard>> getSavedLB(const std::string& key) {
 
 std::optional<LeaderBoard> getSavedOwnRow(int type) {
     const auto rows = getSavedLB(ownRowKey(type));
-    if (!rows || rows->empty()) return std::nullopt;
+    // Kept by a version that took the server's count as it came.
+    if (!rows || rows->empty() || rows->front().rank < 1) return std::nullopt;
     return rows->front();
 }
 

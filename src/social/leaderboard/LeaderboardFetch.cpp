@@ -1,5 +1,8 @@
 #include "social/leaderboard/LeaderboardFetch.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "foundation/state/Globals.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -64,7 +67,8 @@ void FetchOwnRank(int type, CallBackDelegate<std::optional<LeaderBoard>> onRow) 
         // Nobody ahead is rank 1, not no rank at all.
         log::debug("count {}", ahead.value);
         LeaderBoard row = own;
-        row.rank = static_cast<int>(ahead.value + 1);
+        // A rank is a 32-bit number, and no store counts fewer than none.
+        row.rank = static_cast<int>(std::clamp<std::int64_t>(ahead.value, 0, std::numeric_limits<int>::max() - 1) + 1);
         onRow(Constants::Success, row);
     });
 }
