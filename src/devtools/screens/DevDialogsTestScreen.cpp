@@ -60,6 +60,7 @@ void DevDialogsTestScreen::build() {
     diamonds = &page.bar().add<kit::DiamondCounter>();
     diamonds->setScale(0.8f);
     diamonds->pin(anchor::right, {-160, 0});
+    diamondSource = &page.addAt({}, {128, 128});
 
     auto& list = dev::scrollingColumn(page);
     dev::menu(list, dialogEntries(), dev::pageWidth);
@@ -142,10 +143,10 @@ void DevDialogsTestScreen::OnBtnAdBreak() {
 }
 
 void DevDialogsTestScreen::OnBtnDiamondsAnim() {
-    screens().pushScreen(
-        ScreenType::DiamondsAnimScreen,
-        DiamondsAnimScreenData{
-            .source = this, .destination = diamonds->icon(), .targetText = diamonds->label(), .coinsAdded = 200});
+    screens().pushScreen(ScreenType::DiamondsAnimScreen, DiamondsAnimScreenData{.source = diamondSource,
+                                                                                .destination = diamonds->icon(),
+                                                                                .targetText = diamonds->label(),
+                                                                                .coinsAdded = 200});
 }
 
 void DevDialogsTestScreen::OnBtnNativeRate() {

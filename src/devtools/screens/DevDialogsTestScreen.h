@@ -30,6 +30,8 @@ private:
     int eliminatedExp = 87;
     int addedExp = 93;
     kit::DiamondCounter* diamonds = nullptr;
+    /// Where the test flight of diamonds starts: one diamond's room in the middle.
+    Node* diamondSource = nullptr;
     Label* selectedAnimText = nullptr;
 };
 

@@ -25,12 +25,13 @@ void BannerSlot::initAmazonBannerAds() {
         HeaderBidder::instance().requestBid(slot, guarded(onBid));
     } catch (const std::exception& ex) {
         log::error("Exception in Amazon Banner Ad Load = {}", detailsOf(ex));
-        createBannerAds();
+        if (!isCreated) createBannerAds();
     }
 }
 
 void BannerSlot::createBannerAds() {
     service().createBanner(adUnit());
+    isCreated = true;
     service().setExtraParameter(adUnit(), "adaptive_banner", globals().isAdaptivebanner ? "true" : "false");
     listen();
 }

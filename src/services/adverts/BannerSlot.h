@@ -26,6 +26,8 @@ private:
     void setAutoRefresh(bool refreshes);
     void OnBannerAdLoadedEvent();
     void onAdEvent(AdEvent event, const AdInfo& adInfo) override;
+
+    bool isCreated = false;
 };
 
 }  // namespace solvary
