@@ -67,8 +67,10 @@ void DiamondsColletionScreen::startAnim() {
     mainCoin = &kit::icon(*this, "icons/diamond", 280);
     grow(*mainCoin, coinTime);
 
+    starsList.clear();
     for (const Piece& piece : sparkles) {
-        grow(kit::icon(*this, "ui/sparkle", piece.side, piece.position), starTime).delay(piece.delay).pingPong();
+        starsList.push_back(&kit::icon(*this, "ui/sparkle", piece.side, piece.position));
+        grow(*starsList.back(), starTime).delay(piece.delay).pingPong();
     }
 }
 
@@ -81,7 +83,16 @@ void DiamondsColletionScreen::onCoinsAnimCompleted() {
         delay += flightTime;
     }
     tween::scale(*mainGlow, 0, starTime).delay(delay - 2 * flightTime);
-    tween::after(opening, delay, [this] { finish(); });
+    tween::after(opening, delay, [this] { endAnim(); });
+}
+
+void DiamondsColletionScreen::endAnim() {
+    constexpr float sparkleShrinkTime = 0.2f;
+    for (Node* sparkle : starsList) {
+        tween::cancel(*sparkle);
+        tween::scale(*sparkle, 0, sparkleShrinkTime);
+    }
+    finish();
 }
 
 void DiamondsColletionScreen::flyToCounter(Node& coin, float delay, float shrinkSeconds, float shrinkDelay) {

@@ -17,6 +17,7 @@ private:
     void startAnim();
     void onCoinsAnimCompleted();
     void flyToCounter(Node& coin, float delay, float shrinkSeconds, float shrinkDelay);
+    void endAnim();
     /// The first call remembers where the small coins stand; later ones show them there again. Nothing calls it; a
     /// control may.
     void initPos();
@@ -24,6 +25,7 @@ private:
     Node* mainGlow = nullptr;
     Node* mainCoin = nullptr;
     std::vector<Node*> coinList;
+    std::vector<Node*> starsList;
     std::vector<Vec2> coinsOrgPosList;
     CountUp counter;
 };
