@@ -113,12 +113,16 @@ TEST_F(DatabaseManagerTest, UpgradesOlderFiles) {
     }
 }
 
-TEST_F(DatabaseManagerTest, AFailedUpgradeChangesNothingAndIsTriedAgain) {
+TEST_F(DatabaseManagerTest, AFailedUpgradeIsTriedAgainButAnUnreadableCopyOnlyEmptiesTheFeatureRows) {
     database().SaveUserProfile(newProfile());
-    // Only a pristine copy that cannot be read is told under the feature rows' name.
-    for (const auto& [breakIt, toldAsFeatureRows] :
-         {std::pair{"refused write", false}, std::pair{"damaged copy", true}}) {
-        restart([breakIt = std::string(breakIt)] {
+    const struct {
+        const char* breakIt;
+        int versionAfter;
+        int swapsAfter;
+        bool hasFeatureRows;
+    } cases[] = {{"refused write", 103, 5, true}, {"damaged copy", 107, 0, false}};
+    for (const auto& c : cases) {
+        restart([breakIt = std::string(c.breakIt)] {
             sql("update UserProfile set swap = 5; update FeaturesConfig set tag1 = '9'; PRAGMA user_version=103");
             if (breakIt == "damaged copy") {
                 files::write(dataPath("2.5.3.sqlite"), std::string(4096, 'x'));
@@ -126,14 +130,16 @@ TEST_F(DatabaseManagerTest, AFailedUpgradeChangesNothingAndIsTriedAgain) {
                 sql("create trigger refuse before update on UserProfile begin select raise(fail, 'no'); end");
             }
         });
-        EXPECT_EQ(database().GetDatabaseVersion(), 103) << breakIt;
-        EXPECT_EQ(database().GetUserProfile()->swap, 5);
-        EXPECT_EQ(database().GetFeaturesConfig(19)->tag1, "9");
-        EXPECT_EQ(logged().find("GetFeaturesConfig: ") != std::string::npos, toldAsFeatureRows) << breakIt;
+        SCOPED_TRACE(c.breakIt);
+        EXPECT_EQ(database().GetDatabaseVersion(), c.versionAfter);
+        EXPECT_EQ(database().GetUserProfile()->swap, c.swapsAfter);
+        EXPECT_EQ(database().GetFeaturesConfig(19).has_value(), c.hasFeatureRows);
+        EXPECT_EQ(logged().find("GetFeaturesConfig: ") != std::string::npos, !c.hasFeatureRows);
         sql("drop trigger if exists refuse");
     }
     restart();
     EXPECT_EQ(database().GetDatabaseVersion(), 107);
+    EXPECT_FALSE(database().GetFeaturesConfig(19)) << "the copy is not tried again";
 }
 
 TEST_F(DatabaseManagerTest, ADamagedOrEmptiedFileDoesNotStopTheStart) {

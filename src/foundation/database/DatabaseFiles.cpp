@@ -46,6 +46,8 @@ void CreateTables(Sqlite& database) {
     }
 }
 
+/// A copy that cannot be read counts as one without rows, and any other failure is only logged: either way the
+/// version is then set, so that the copy is not tried again.
 void copyPristineRows(Sqlite& database) {
     log::debug("Copy Configs called ");
     std::optional<Sqlite> pristine;
@@ -56,13 +58,16 @@ void copyPristineRows(Sqlite& database) {
     } catch (const SqliteError& error) {
         reportFailure("GetFeaturesConfig", error);
         log::error("GetFeaturesConfig: {}", error.what());
-        throw;
     }
-    Table<FeaturesConfig>(database).replaceAll(rows);
-
-    // A file cut to zero bytes is a sound database of version 0, but one without milestones.
-    Table<MilestoneDef> milestones(database);
-    if (!milestones.exists()) milestones.replaceAll(Table<MilestoneDef>(*pristine).select());
+    try {
+        Table<FeaturesConfig>(database).replaceAll(rows);
+        // A file cut to zero bytes is a sound database of version 0, but one without milestones, which every offer
+        // of the game reads.
+        Table<MilestoneDef> milestones(database);
+        if (pristine && !milestones.exists()) milestones.replaceAll(Table<MilestoneDef>(*pristine).select());
+    } catch (const SqliteError& error) {
+        log::debug("{}", error.what());
+    }
 }
 
 /// The opening has usually added the column already; then the statement fails, which is only logged.
@@ -107,9 +112,9 @@ void upgrade(Sqlite& database) {
             database.script("PRAGMA user_version=" + std::to_string(Constants::DatabaseVersion));
         });
     } catch (const SqliteError& error) {
+        // The version or a column's setting could not be written: nothing of the upgrade is kept, and the next start
+        // tries again.
         log::debug("{}", error.what());
-        // Nothing of the upgrade is kept, and the next start tries again, with a fresh copy if this one was to blame.
-        if (error.isDamage()) attempt([] { Sqlite::moveAsideIfDamaged(pristinePath()); });
     }
 }
 
