@@ -207,11 +207,13 @@ void Economy::MileStoneOffered(MilestoneDef msd, bool isAvailed) {
     } else if (isAvailed) {
         charge(msd.duCost);
         ++profile().du;
-        database().UnlockNextMileStone(msd.blockExp);
+        tryToStore("UnlockNextMileStone", [&] { database().UnlockNextMileStone(msd.blockExp); });
     }
     if (isAvailed) ++msd.availed;
     ++msd.offers;
-    database().SaveMileStone(msd);
+    // A failure of the milestone rows is logged and goes no further: thrown, it would stop the milestone flow before
+    // it releases the merge cycle that waits for it, and the board would stand still for the rest of the scene.
+    tryToStore("SaveMileStone", [&] { database().SaveMileStone(msd); });
     saveProfile();
 }
 
