@@ -86,6 +86,7 @@ function run({ workers, logs }) {
   // Workers print to the primary, which keeps the log.
   cluster.setupPrimary({ silent: true });
   const start = () => {
+    if (stopping) return;
     const worker = cluster.fork();
     log.follow(worker.process.stdout);
     log.follow(worker.process.stderr);
@@ -109,9 +110,10 @@ function run({ workers, logs }) {
       return;
     }
     log.write(`worker ${worker.process.pid} ended (${signal ?? code})`);
-    // One that could not start would fail again at once; what it printed reaches the log first.
+    // One that could not start would fail again at once; what it printed reaches the log first. Another one starts
+    // again after a pause, so that one that fails at every start does not keep a core busy.
     if (!serving) worker.process.stderr.on('close', () => process.exit(1));
-    else start();
+    else setTimeout(start, 1000);
   });
   for (const signal of ['SIGTERM', 'SIGINT']) {
     process.on(signal, () => {
