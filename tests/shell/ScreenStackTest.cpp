@@ -40,6 +40,15 @@ TEST_F(ScreenStack, BackClosesTheTopAndAnOpenScreenKeepsItsRecord) {
     EXPECT_TRUE(canTap("OnBtnPlayClick"));
 }
 
+TEST_F(ScreenStack, AScreensContractIsFoundOnlyThroughAnInterface) {
+    push(ScreenType::Loader, LoaderData{});
+    Screen& loader = *stack().openScreens().back();
+    EXPECT_EQ(ScreensManager::getInterface<IScreen>(loader), &loader);
+    EXPECT_EQ(ScreensManager::getInterface<IScreen>(stage().scene()), nullptr);
+    EXPECT_THAT([&] { ScreensManager::getInterfaces<Node>(loader); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("Specified type is not an interface!")));
+}
+
 TEST_F(ScreenStack, WhileLockedNothingOpensOrCloses) {
     push(ScreenType::Loader, LoaderData{});
     stack().isScreenLocked = true;
@@ -80,10 +89,12 @@ TEST_F(ScreenStack, TheLoaderExplainsItselfAndThenGivesUp) {
 }
 
 TEST_F(ScreenStack, TheInputDialogRefusesUntilTheTextFits) {
-    push(ScreenType::InputDialogSmall, InputDialogData{.minCharLimit = 3,
-                                                       .maxCharLimit = 4,
-                                                       .invalidVals = {"none"},
-                                                       .onSave = [this](const std::string& t) { calls.push_back(t); }});
+    push(ScreenType::InputDialogSmall,
+         InputDialogData{
+             .minCharLimit = 3, .maxCharLimit = 4, .invalidVals = {"none"}, .onSave = [this](const std::string& t) {
+                 // The answer comes while the dialog is still open.
+                 if (stack().isOpen(ScreenType::InputDialogSmall)) calls.push_back(t);
+             }});
     for (const auto& [text, error] : {std::pair{"a b", "Minimum 3 characters"},
                                       {"😀😀a", "Name should not have more than 4 characters"},
                                       {"none", "This value is invalid"}}) {
