@@ -51,6 +51,15 @@ SqlValue column(sqlite3_stmt* statement, int index) {
     }
 }
 
+/// The database and the journals that SQLite keeps beside it.
+void refuseUnlessPlainFiles(const std::string& path) {
+    try {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) files::refuseUnlessPlain(path + suffix);
+    } catch (const std::runtime_error& error) {
+        throw SqliteError(SQLITE_CANTOPEN, error.what());
+    }
+}
+
 std::string unusedName(const std::string& path) {
     std::string name = path + ".damaged";
     for (int copy = 2; files::exists(name); ++copy) name = fmt::format("{}.damaged-{}", path, copy);
@@ -102,7 +111,9 @@ struct Sqlite::Connection {
 };
 
 Sqlite::Sqlite(const std::string& path, Mode mode, int pageBytes) : connection(std::make_unique<Connection>()) {
-    const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    refuseUnlessPlainFiles(path);
+    const int flags = SQLITE_OPEN_NOFOLLOW |
+                      (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3* database = nullptr;
     const int code = sqlite3_open_v2(path.c_str(), &database, flags, nullptr);
     connection->database.reset(database);
@@ -128,6 +139,8 @@ Sqlite& Sqlite::operator=(Sqlite&&) noexcept = default;
 Sqlite::~Sqlite() = default;
 
 bool Sqlite::moveAsideIfDamaged(const std::string& path) {
+    // Neither damaged nor the game's own, and so neither to be examined nor moved.
+    refuseUnlessPlainFiles(path);
     if (!files::exists(path)) return false;
     std::string verdict;
     try {

@@ -35,13 +35,14 @@ public:
     enum class Mode { ReadWrite, ReadOnly };
 
     /// ReadWrite creates a missing file and makes every commit durable. The page size counts only for a new file.
+    /// A link, a pipe or anything but a plain file in the place of the database or its journals is refused.
     explicit Sqlite(const std::string& path, Mode mode = Mode::ReadWrite, int pageBytes = 4096);
     Sqlite(Sqlite&&) noexcept;
     Sqlite& operator=(Sqlite&&) noexcept;
     ~Sqlite();
 
     /// If the file is there but is no sound database, renames it (and its journal), logs that and returns true.
-    /// A file that is merely locked or unwritable is left alone and the error is thrown.
+    /// A file that is merely locked or unwritable, or no plain file, is left alone and the error is thrown.
     static bool moveAsideIfDamaged(const std::string& path);
 
     /// Runs one statement and returns the number of rows changed.

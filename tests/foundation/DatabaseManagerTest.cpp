@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "FoundationTest.h"
 #include "foundation/database/DatabaseManager.h"
@@ -153,6 +156,41 @@ TEST_F(DatabaseManagerTest, ADamagedOrEmptiedFileDoesNotStopTheStart) {
     EXPECT_THAT(logged(), HasSubstr("damaged"));
     EXPECT_TRUE(std::ranges::any_of(std::filesystem::directory_iterator(options.dataFolder),
                                     [&](const auto& entry) { return files::read(entry.path()) == garbage; }));
+}
+
+TEST_F(DatabaseManagerTest, ALinkOrAPipeInPlaceOfTheDatabaseStopsTheStartAndIsLeftAlone) {
+    namespace fs = std::filesystem;
+    const fs::path stored = dataPath("db.sqlite");
+    const fs::path elsewhere = folder / "elsewhere.sqlite";
+    manager.reset();
+    fs::copy_file(stored, elsewhere);
+    const std::string before = files::read(elsewhere).value();
+    const std::function<void(const fs::path&)> plant[] = {
+        [&](const fs::path& at) { fs::create_symlink(elsewhere, at); },
+        [&](const fs::path& at) { fs::create_symlink(folder / "nowhere", at); },
+        [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+    };
+    for (const char* file : {"db.sqlite", "db.sqlite-wal"}) {
+        for (const auto& thing : plant) {
+            SCOPED_TRACE(file);
+            const fs::path at = stored.string() + (std::string_view(file).ends_with("-wal") ? "-wal" : "");
+            if (at == stored) fs::rename(stored, folder / "aside");
+            thing(at);
+            try {
+                restart();
+                ADD_FAILURE() << "started";
+            } catch (const std::exception& error) {
+                EXPECT_THAT(error.what(), HasSubstr("not a plain file"));
+            }
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(at)) || fs::is_fifo(at));
+            EXPECT_EQ(files::read(elsewhere), before);
+            EXPECT_FALSE(fs::exists(folder / "nowhere"));
+            fs::remove(at);
+            if (at == stored) fs::rename(folder / "aside", stored);
+        }
+    }
+    restart();
+    EXPECT_TRUE(database().GetFeaturesConfig(19));
 }
 
 TEST_F(DatabaseManagerTest, FeatureRowsAreReplacedAndHiddenFromOlderVersions) {

@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/Files.h"
 #include "platform/Sqlite.h"
 #include "support/PlatformTest.h"
 
@@ -58,6 +63,28 @@ TEST_F(StorageTest, ALockedFileIsReportedAndLeftAlone) {
     holder.script("PRAGMA journal_mode = DELETE; CREATE TABLE t (n); BEGIN EXCLUSIVE");
     EXPECT_THROW(Sqlite::moveAsideIfDamaged(path), SqliteError);
     EXPECT_FALSE(files::exists(path + ".damaged"));
+}
+
+TEST_F(StorageTest, TheGamesOwnFilesAreNeitherFollowedAsLinksNorAwaitedAsPipes) {
+    namespace fs = std::filesystem;
+    const fs::path secret = folder / "secret";
+    files::write(secret, "secret");
+    const std::string link = dataPath("link"), pipe = dataPath("pipe");
+    fs::create_symlink(secret, link);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    for (const std::string& path : {link, pipe, std::string("/dev/zero")}) {
+        EXPECT_FALSE(files::read(path)) << path;
+        EXPECT_EQ(files::openToAppend(path), nullptr) << path;
+    }
+    files::write(link, "mine");
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(files::read(link), "mine");
+    EXPECT_EQ(files::read(secret), "secret");
+
+    // Assets and settings may be links.
+    fs::create_symlink(secret, folder / "asset");
+    EXPECT_EQ(files::read(folder / "asset"), "secret");
 }
 
 TEST_F(StorageTest, AFailedTransactionUndoesOnlyItself) {

@@ -366,29 +366,41 @@ TEST_F(SignInTest, TheAddressStaysOutOfTheLogAndTheCrashReports) {
         EXPECT_THAT(report.values.dump(), testing::Not(testing::HasSubstr("mail.example")));
 }
 
-TEST_F(SignInTest, OnlyTheOwnerCanReadTheDataFolderWhichHoldsTheAddress) {
+TEST_F(SignInTest, WhatTheGameMakesIsForTheOwnersEyesAndWhatWasThereIsLeftAlone) {
     namespace fs = std::filesystem;
-    const fs::path data = options.dataFolder;
-    fs::create_directories(data / "Images");
-    files::write(data / "Images" / "left.png", "from an earlier version");
-    for (const fs::path& path : {data, data / "Images", data / "Images" / "left.png"}) {
-        fs::permissions(path, fs::perms::all);
-    }
-
+    using enum fs::perms;
+    const fs::path made = options.dataFolder;
     startAtHome();
     signIn("google", "ada");
     quit();
-
     int seen = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+    for (const auto& entry : fs::recursive_directory_iterator(made)) {
         SCOPED_TRACE(entry.path());
-        const auto expected =
-            entry.is_directory() ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write;
-        EXPECT_EQ(entry.status().permissions(), expected);
+        EXPECT_EQ(entry.status().permissions(), entry.is_directory() ? owner_all : owner_read | owner_write);
         ++seen;
     }
     EXPECT_GT(seen, 4);
-    EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(made).permissions(), owner_all);
+
+    // As with `--data ~`: a folder of the player's, with a program and a folder of pictures in it.
+    const fs::path home = folder / "home";
+    const fs::path foreign[] = {home, home / "tool", home / "Images", home / "Images" / "cat.png"};
+    fs::create_directories(home / "Images");
+    files::write(home / "tool", "#!/bin/sh\n");
+    files::write(home / "Images" / "cat.png", "a cat");
+    const auto open = owner_all | group_read | group_exec | others_read | others_exec;
+    for (const fs::path& path : foreign) fs::permissions(path, open);
+    options.dataFolder = home;
+    startAtHome();
+    quit();
+    for (const auto& entry : fs::recursive_directory_iterator(home)) {
+        SCOPED_TRACE(entry.path());
+        const bool wasThere = std::ranges::count(foreign, entry.path()) > 0;
+        EXPECT_EQ(entry.status().permissions(), wasThere               ? open
+                                                : entry.is_directory() ? owner_all
+                                                                       : owner_read | owner_write);
+    }
+    EXPECT_EQ(fs::status(home).permissions(), open);
 }
 
 TEST_F(SignInTest, TheShortCutsLinkWithoutALookUp) {

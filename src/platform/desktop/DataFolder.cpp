@@ -27,33 +27,19 @@ std::string packagedAssetsFolder() {
     return (executableFolder / SOLVARY_INSTALLED_ASSETS).lexically_normal();
 }
 
-namespace {
-
-/// The folder holds the player's e-mail address and account names: for the owner's eyes only, also what an earlier
-/// version left readable.
-void keepPrivate(const std::string& folder) {
-    // Also covers what SQLite and the worker threads create later.
-    ::umask(S_IRWXG | S_IRWXO);
-    std::error_code ignored;
-    fs::permissions(folder, fs::perms::owner_all, ignored);
-    for (auto entry = fs::recursive_directory_iterator(folder, ignored); entry != fs::recursive_directory_iterator();
-         entry.increment(ignored)) {
-        if (entry->is_symlink(ignored)) continue;
-        const bool isFolder = entry->is_directory(ignored);
-        fs::permissions(entry->path(), isFolder ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write,
-                        ignored);
-    }
-}
-
-}  // namespace
-
 DataFolderLock::DataFolderLock(const std::string& folder) {
+    // The folder holds the player's e-mail address and account names. What the game makes, then and later, is for
+    // the owner's eyes only: a folder it makes is 0700 and a file 0600, also those of SQLite and the worker threads.
+    // What was there before is left as it is, for `--data` may name a folder that holds other things.
+    ::umask(S_IRWXG | S_IRWXO);
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!error) keepPrivate(folder);
     if (!error) {
+        const std::string path = folder + "/lock";
+        files::refuseUnlessPlain(path);
         if (::access(folder.c_str(), W_OK) == 0) {
-            descriptor = ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            descriptor =
+                ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR);
         }
         if (descriptor < 0) error.assign(errno, std::generic_category());
     }

@@ -37,7 +37,7 @@ void ReportJournal::append(const std::string& line) {
     if (!file) {
         std::error_code ignored;
         std::filesystem::create_directories(dataPath("reports"), ignored);
-        file.reset(std::fopen(path.c_str(), "a"));
+        file.reset(files::openToAppend(path));
         if (!file) return;
     }
     std::fputs(line.c_str(), file.get());
