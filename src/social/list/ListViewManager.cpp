@@ -1,5 +1,7 @@
 #include "social/list/ListViewManager.h"
 
+#include "platform/Log.h"
+
 namespace solvary {
 namespace {
 
@@ -22,6 +24,8 @@ void ListViewManager::initListviewManager(int itemsCount, bool isDelayUsed) {
     itemDescList.clear();
     itemIndex = 0;
     isSpread = isDelayUsed;
+    // Rows are made as they are first needed; until there are enough for the first batch, say so.
+    if (std::ssize(itemList) < startItemsLimit) log::debug("Make Sure that loadedItemCount <= itemList.Count");
     for (auto* row : itemList) row->setActive(false);
     setContentLength(topOf(itemsCount));
 }

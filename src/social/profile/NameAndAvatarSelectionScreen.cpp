@@ -44,6 +44,7 @@ void NameAndAvatarSelectionScreen::onBtnAvatarSelection(int index, float growSec
     tween::cancel(*avatarObjs[avatarIndex]);
     avatarObjs[avatarIndex]->setScale(1);
     avatarIndex = index;
+    avatarObjs[index]->bringToFront();
     avatarRing->setParent(*avatarObjs[index], false);
     tween::scale(*avatarObjs[index], selectedScale, growSeconds);
 }

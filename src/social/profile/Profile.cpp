@@ -117,7 +117,6 @@ void Profile::loadUserProfile(const std::string& userId) {
 
     globalRank->loadOthers();
     countryRank->loadOthers();
-    populateProfile({});
     screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = opening.guarded([this] { finish(); })});
     ProfileSync::instance().getPlayerProfile(
         userId,

@@ -38,8 +38,7 @@ void OutsideLinks::mailSupport() {
     const auto subject = fmt::format("User feedback on {} v{}, (Ref: {}), {}", Constants::AppName, globals().AppVersion,
                                      globals().userProfile.userId, getCurrentPlatformCode());
     const auto body = fmt::format("{} team,", Constants::AppName);
-    open(address.empty() ? ""
-                         : fmt::format("mailto:{}?subject={}&body={}", address, urlEncoded(subject), urlEncoded(body)));
+    open(fmt::format("mailto:{}?subject={}&body={}", address, urlEncoded(subject), urlEncoded(body)));
 }
 
 void OutsideLinks::OpenFacebookPage() {

@@ -162,9 +162,12 @@ void PrivacyActions::onRequestConfirmation() {
     const auto path = dataPath("user_data.txt");
     const bool canShare = writeExport(path) && Utillites::isInternetAvailable();
     tween::after(action, exportDelay, [path, canShare] {
+        if (canShare) {
+            device().share({.title = "User Data", .subject = "", .text = "", .path = path});
+        } else {
+            showNotice("Data Fetch Request Failed!", Texts::noInternetMsg, {}, true);
+        }
         closeLoader();
-        if (!canShare) return showNotice("Data Fetch Request Failed!", Texts::noInternetMsg);
-        device().share({.title = "User Data", .subject = "", .text = "", .path = path});
     });
 }
 

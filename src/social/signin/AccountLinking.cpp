@@ -53,11 +53,11 @@ int restartApplication() {
 
 }  // namespace
 
-bool AccountLinking::begin(StatusCallBackDelegate statusCallBackMethod) {
+bool AccountLinking::begin(StatusCallBackDelegate statusCallBackMethod, bool needsConnection) {
     flow.dropPending();
     awaitsApple = false;
     statusCallBack = std::move(statusCallBackMethod);
-    if (Utillites::isInternetAvailable() && cloudDatabase()) return true;
+    if ((!needsConnection || Utillites::isInternetAvailable()) && cloudDatabase()) return true;
     answer(Constants::Failure);
     return false;
 }
@@ -108,7 +108,8 @@ void AccountLinking::onAppleLogin(const AppleCredential& credential) {
 }
 
 void AccountLinking::onGoogleLogin(const GoogleUser& credential, StatusCallBackDelegate statusCallBackMethod) {
-    if (!begin(std::move(statusCallBackMethod))) return signOutOfProvider(LoginTypes::Google);
+    // The finished sign-in has been online; only the cloud has to be there.
+    if (!begin(std::move(statusCallBackMethod), false)) return signOutOfProvider(LoginTypes::Google);
     lookUp(Account::of(credential));
 }
 

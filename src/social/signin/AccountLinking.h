@@ -32,8 +32,9 @@ public:
     void likeOnFacebook();
 
 private:
-    /// Begins a flow; when the cloud is out of reach, ends it at once and returns false.
-    bool begin(StatusCallBackDelegate statusCallBackMethod);
+    /// Begins a flow; when the cloud is out of reach, or the device offline while that matters, ends it at once and
+    /// returns false.
+    bool begin(StatusCallBackDelegate statusCallBackMethod, bool needsConnection = true);
     void answer(int status) override;
 
     void AuthCallback();

@@ -77,7 +77,6 @@ void FBScreen::onOpen() {
     panel->title().setText(data.title);
     btnLogin->setText(Texts::ButtonsTexts::fbLogin);
     msgText->setText(data.message);
-    panel->frame().setActive(true);
 
     switch (data.fbAction) {
         case FBAction::Login:
@@ -149,7 +148,6 @@ void FBScreen::facebookLogoutCallback() {
 }
 
 void FBScreen::showLoader() {
-    panel->frame().setActive(false);
     screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = opening.guarded([this] { pop(); })});
 }
 

@@ -167,8 +167,13 @@ void ProfileSync::getPlayerProfile(const std::string& userId,
 }
 
 void ProfileSync::GetUserProfileFromCloud(std::function<void(const std::optional<UserProfile>&)> callBackMethod) {
-    getPlayerProfile(globals().userProfile.userId,
-                     [callBackMethod](int, const std::optional<UserProfile>& profile) { callBackMethod(profile); });
+    DocumentStore* cloud = globals().isFirebaseInit ? AppManager::instance().firestore : nullptr;
+    if (!cloud) return callBackMethod(std::nullopt);
+    cloud->query(CreateQueryRestore(Collections::profiles, {{"userId", globals().userProfile.userId}}),
+                 guarded([callBackMethod](const DocumentStore::Found& found) {
+                     if (found.value.empty()) return callBackMethod(std::nullopt);
+                     callBackMethod(profile_document::read(found.value.front()));
+                 }));
 }
 
 bool ProfileSync::isDeveloper() {

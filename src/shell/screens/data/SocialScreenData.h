@@ -49,7 +49,7 @@ struct NameChangeScreenData {
     int minCharLimit = 3;
     int maxCharLimit = 25;
     std::vector<std::string> invalidVals{"Enter Nickname"};
-    /// Runs once the new name has been stored.
+    /// The nickname dialog stores the name itself and never runs it.
     std::function<void(const std::string& name)> onSave{};
     std::string inputFieldText{};
 };
