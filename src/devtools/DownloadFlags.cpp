@@ -26,6 +26,7 @@ void DownloadFlags::getAllFlags() {
         const std::string code(country.code);
         HttpRequest request;
         request.url = fmt::format("{}/{}/flat/{}", host, code, fileOnHost);
+        request.isDownload = true;
         Http::instance().send(std::move(request), guarded([this, code, index](const HttpResponse& response) {
                                   store(code, index, response);
                               }));

@@ -23,6 +23,12 @@ struct HttpRequest {
     /// For addresses that other players chose: refuses hosts, also those redirected to, at loopback, link-local and
     /// private addresses, which would reach this machine or its network.
     bool publicHostsOnly = false;
+    /// A picture or another file from a host that players or settings name, rather than a call to a service: it
+    /// travels in lanes of its own, so that a slow host cannot hold up the services, it is given up when it trickles,
+    /// and it may be redirected to another host.
+    bool isDownload = false;
+    /// For downloads: given up when less than a kilobyte came in this many seconds.
+    long stallSeconds = 5;
 };
 
 struct HttpResponse {
@@ -38,7 +44,8 @@ struct HttpResponse {
 };
 
 /// Fetches http and https only, also after redirects, and verifies certificates. An https request is never redirected
-/// to plain http.
+/// to plain http. A call to a service follows a redirect only within its origin, its scheme, host and port, so that
+/// neither its headers nor its body reach another host.
 class Http : public Singleton<Http> {
 public:
     virtual ~Http() = default;

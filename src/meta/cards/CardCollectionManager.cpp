@@ -40,7 +40,7 @@ void CardCollectionManager::DownloadAndSaveTexture(int exp) {
 
     const std::string url = bucket + "Cards%2F" + cardName(exp) + ".png?alt=media";
     Http::instance().send(
-        {.url = url}, guarded([this, exp](const HttpResponse& response) {
+        {.url = url, .isDownload = true}, guarded([this, exp](const HttpResponse& response) {
             const PicturePtr picture = response.ok() ? Pictures::instance().decode(response.body) : nullptr;
             if (!picture) return log::debug("No picture for {}: {} {}", cardName(exp), response.status, response.error);
             files::write(cardPath(exp), Pictures::instance().encodePng(*picture));

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <type_traits>
 
 #include "platform/AppSettings.h"
@@ -141,8 +142,14 @@ void describe(CURL* handle, const HttpRequest& request) {
     const bool secure = text::lower(request.url).starts_with("https:");
     setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : allowedProtocols);
     if (request.publicHostsOnly) setopt(handle, CURLOPT_OPENSOCKETFUNCTION, openPublicSocket);
-    setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    // A call's redirects are followed one by one, each checked first.
+    setopt(handle, CURLOPT_FOLLOWLOCATION, request.isDownload ? 1L : 0L);
     setopt(handle, CURLOPT_MAXREDIRS, maxRedirects);
+    if (request.isDownload) {
+        constexpr long trickleBytesPerSecond = 1024;
+        setopt(handle, CURLOPT_LOW_SPEED_LIMIT, trickleBytesPerSecond);
+        setopt(handle, CURLOPT_LOW_SPEED_TIME, request.stallSeconds);
+    }
     setopt(handle, CURLOPT_NOSIGNAL, 1L);
     setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
     setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeoutSeconds));
@@ -153,28 +160,15 @@ void describe(CURL* handle, const HttpRequest& request) {
     if (request.method != "POST") setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
 }
 
-}  // namespace
-
-CurlHttp::~CurlHttp() {
-    online = false;
+/// Scheme, host and port, in small letters: what a redirect of a call may not leave.
+std::string originOf(const std::string& url) {
+    const auto start = url.find("://");
+    if (start == std::string::npos) return {};
+    return text::lower(url.substr(0, url.find_first_of("/?#", start + 3)));
 }
 
-void CurlHttp::send(HttpRequest request, std::function<void(const HttpResponse&)> onAnswer) {
-    Lane& lane = *std::ranges::min_element(lanes, {}, [](const Lane& each) { return each.waiting.load(); });
-    ++lane.waiting;
-    lane.worker.run([this, &lane, request = std::move(request), onAnswer = std::move(onAnswer)]() mutable {
-        // Named in full: during destruction a virtual call would race with the destructor.
-        MainQueue::instance().post(
-            [response = CurlHttp::perform(request), onAnswer = std::move(onAnswer)] { onAnswer(response); });
-        --lane.waiting;
-    });
-}
-
-HttpResponse CurlHttp::perform(const HttpRequest& request) {
-    if (!online) return {.error = "The network is unreachable"};
-    if (request.url.empty()) return {.error = "No address is set"};
-    if (std::ranges::any_of(request.headers, breaksOutOfItsLine)) return {.error = "A header holds a line break"};
-    if (!Curl::load()) return {.error = "The HTTP client cannot be loaded"};
+/// One request, without following a redirect unless it is a download; `location` is where a call is redirected.
+HttpResponse transfer(const HttpRequest& request, const std::atomic<bool>& online, std::string& location) {
     const std::unique_ptr<CURL, Release> owned(curl().easy_init());
     CURL* handle = owned.get();
     if (!handle) return {.error = "The HTTP client cannot be started"};
@@ -199,7 +193,51 @@ HttpResponse CurlHttp::perform(const HttpRequest& request) {
     if (code != CURLE_OK) return {.error = curl().easy_strerror(code), .timedOut = code == CURLE_OPERATION_TIMEDOUT};
     long status = 0;
     curl().easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    char* redirect = nullptr;
+    if (!request.isDownload && curl().easy_getinfo(handle, CURLINFO_REDIRECT_URL, &redirect) == CURLE_OK && redirect) {
+        location = redirect;
+    }
     return {static_cast<int>(status), std::move(transfer.body)};
+}
+
+}  // namespace
+
+CurlHttp::~CurlHttp() {
+    online = false;
+}
+
+void CurlHttp::send(HttpRequest request, std::function<void(const HttpResponse&)> onAnswer) {
+    const std::span<Lane> kind = request.isDownload ? std::span<Lane>(downloadLanes) : std::span<Lane>(lanes);
+    Lane& lane = *std::ranges::min_element(kind, {}, [](const Lane& each) { return each.waiting.load(); });
+    ++lane.waiting;
+    lane.worker.run([this, &lane, request = std::move(request), onAnswer = std::move(onAnswer)]() mutable {
+        // Named in full: during destruction a virtual call would race with the destructor.
+        MainQueue::instance().post(
+            [response = CurlHttp::perform(request), onAnswer = std::move(onAnswer)] { onAnswer(response); });
+        --lane.waiting;
+    });
+}
+
+HttpResponse CurlHttp::perform(const HttpRequest& request) {
+    if (!online) return {.error = "The network is unreachable"};
+    if (request.url.empty()) return {.error = "No address is set"};
+    if (std::ranges::any_of(request.headers, breaksOutOfItsLine)) return {.error = "A header holds a line break"};
+    if (!Curl::load()) return {.error = "The HTTP client cannot be loaded"};
+
+    HttpRequest hop = request;
+    for (long redirects = 0;; ++redirects) {
+        std::string location;
+        HttpResponse response = transfer(hop, online, location);
+        if (location.empty()) return response;
+        if (originOf(location) != originOf(request.url)) return {.error = "A redirect to another host was refused"};
+        if (redirects == maxRedirects) return {.error = "Too many redirects"};
+        hop.url = location;
+        // As browsers do: a form posted again would be sent twice.
+        if (response.status == 303 || ((response.status == 301 || response.status == 302) && hop.method == "POST")) {
+            hop.method = "GET";
+            hop.body.clear();
+        }
+    }
 }
 
 }  // namespace solvary

@@ -28,6 +28,7 @@ private:
 
     std::atomic<bool> online = true;
     std::array<Lane, 4> lanes;
+    std::array<Lane, 2> downloadLanes;
 };
 
 }  // namespace solvary

@@ -62,6 +62,14 @@ void keep(const std::string& socialId, const Picture& picture) {
     }
 }
 
+/// From hosts that players name, which may be slow or answer with anything.
+HttpRequest pictureRequest(std::string url) {
+    return {.url = std::move(url),
+            .maxBytes = mostBytes,
+            .publicHostsOnly = setting("pictures.privateHosts") != "true",
+            .isDownload = true};
+}
+
 }  // namespace
 
 int avatarIndex(std::string_view avatar) {
@@ -102,11 +110,8 @@ PicturePtr loadNow(const std::string& address) {
             return picture ? portrait(*picture) : nullptr;
         }
     }
-    HttpRequest request;
-    request.url = address.starts_with('/') ? Constants::graphUrl(address) : address;
+    const HttpRequest request = pictureRequest(address.starts_with('/') ? Constants::graphUrl(address) : address);
     if (!isWebAddress(request.url)) return nullptr;
-    request.maxBytes = mostBytes;
-    request.publicHostsOnly = setting("pictures.privateHosts") != "true";
     const HttpResponse response = Http::instance().perform(request);
     if (!response.ok() || response.body.size() <= mostBytesOfStandIn) return nullptr;
     const PicturePtr picture = Pictures::instance().decode(response.body);
@@ -139,11 +144,7 @@ void load(const Owner& owner, const std::string& address, std::function<void(Pic
         Pictures::instance().decodeSmall(std::move(bytes), portraitSide, show);
     };
     if (isWebAddress(address)) {
-        HttpRequest request;
-        request.url = address;
-        request.maxBytes = mostBytes;
-        request.publicHostsOnly = setting("pictures.privateHosts") != "true";
-        Http::instance().send(request, [getImageCallback](const HttpResponse& response) {
+        Http::instance().send(pictureRequest(address), [getImageCallback](const HttpResponse& response) {
             if (response.ok() && response.body.size() > mostBytesOfStandIn) getImageCallback(response.body);
         });
     } else if (!socialId.empty()) {

@@ -1,4 +1,8 @@
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <latch>
+#include <mutex>
 
 #include "support/LoopbackServer.h"
 #include "support/PlatformTest.h"
@@ -17,9 +21,42 @@ protected:
         server.Get("/moved", [](const auto&, auto& response) { response.set_redirect("/long"); });
         server.Get("/to-file", [this](const auto&, auto& response) { response.set_redirect("file://" + secret); });
         server.Get("/silent", [this](const auto&, auto&) { testIsOver.wait(); });
+
+        // Another port of this machine is another origin.
+        otherHost.Get("/.*", [this](const auto&, auto& response) {
+            ++reachedOtherHost;
+            response.set_content(std::string(5000, 'x'), "a/b");
+        });
+        otherHost.Put("/.*", [this](const auto&, auto&) { ++reachedOtherHost; });
+        const std::string other = otherHost.start();
+        server.Get("/away", [other](const auto&, auto& response) { response.set_redirect(other + "/long"); });
+        server.Put("/away", [other](const auto&, auto& response) { response.set_redirect(other + "/put", 307); });
+        server.Put("/here", [](const auto&, auto& response) { response.set_redirect("/put", 307); });
+        server.Put("/put", [](const auto& request, auto& response) { response.set_content(request.body, "a/b"); });
+        server.Post("/posted", [](const auto&, auto& response) { response.set_redirect("/long", 303); });
+
+        // A slow host holds its answer back until the test releases it, or for longer than a test may take.
+        server.Get("/slow", [this](const auto&, auto& response) {
+            std::unique_lock lock(mutex);
+            if (release.wait_for(lock, std::chrono::seconds(20), [this] { return released; })) ++releasedInTime;
+            response.set_content(std::string(5000, 'x'), "a/b");
+        });
+        server.Get("/release", [this](const auto&, auto& response) {
+            letTheSlowHostGo();
+            response.set_content("released", "a/b");
+        });
         address = server.start();
     }
-    ~CurlHttpTest() override { testIsOver.count_down(); }
+    ~CurlHttpTest() override {
+        testIsOver.count_down();
+        letTheSlowHostGo();
+    }
+
+    void letTheSlowHostGo() {
+        const std::scoped_lock lock(mutex);
+        released = true;
+        release.notify_all();
+    }
 
     HttpResponse fetch(HttpRequest request) {
         std::vector<HttpResponse> answers;
@@ -32,6 +69,12 @@ protected:
 
     std::string secret = folder / "secret";
     std::latch testIsOver{1};
+    std::mutex mutex;
+    std::condition_variable release;
+    bool released = false;
+    int releasedInTime = 0;
+    std::atomic<int> reachedOtherHost = 0;
+    LoopbackServer otherHost;
     LoopbackServer server;
     std::string address;
 };
@@ -55,6 +98,35 @@ TEST_F(CurlHttpTest, RefusesWhatIsUnsafeOrTooMuch) {
         EXPECT_TRUE(answer.status == 0 && answer.body.empty() && !answer.error.empty()) << request.url;
     }
     EXPECT_TRUE(fetch({.url = address + "/silent", .timeoutSeconds = 0.05}).timedOut);
+}
+
+TEST_F(CurlHttpTest, ACallIsRedirectedOnlyWithinItsOriginAndADownloadAlsoElsewhere) {
+    for (const HttpRequest& call :
+         {HttpRequest{address + "/away"}, HttpRequest{address + "/away", "PUT", {}, "secret"}}) {
+        const HttpResponse answer = fetch(call);
+        EXPECT_TRUE(answer.status == 0 && answer.body.empty() && !answer.error.empty()) << call.method;
+    }
+    EXPECT_EQ(reachedOtherHost, 0) << "neither the headers nor the body went there";
+
+    EXPECT_EQ(fetch({address + "/here", "PUT", {}, "kept"}).body, "kept");
+    EXPECT_EQ(fetch({address + "/posted", "POST", {}, "form"}).body.size(), 5000u);
+    EXPECT_EQ(fetch({.url = address + "/away", .isDownload = true}).body.size(), 5000u);
+    EXPECT_EQ(reachedOtherHost, 1);
+}
+
+TEST_F(CurlHttpTest, ASlowPictureHostHoldsUpNoCallToAService) {
+    int downloaded = 0;
+    for (int picture = 0; picture < 6; ++picture) {
+        platform->http.send({.url = address + "/slow", .isDownload = true},
+                            [&](const HttpResponse& answer) { downloaded += answer.ok(); });
+    }
+    EXPECT_EQ(fetch({address + "/release"}).body, "released");
+    EXPECT_EQ(downloaded, 6);
+    EXPECT_EQ(releasedInTime, 6) << "the call was answered while the pictures waited";
+
+    const HttpResponse trickle =
+        fetch({.url = address + "/silent", .timeoutSeconds = 600, .isDownload = true, .stallSeconds = 1});
+    EXPECT_TRUE(trickle.timedOut);
 }
 
 TEST_F(CurlHttpTest, AnHttpsRequestIsNeverRedirectedToPlainHttp) {
