@@ -84,18 +84,18 @@ Result idleFor(const char* what, WindowedGame& game) {
             frames == 0 && percent < 1};
 }
 
-/// The share of a core that the window took for a second, with the frames that it showed.
-Result busyFor(const char* what, WindowedGame& game, double bareWindowPercent) {
+/// The share of a core that the window took for a second, with the frames that it showed, against the bare window's.
+Result busyFor(const char* what, WindowedGame& game, double bareWindowPercent, double timesBare,
+               const std::string& budget = fmt::format("{} x the bare window", timesTheBareWindow)) {
     constexpr double seconds = 1;
-    constexpr double budgetPercent = 25;
     const int framesBefore = game.loop.framesShown();
     const std::clock_t before = std::clock();
     game.runFor(seconds);
     const double percent = 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / seconds;
     return {what,
-            fmt::format("{:.0f} % in {} frames (bare {:.0f} %)", percent, game.loop.framesShown() - framesBefore,
-                        bareWindowPercent),
-            fmt::format("{:.0f} % of a core", budgetPercent), percent <= budgetPercent};
+            fmt::format("{:.0f} % in {} frames = {:.2f} x {:.0f} %", percent, game.loop.framesShown() - framesBefore,
+                        percent / bareWindowPercent, bareWindowPercent),
+            budget, percent <= timesBare * bareWindowPercent};
 }
 
 std::vector<std::string> bareWindow(Viewport size) {
@@ -156,7 +156,10 @@ Results animation(Viewport size) {
     const TemporaryFolder data;
     WindowedGame game(data.path(), size);
     game.runFor(settling);
-    Results results{busyFor("a second of the home screen", game, barePercent)};
+    // The rays behind the home screen turn, and with them every pixel changes.
+    const double homeTimesBare = size.width < 1000 ? 6 : 10;
+    Results results{busyFor("a second of the home screen", game, barePercent, homeTimesBare,
+                            "6 x the bare window; 10 x at 1080 x 1920")};
 
     journeys::storeGame(journeys::gameAt(6));
     stage().loadScene("Game");
@@ -164,11 +167,16 @@ Results animation(Viewport size) {
         game.loop.turn();
     } while (stage().sceneName() != "Game");
     game.runFor(settling);
-    results.push_back(busyFor("a second of a game at rest", game, barePercent));
+    // A tap puts the prompt to start away, as a player does before thinking about a move.
+    stage().input().pointerDown({});
+    game.loop.turn();
+    stage().input().pointerUp();
+    game.runFor(settling);
+    results.push_back(busyFor("a second of a game at rest", game, barePercent, timesTheBareWindow));
 
     screens().pushScreen(ScreenType::PauseScreen, PauseScreenData{});
     game.runFor(settling);
-    results.push_back(busyFor("a second of the pause screen", game, barePercent));
+    results.push_back(busyFor("a second of the pause screen", game, barePercent, timesTheBareWindow));
     return results;
 }
 

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
 
 #include "platform/desktop/drawing/Art.h"
+#include "platform/desktop/drawing/KeptFrame.h"
 #include "platform/desktop/drawing/Pixels.h"
 #include "platform/desktop/drawing/RasterCache.h"
 #include "platform/desktop/drawing/Renderer.h"
@@ -24,6 +26,8 @@ constexpr int iconSide = 128;
 /// a small window costs more than the threads save: at 540 x 960 four of them take less of the CPU than fifteen. Half
 /// as many pixels to a thread made the heaviest frames at 1080 x 1920 late.
 constexpr int pixelsPerRasteriser = 128 * 1024;
+/// The oldest back buffer that is drawn over rather than whole.
+constexpr std::size_t oldestBackBuffer = 4;
 
 /// Rasters and textures come and go. Mapped on their own they go back to the system instead of leaving holes in the
 /// heap, and the small blocks that OpenGL takes for every frame are kept at hand.
@@ -92,12 +96,22 @@ struct Display::State {
         : video(startVideo(kind)),
           window(openWindow(video, size)),
           backEnd(openRenderer(window.get())),
+          kept(*backEnd, *window),
           renderer(*backEnd, fonts, std::move(rasterFolder)) {}
+
+    /// The boxes to draw over the kept picture, which for a back buffer of some age is more than changed since the
+    /// last frame; nothing to draw whole.
+    std::optional<std::vector<SDL_Rect>> boxesToDraw(bool whole, Viewport size);
+    Picture readBack(const SDL_Rect& box);
 
     sdl::Subsystem video;
     sdl::Window window;
     sdl::Renderer backEnd;
+    KeptFrame kept;
     Renderer renderer;
+    /// For the back buffer: the boxes of the frames shown last, the latest first; a whole frame as the window.
+    std::deque<std::vector<SDL_Rect>> drawnLately;
+    int drawnInPart = 0;
     /// Off screen, nothing waits for a frame to be drawn, so frames would pile up undrawn. A screen waits for each.
     bool headless = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
     bool shown = false;
@@ -126,8 +140,30 @@ Vec2 Display::pointToCanvas(Vec2 point) const {
     return inPoints.toCanvas(point);
 }
 
-void Display::show(const DrawList& list) {
-    state->renderer.render(list, viewport());
+std::optional<std::vector<SDL_Rect>> Display::State::boxesToDraw(bool whole, Viewport size) {
+    auto boxes = whole || kept.kind() == KeptFrame::Kind::Nowhere ? std::nullopt : renderer.changes();
+    if (kept.kind() != KeptFrame::Kind::BackBuffer) return boxes;
+    const auto age = static_cast<std::size_t>(kept.backBufferAge());
+    if (age == 0 || age > drawnLately.size() + 1) boxes.reset();
+    // The back buffer lacks what the frames since it have drawn.
+    for (std::size_t frame = 0; boxes && frame + 1 < age; ++frame) {
+        boxes->insert(boxes->end(), drawnLately[frame].begin(), drawnLately[frame].end());
+    }
+    drawnLately.push_front(boxes.value_or(std::vector{SDL_Rect{0, 0, size.width, size.height}}));
+    if (drawnLately.size() > oldestBackBuffer) drawnLately.pop_back();
+    return boxes;
+}
+
+void Display::show(const DrawList& list, bool whole) {
+    State& s = *state;
+    const Viewport size = viewport();
+    s.renderer.prepare(list, size);
+    auto boxes = s.boxesToDraw(whole, size);
+    if (!s.kept.start(size)) boxes.reset();
+    if (boxes) ++s.drawnInPart;
+    s.renderer.draw(boxes ? &*boxes : nullptr, s.kept.kind() == KeptFrame::Kind::Layer ? size.height : 0);
+    s.kept.finish();
+    s.renderer.keep();
     if (!std::exchange(state->shown, true)) SDL_ShowWindow(state->window.get());
     SDL_RenderPresent(state->backEnd.get());
     if (state->headless) {
@@ -139,13 +175,33 @@ void Display::show(const DrawList& list) {
 }
 
 Picture Display::photograph(const DrawList& list, std::optional<Rect> canvasRegion) {
+    State& s = *state;
     const Viewport size = viewport();
-    state->renderer.render(list, size);
-    const SDL_Rect box =
-        canvasRegion ? Renderer::pixelsOf(*canvasRegion, size) : SDL_Rect{0, 0, size.width, size.height};
+    s.renderer.render(list, size);
+    // The back buffer now holds this list. One that is never swapped is still the one the next frame is drawn over.
+    if (s.kept.kind() == KeptFrame::Kind::BackBuffer) {
+        if (s.kept.neverSwaps()) {
+            s.renderer.keep();
+        } else {
+            s.renderer.forget();
+        }
+    }
+    return s.readBack(canvasRegion ? Renderer::pixelsOf(*canvasRegion, size) : SDL_Rect{0, 0, size.width, size.height});
+}
+
+int Display::framesDrawnInPart() const {
+    return state->drawnInPart;
+}
+
+Picture Display::lastShown() {
+    const Viewport size = viewport();
+    return state->readBack({0, 0, size.width, size.height});
+}
+
+Picture Display::State::readBack(const SDL_Rect& box) {
     if (SDL_RectEmpty(&box)) return {};
     Picture picture = pixels::blank(box.w, box.h);
-    if (SDL_RenderReadPixels(state->backEnd.get(), &box, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+    if (SDL_RenderReadPixels(backEnd.get(), &box, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
                              box.w * pixels::channels) != 0) {
         sdl::fail("cannot read the frame");
     }

@@ -24,10 +24,15 @@ public:
     /// Mouse positions come in the desktop's points, which are larger than pixels on a dense screen.
     Vec2 pointToCanvas(Vec2 point) const;
 
-    /// Returns once the frame is drawn where there is no screen, as a screen would make it be drawn.
-    void show(const DrawList& list);
-    /// Draws the list without showing it and reads back a part of the canvas, or else the whole window.
+    /// Returns once the frame is drawn where there is no screen, as a screen would make it be drawn. It is drawn only
+    /// where it differs from the last one shown, unless told to be drawn whole.
+    void show(const DrawList& list, bool whole = false);
+    /// Draws the list whole without showing it and reads back a part of the canvas, or else the whole window.
     Picture photograph(const DrawList& list, std::optional<Rect> canvasRegion = {});
+    /// Reads back the window as the last `show` left it, where presenting keeps it (off screen).
+    Picture lastShown();
+    /// How many frames `show` has drawn only where they changed.
+    int framesDrawnInPart() const;
 
 private:
     struct State;

@@ -77,9 +77,11 @@ bool FrameLoop::turn() {
 void FrameLoop::showIfChanged() {
     if (!mustShow && !stage.needsPaint()) return;
     stage.paint(next);
-    if (!std::exchange(mustShow, false) && next == shown) return;
+    // After a new size, an exposure or a restore the window may hold anything.
+    const bool whole = std::exchange(mustShow, false);
+    if (!whole && next == shown) return;
     shown.swap(next);
-    display.show(shown);
+    display.show(shown, whole);
     ++shownCount;
     lastActiveAt = lastFrameAt;
 }

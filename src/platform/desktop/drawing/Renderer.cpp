@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
+
+#include "platform/desktop/drawing/Damage.h"
 
 namespace solvary {
 namespace {
@@ -12,9 +15,15 @@ constexpr SDL_Color sideBarColor{0x06, 0x09, 0x1F, 0xFF};
 /// worth it only for this many pixels or more, and for a cover over at least a quarter of the item.
 constexpr int worthAPiece = 128 * 128;
 constexpr int shareWorthCutting = 4;
+/// Each box of changes costs a pass over the items that reach into it.
+constexpr std::size_t mostDamageBoxes = 8;
+constexpr int bandsOfATurnedItem = 4;
+/// How far back an item looks for a batch of its own texture. Rows of a list alternate between their art and their
+/// text: each draw costs the software driver some 64 KB, and a list of 300 rows would take one for each.
+constexpr long batchesLookedBack = 8;
 
-int areaOf(const SDL_Rect& box) {
-    return box.w * box.h;
+long areaOf(const SDL_Rect& box) {
+    return static_cast<long>(box.w) * box.h;
 }
 
 /// Filtering premultiplied pixels leaves no fringes. The software renderer cannot blend them, but does not filter.
@@ -133,6 +142,13 @@ Renderer::Renderer(SDL_Renderer& renderer, TtfFonts& fonts, std::string rasterFo
       textures(renderer, fonts, blendMode, std::move(rasterFolder)) {}
 
 void Renderer::render(const DrawList& list, const Viewport& viewport) {
+    prepare(list, viewport);
+    draw(nullptr);
+}
+
+void Renderer::prepare(const DrawList& list, const Viewport& viewport) {
+    this->list = &list;
+    this->viewport = viewport;
     textures.beginFrame(viewport.canvasSize() * viewport.pixelsPerUnit());
 
     // All uploads come first: one in the midst of drawing would wait for everything drawn before it.
@@ -142,25 +158,116 @@ void Renderer::render(const DrawList& list, const Viewport& viewport) {
         regions.push_back(isTextured(item) ? textures.regionFor(item, viewport.pixelsPerUnit())
                                            : TextureCache::Region());
     }
-
     plan(list, viewport);
+}
+
+std::optional<std::vector<SDL_Rect>> Renderer::changes() const {
+    if (isSoftware() || !kept || kept->viewport != viewport || kept->texturesDropped != textures.texturesDropped()) {
+        return std::nullopt;
+    }
+    // The same art drawn from another place in the atlas may round otherwise.
+    const auto same = [this](std::size_t last, std::size_t next) {
+        const TextureCache::Region& was = kept->regions[last];
+        const TextureCache::Region& is = regions[next];
+        return kept->list[last] == (*list)[next] && was.texture == is.texture && was.uvOrigin == is.uvOrigin &&
+               was.uvSize == is.uvSize && was.box == is.box;
+    };
+    Damage damage;
+    findChanges(
+        kept->list.size(), list->size(), same, [&](std::size_t last) { addReach(kept->plans[last], damage); },
+        [&](std::size_t next) { addReach(plans[next], damage); });
+    auto boxes = damage.boxes(mostDamageBoxes);
+    long area = 0;
+    for (const SDL_Rect& box : boxes) area += areaOf(box);
+    if (area * 2 > static_cast<long>(viewport.width) * viewport.height) return std::nullopt;
+    return boxes;
+}
+
+void Renderer::keep() {
+    kept = Frame{*list, regions, plans, viewport, textures.texturesDropped()};
+}
+
+void Renderer::addReach(const Plan& plan, Damage& damage) {
+    const auto& corners = plan.corners;
+    const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y;
+    if (upright || plan.reach.h < bandsOfATurnedItem) {
+        damage.add(plan.reach);
+        return;
+    }
+    // A turned item covers much less than the box around it: it is taken in bands, each as wide as the item's edges
+    // reach within it, and a pixel further.
+    for (int band = 0; band < bandsOfATurnedItem; ++band) {
+        const int top = plan.reach.y + plan.reach.h * band / bandsOfATurnedItem;
+        const int bottom = plan.reach.y + plan.reach.h * (band + 1) / bandsOfATurnedItem;
+        const float low = static_cast<float>(top) - 1;
+        const float high = static_cast<float>(bottom) + 1;
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            Vec2 from = corners[i];
+            Vec2 to = corners[(i + 1) % corners.size()];
+            if (from.y > to.y) std::swap(from, to);
+            if (to.y < low || from.y > high) continue;
+            const auto xAt = [&](float y) {
+                return to.y == from.y
+                           ? from.x
+                           : from.x + (to.x - from.x) * (std::clamp(y, from.y, to.y) - from.y) / (to.y - from.y);
+            };
+            for (const float x : {xAt(low), xAt(high)}) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (left > right) continue;
+        const int first = static_cast<int>(std::floor(left)) - 1;
+        damage.add(
+            intersection({first, top, static_cast<int>(std::ceil(right)) + 1 - first, bottom - top}, plan.reach));
+    }
+}
+
+void Renderer::draw(const std::vector<SDL_Rect>* boxes, int mirroredHeight) {
+    const auto clipTo = [&](SDL_Rect box) {
+        if (mirroredHeight > 0) box.y = mirroredHeight - box.y - box.h;
+        SDL_RenderSetClipRect(&renderer, &box);
+    };
     SDL_SetRenderDrawColor(&renderer, sideBarColor.r, sideBarColor.g, sideBarColor.b, sideBarColor.a);
-    SDL_RenderClear(&renderer);
+    const SDL_Rect window{0, 0, viewport.width, viewport.height};
+    if (!boxes) {
+        SDL_RenderSetClipRect(&renderer, nullptr);
+        SDL_RenderClear(&renderer);
+    }
+    // Each box is drawn from the side bars' colour up, so that boxes may overlap.
+    for (std::size_t box = 0; box < (boxes ? boxes->size() : 1); ++box) {
+        const SDL_Rect& area = boxes ? (*boxes)[box] : window;
+        if (boxes) {
+            clipTo(area);
+            SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(&renderer, &window);
+            SDL_SetRenderDrawBlendMode(&renderer, blendMode);
+        }
+        drawRuns(area, clipTo);
+    }
+}
+
+void Renderer::drawRuns(const SDL_Rect& area, const std::function<void(SDL_Rect)>& clipTo) {
     // Items under the same clip and the same cover are drawn together, in each piece of the clip that is not covered.
     const auto hidden = [this](std::size_t i) { return isEmpty(plans[i].bounds); };
-    for (std::size_t first = 0, end = 0; first < list.size(); first = end) {
+    for (std::size_t first = 0, end = 0; first < list->size(); first = end) {
         const Plan& run = plans[first];
         end = first + 1;
         if (hidden(first)) continue;
-        for (; end < list.size(); ++end) {
+        for (; end < list->size(); ++end) {
             if (!hidden(end) && (!(plans[end].clip == run.clip) || plans[end].coveredBy != run.coveredBy)) break;
         }
         const auto pieces = run.coveredBy < 0 ? std::vector{run.clip}
                                               : around(run.clip, plans[static_cast<std::size_t>(run.coveredBy)].opaque);
-        for (const SDL_Rect& piece : pieces) {
-            SDL_RenderSetClipRect(&renderer, &piece);
-            for (std::size_t i = first; i < end; ++i) {
-                if (SDL_HasIntersection(&plans[i].bounds, &piece) == SDL_TRUE) add(list[i], regions[i], viewport);
+        for (const SDL_Rect& whole : pieces) {
+            const SDL_Rect piece = intersection(whole, area);
+            if (isEmpty(piece)) continue;
+            clipTo(piece);
+            batch(first, end, piece);
+            for (const Batch& batch : batches) {
+                for (const std::size_t i : batch.items) add((*list)[i], regions[i], viewport);
             }
             flush();
         }
@@ -175,8 +282,8 @@ void Renderer::plan(const DrawList& list, const Viewport& viewport) {
         const TextureCache::Region& region = regions[i];
         Plan& plan = plans[i];
         plan.clip = pixelsOf(item.clip, viewport);
-        const auto corners = cornersOf(item, region, viewport);
-        plan.bounds = boundsOf(corners, plan.clip);
+        const auto& corners = plan.corners = cornersOf(item, region, viewport);
+        plan.reach = plan.bounds = boundsOf(corners, plan.clip);
 
         // Only an upright quad of an opaque tint, or of art where it is opaque, hides what lies under it.
         const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
@@ -198,7 +305,7 @@ void Renderer::plan(const DrawList& list, const Viewport& viewport) {
     // where one covers all of it.
     for (std::size_t i = 0; i < list.size(); ++i) {
         Plan& plan = plans[i];
-        int covered = std::max(worthAPiece, areaOf(plan.bounds) / shareWorthCutting) - 1;
+        long covered = std::max<long>(worthAPiece, areaOf(plan.bounds) / shareWorthCutting) - 1;
         for (auto later = std::ranges::upper_bound(opaque, i); later != opaque.end() && !isEmpty(plan.bounds);
              ++later) {
             const SDL_Rect& box = plans[*later].opaque;
@@ -250,6 +357,28 @@ SDL_Color Renderer::vertexColor(Color color) const {
     };
     const float weight = isSoftware() ? 1 : std::min(color.a, 1.f);
     return {byte(color.r * weight), byte(color.g * weight), byte(color.b * weight), byte(color.a)};
+}
+
+void Renderer::batch(std::size_t first, std::size_t end, const SDL_Rect& piece) {
+    batches.clear();
+    for (std::size_t i = first; i < end; ++i) {
+        const SDL_Rect& bounds = plans[i].bounds;
+        if (SDL_HasIntersection(&bounds, &piece) == SDL_FALSE) continue;
+        // An item may join an earlier batch of its texture if it overlaps nothing drawn since.
+        SDL_Texture* texture = regions[i].texture;
+        auto joins = batches.end();
+        for (auto later = batches.rbegin(); later != batches.rend() && later - batches.rbegin() < batchesLookedBack;
+             ++later) {
+            if (later->texture == texture) {
+                joins = std::prev(later.base());
+                break;
+            }
+            if (SDL_HasIntersection(&later->bounds, &bounds) == SDL_TRUE) break;
+        }
+        if (joins == batches.end()) joins = batches.insert(batches.end(), Batch{texture, bounds, {}});
+        SDL_UnionRect(&joins->bounds, &bounds, &joins->bounds);
+        joins->items.push_back(i);
+    }
 }
 
 void Renderer::flush() {

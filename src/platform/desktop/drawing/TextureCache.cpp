@@ -126,6 +126,7 @@ sdl::Texture TextureCache::pageToReuse() {
 void TextureCache::drop(std::list<Sheet>& sheets, std::list<Sheet>::iterator sheet) {
     std::erase_if(entries, [&](const auto& entry) { return entry.second.sheet == &*sheet; });
     sheets.erase(sheet);
+    ++dropped;
 }
 
 void TextureCache::prepare(const DrawList& list, float pixelsPerUnit) {

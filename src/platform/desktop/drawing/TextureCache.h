@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <unordered_map>
 
@@ -35,6 +36,8 @@ public:
     /// time of its largest picture rather than of all of them; glyphs come one at a time, as fonts are not shared.
     void prepare(const DrawList& list, float pixelsPerUnit);
     Region regionFor(const DrawItem& item, float pixelsPerUnit);
+    /// Counts the textures given up: a region equal to an earlier one may then hold other pixels.
+    std::uint64_t texturesDropped() const { return dropped; }
 
 private:
     /// One texture, filled in rows from the top.
@@ -99,6 +102,7 @@ private:
     int pageSide = 0;
     std::uint64_t pageDroppedAt = 0;
     std::uint64_t frame = 0;
+    std::uint64_t dropped = 0;
 };
 
 }  // namespace solvary
