@@ -276,6 +276,9 @@ TEST_F(DocumentStoreTest, AServerCannotMakeTheGameReadMoreThanItAskedFor) {
     EXPECT_THROW(cloud.query({profiles, {}, "maxScore", 100}), std::runtime_error);
     reply = R"({"results": [)" + repeated("{}", 100) + "]}";
     EXPECT_EQ(cloud.query({profiles, {}, "maxScore", 100}).size(), 100u);
+    reply = R"({"results": [{"userId": "a", "savedGame": [)" + repeated("{}", 1'000'000) + "]}]}";
+    EXPECT_THAT(cloud.query({.collection = profiles, .keys = {"userId", "firstName"}}),
+                testing::ElementsAre(R"({"userId":"a"})"));
 
     const struct {
         const char* count;

@@ -34,6 +34,16 @@ json withoutBookkeeping(json object) {
     return object;
 }
 
+/// The fields asked for, or all of them but the server's bookkeeping.
+json fieldsOf(const json& object, const std::vector<std::string>& keys) {
+    if (keys.empty() || !object.is_object()) return withoutBookkeeping(object);
+    json fields = json::object();
+    for (const std::string& key : keys) {
+        if (const auto found = object.find(key); found != object.end()) fields[key] = *found;
+    }
+    return fields;
+}
+
 json storable(const Document& document) {
     json object = parseJson(document);
     if (!object.is_object()) throw std::invalid_argument("A document must be a JSON object");
@@ -103,7 +113,7 @@ std::vector<Document> HostedDocuments::query(const DocumentQuery& query) {
         throw std::runtime_error(fmt::format("Malformed answer: more than the {} documents asked for", query.limit));
     }
     std::vector<Document> documents;
-    for (const json& object : results) documents.push_back(withoutBookkeeping(object).dump());
+    for (const json& object : results) documents.push_back(fieldsOf(object, query.keys).dump());
     return documents;
 }
 
