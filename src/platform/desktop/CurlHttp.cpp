@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -224,6 +225,8 @@ HttpResponse CurlHttp::perform(const HttpRequest& request) {
     if (std::ranges::any_of(request.headers, breaksOutOfItsLine)) return {.error = "A header holds a line break"};
     if (!Curl::load()) return {.error = "The HTTP client cannot be loaded"};
 
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(request.timeoutSeconds);
     HttpRequest hop = request;
     for (long redirects = 0;; ++redirects) {
         std::string location;
@@ -231,6 +234,9 @@ HttpResponse CurlHttp::perform(const HttpRequest& request) {
         if (location.empty()) return response;
         if (originOf(location) != originOf(request.url)) return {.error = "A redirect to another host was refused"};
         if (redirects == maxRedirects) return {.error = "Too many redirects"};
+        // The redirects share the time of the request.
+        hop.timeoutSeconds = std::chrono::duration<double>(deadline - Clock::now()).count();
+        if (hop.timeoutSeconds <= 0) return {.error = "Timeout was reached", .timedOut = true};
         hop.url = location;
         // As browsers do: a form posted again would be sent twice.
         if (response.status == 303 || ((response.status == 301 || response.status == 302) && hop.method == "POST")) {
