@@ -104,8 +104,8 @@ void GameCore::onResize() {
 
 void GameCore::start() {
     logOnCrashlytics("Game scene start");
-    onResize();
     gate.disableInputs();
+    onResize();
     globals().lockTilesList.clear();
     logOnCrashlytics("Game UI set");
 

@@ -183,7 +183,7 @@ void NewPieces::onDrag(const Pointer& pointer) {
         const Vec2 target = targetFor(pointer.position);
         tween::cancel(*this);
         if (isFirstEvent) {
-            tween::moveWorld(*this, target, liftOffSeconds).then([this] { showTargetPlace(); });
+            tween::moveWorld(*this, target, liftOffSeconds);
         } else {
             minDist = followDistance;
             setWorldPosition(target);
@@ -230,7 +230,7 @@ void NewPieces::drop() {
     cancelAnim();
     const auto targets = landings();
     if (!targets.empty() || !core.isTutorialRunning()) core.board.hideAllTileBorders();
-    if (targets.empty()) return moveBackToOriginal(first != nullptr);
+    if (targets.empty()) return moveBackToOriginal(true);
 
     giveUpBlocks();
     for (const Landing& landing : targets) {

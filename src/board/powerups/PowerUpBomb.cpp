@@ -66,7 +66,6 @@ void PowerUpBomb::arm(BoardTile& target) {
         ripple.setPosition(target.position());
         ripple.startAnim(rippleGap * i);
     }
-    kit::pulse(*icon, 1.15f, fuseSeconds / 6);
     tween::after(*this, fuseSeconds, [this] { release(); });
 }
 

@@ -142,9 +142,9 @@ void Block::RunMergeAnim(Action onComp, int lastExp) {
 }
 
 void Block::fadeOut(float faceSeconds, float symbolSeconds) {
+    face.stopStarsAnim(false);
     tween::cancel(*this);
     stopFading();
-    removeCrownAndStars();
     tween::fade(*face.bgImage, 0, faceSeconds);
     tween::fade(face.symbol(ValueExp), 0, symbolSeconds);
 }
