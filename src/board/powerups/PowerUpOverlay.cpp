@@ -92,8 +92,6 @@ void PowerUpOverlay::beginWork() {
     holdBoard();
     busy = true;
     backButton->setTouchable(false);
-    tween::cancel(*backButton);
-    tween::alpha(*backButton, 0, fadeInSeconds);
 }
 
 void PowerUpOverlay::fadeScreenOut() {
