@@ -15,8 +15,10 @@ constexpr SDL_Color sideBarColor{0x06, 0x09, 0x1F, 0xFF};
 /// worth it only for this many pixels or more, and for a cover over at least a quarter of the item.
 constexpr int worthAPiece = 128 * 128;
 constexpr int shareWorthCutting = 4;
-/// Each box of changes costs a pass over the items that reach into it.
+/// Each box of changes costs a pass over the items that reach into it; beyond this share of the window's pixels a
+/// whole frame costs less.
 constexpr std::size_t mostDamageBoxes = 8;
+constexpr double mostOfTheWindow = 0.75;
 constexpr int bandsOfATurnedItem = 4;
 /// How far back an item looks for a batch of its own texture. Rows of a list alternate between their art and their
 /// text: each draw costs the software driver some 64 KB, and a list of 300 rows would take one for each.
@@ -179,7 +181,7 @@ std::optional<std::vector<SDL_Rect>> Renderer::changes() const {
     auto boxes = damage.boxes(mostDamageBoxes);
     long area = 0;
     for (const SDL_Rect& box : boxes) area += areaOf(box);
-    if (area * 2 > static_cast<long>(viewport.width) * viewport.height) return std::nullopt;
+    if (area > mostOfTheWindow * static_cast<double>(viewport.width) * viewport.height) return std::nullopt;
     return boxes;
 }
 
@@ -236,10 +238,12 @@ void Renderer::draw(const std::vector<SDL_Rect>* boxes, int mirroredHeight) {
         SDL_RenderSetClipRect(&renderer, nullptr);
         SDL_RenderClear(&renderer);
     }
-    // Each box is drawn from the side bars' colour up, so that boxes may overlap.
+    // Each box is drawn from the side bars' colour up, or from an opaque item over all of it, so that boxes may
+    // overlap.
     for (std::size_t box = 0; box < (boxes ? boxes->size() : 1); ++box) {
         const SDL_Rect& area = boxes ? (*boxes)[box] : window;
-        if (boxes) {
+        const auto coversTheBox = [&](const Plan& plan) { return contains(plan.opaque, area); };
+        if (boxes && std::ranges::none_of(plans, coversTheBox)) {
             clipTo(area);
             SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(&renderer, &window);
