@@ -25,6 +25,8 @@ TEST_F(StateTest, BlockColoursRepeatPerLook) {
         uiGlobals().isBlockNewUI = each.newLook;
         EXPECT_EQ(UIGlobals::getBlockColor(each.exp).rgb(), each.rgb) << each.exp;
     }
+    uiGlobals().isBlockNewUI = true;
+    EXPECT_EQ(UIGlobals::getBlockColor(1), (Color{0.922f, 0.502f, 0.188f, 1}));
 }
 
 TEST_F(StateTest, LoadingTheSettingsStoresOnlyWhatIsMissing) {

@@ -51,7 +51,7 @@ std::string ScoreBigIntToString(const BigInt& score) {
 
 std::string AbbreviateScore(const BigInt& value, int noOfDigits) {
     const std::string digits = value.toString();
-    const auto allowed = static_cast<std::size_t>(std::max(noOfDigits, 1));
+    const auto allowed = static_cast<std::size_t>(std::max(noOfDigits, 0));
     if (value < 0 || digits.size() <= allowed) return value.toGroupedString();
 
     // Dividing by 1000 is dropping three digits.

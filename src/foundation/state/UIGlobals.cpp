@@ -1,6 +1,7 @@
 #include "foundation/state/UIGlobals.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/state/Constants.h"
 #include "platform/AppSettings.h"
@@ -17,13 +18,20 @@ constexpr std::array newColorsList_B{0xEB8030, 0x7E46D9, 0xE45887, 0x1B97D1, 0x0
                                      0xA65486, 0x7ABA06, 0xC774E8, 0x0080A2, 0x56754E, 0xA93D5A};
 constexpr Color infinityColor = Color::hex(0xFB5470);
 
+// The palettes hold each channel to three decimals.
+Color paletteColor(unsigned rgb) {
+    const Color exact = Color::hex(rgb);
+    const auto held = [](float channel) { return std::round(channel * 1000) / 1000; };
+    return {held(exact.r), held(exact.g), held(exact.b), 1};
+}
+
 }  // namespace
 
 UIGlobals::UIGlobals() : sceneLoadTime(now()), developerIds(AppSettings::instance().list("developer.ids")) {}
 
 Color UIGlobals::getBlockColor(int exp) {
     const auto from = [exp](const auto& palette) {
-        return Color::hex(palette[(std::max(exp, 1) - 1) % palette.size()]);
+        return paletteColor(palette[(std::max(exp, 1) - 1) % palette.size()]);
     };
     if (!instance().isBlockNewUI) return from(newColorsList_A);
     return exp >= Constants::infinityExp ? infinityColor : from(newColorsList_B);
