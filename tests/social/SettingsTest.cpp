@@ -125,9 +125,12 @@ TEST_F(SettingsTest, TheExportIsAlwaysWrittenButSharedOnlyOnline) {
 
     tap("onBtnOk");
     run("service network on");
-    confirm("Request_Your_Data");
-    EXPECT_THAT(reports("share"), SizeIs(1));
-    EXPECT_THAT(screens(), ElementsAre("Settings"));
+    tapEntry("Request_Your_Data");
+    tapAndWait("onBtn1Click", 1);
+    back();
+    EXPECT_THAT(screens(), ElementsAre("Settings")) << "the loader can be left";
+    wait(5);
+    EXPECT_THAT(reports("share"), SizeIs(1)) << "and the export still goes out";
 }
 
 TEST_F(SettingsTest, DeletionBlocksTheGameOnlyOnceTheDocumentIsGoneForGood) {

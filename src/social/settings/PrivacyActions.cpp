@@ -201,7 +201,7 @@ void PrivacyActions::showConsentFlow() {
 
 void PrivacyActions::showLoader() {
     action.dropPending();
-    screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = action.guarded([this] { action.dropPending(); })});
+    screens().pushScreen(ScreenType::Loader, LoaderData{});
 }
 
 void PrivacyActions::begin() {

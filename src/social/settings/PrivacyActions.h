@@ -35,7 +35,7 @@ private:
     /// Swaps the question for the loader, and locks the screens until `finish`.
     void begin();
     void finish(const std::string& title, const std::string& message);
-    /// A loader that the player may leave, which drops the action.
+    /// Covers the screen while an action runs. Leaving it does not stop the action.
     void showLoader();
 
     const Action onChange;
