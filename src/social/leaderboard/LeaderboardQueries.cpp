@@ -5,6 +5,7 @@
 
 #include "foundation/records/Codes.h"
 #include "foundation/records/LeaderBoard.h"
+#include "platform/Log.h"
 #include "social/sync/Cloud.h"
 
 namespace solvary::leaderboards {
@@ -20,14 +21,24 @@ constexpr double longestLeagueDays = 30;
 
 DateTime getLeagueStartDt(const UserProfile& player, DateTime today) {
     const auto installed = DateTime::parse(player.installDt);
-    if (!installed) return today - TimeSpan::days(1);
+    if (!installed) {
+        log::debug("getLeagueStartDt: the install date \"{}\" is no date", player.installDt);
+        return today - TimeSpan::days(1);
+    }
 
     const double daysPlayed = std::abs((today.date() - installed->date()).totalDays());
-    return std::max(*installed - TimeSpan::days(std::clamp(daysPlayed, 1.0, longestLeagueDays)), DateTime());
+    const TimeSpan league = TimeSpan::days(std::clamp(daysPlayed, 1.0, longestLeagueDays));
+    if (*installed - DateTime() < league) {
+        log::debug("getLeagueStartDt: the league would begin before the calendar does");
+        return today - TimeSpan::days(1);
+    }
+    return *installed - league;
 }
 
 DateTime getLeagueEndDt(const UserProfile& player) {
-    return DateTime::parse(player.installDt).value_or(DateTime());
+    const auto installed = DateTime::parse(player.installDt);
+    if (!installed) log::debug("getLeagueEndDt: the install date \"{}\" is no date", player.installDt);
+    return installed.value_or(DateTime());
 }
 
 DocumentQuery CreateFirebaseQuery(int type, const UserProfile& player, DateTime today) {
