@@ -103,16 +103,21 @@ void ListViewManager::clearStickyScore() {
 
 void ListViewManager::CheckIfShowLBUserStickyScore() {
     if (!showUserStickyScore || stickyIndex >= itemIndex) return;
-    // Heights from the list's top edge down, to the middle of the own row and of the pinned places.
+    // Heights from the list's top edge down, to the middle of the own row and of the pinned places. A pinned copy
+    // sits where the first row stands with the list at its top, or the last with the list at its end, so that the
+    // copy and the row coincide there.
     const float own = topOf(stickyIndex) - offset() + rowHeight / 2;
-    const float startPos = rowHeight / 2;
-    const float bottomVal = size().y - rowHeight / 2 - (rowHeight + spacing) / 2;
+    const float topRefPoint = spacing + rowHeight / 2;
+    const float bottomRefPoint = size().y - spacing - rowHeight / 2;
+    const float startPos = topRefPoint;
+    const float bottomVal = bottomRefPoint - (rowHeight + spacing) / 2;
 
     // A clone: the own row's template, filled as the own row is.
     const auto generate = [this](bool atTop) {
+        const float fromEdge = spacing + rowHeight / 2;
         generatedItem = &createRow(*this, templates.at(stickyIndex));
         fill(*generatedItem, item(stickyIndex).data());
-        generatedItem->pin(atTop ? anchor::top : anchor::bottom, {0, atTop ? -rowHeight / 2 : rowHeight / 2});
+        generatedItem->pin(atTop ? anchor::top : anchor::bottom, {0, atTop ? -fromEdge : fromEdge});
         isTopGenerated = atTop;
     };
     const auto drop = [this] { std::exchange(generatedItem, nullptr)->destroy(); };
