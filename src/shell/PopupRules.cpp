@@ -53,9 +53,8 @@ struct ShownPopUp {
 };
 
 ShownPopUp lastPopUp() {
-    const auto date = prefs().readDate(lastPopUpDtKey);
-    if (!date || !prefs().hasKey(lastPopUpTypeKey)) return {};
-    return {prefs().getString(lastPopUpTypeKey), now() - *date};
+    if (!prefs().hasKey(lastPopUpDtKey) || !prefs().hasKey(lastPopUpTypeKey)) return {};
+    return {prefs().getString(lastPopUpTypeKey), now() - *prefs().readDate(lastPopUpDtKey)};
 }
 
 void recordShown(const PopUp& popUp) {
@@ -187,12 +186,14 @@ bool PopupRules::isTime(std::string_view key, int diffLimitInHours) const {
 }
 
 bool PopupRules::isNewDailyRewardAvailable(bool forPopup) {
+    if (forPopup) {
+        if (now() < prefs().readDate(nextDailyPopupKey, now() - oneDay)) return false;
+        if (sinceInstall() < dailyPopupAfterInstall) return false;
+    }
     const auto lastClaim = prefs().readDate(UIGlobals::lastDailyRewardGotDTKey, now() - oneDay);
     if (now().date() <= lastClaim.date() || !globals().isDRFeatureActive) return false;
     if (!forPopup) return true;
 
-    if (now() < prefs().readDate(nextDailyPopupKey, DateTime())) return false;
-    if (sinceInstall() < dailyPopupAfterInstall) return false;
     if (prefs().getInt(dailyClaimsKey) > mostClaimsWithDailyPopup) return false;
     prefs().setDate(nextDailyPopupKey, now() + dailyPopupGap);
     return true;
@@ -218,7 +219,9 @@ int PopupRules::getAdBreakMultiplier() {
         prefs().setDate(lastDayKey, now());
         countUp(daysKey);
     }
-    return adBreakTables.draw(prefs().getInt(daysKey), chance());
+    const int multiplier = adBreakTables.draw(prefs().getInt(daysKey), chance());
+    prefs().save();
+    return multiplier;
 }
 
 bool PopupRules::doShowRVInGame() const {

@@ -103,8 +103,10 @@ TEST_F(PopupRulesTest, ADateThatDoesNotParseReachesTheCallerButNotTheHousePopup)
         EXPECT_NO_THROW(rule()) << key;
     }
 
-    prefs().setString("lastPopUpType", PopUpType::SHARE);
     prefs().setString("lastPopUpDt", "yesterday");
+    rules().getPopUp();
+    EXPECT_THAT(reportNames("crash"), Not(Contains("getPopUp"))) << "without a type, the date is not read";
+    prefs().setString("lastPopUpType", PopUpType::SHARE);
     EXPECT_FALSE(rules().getPopUp().doShow);
     EXPECT_THAT(reportNames("crash"), Contains("getPopUp"));
 }

@@ -52,7 +52,7 @@ void ScreensManager::onDisable() {
 }
 
 void ScreensManager::start() {
-    if (isPastSplash()) updateAds(leavesRoomForBanner(screenStack));
+    if (isPastSplash()) updateAds(true);
 }
 
 void ScreensManager::onBannerLoadedEvent() {
@@ -93,7 +93,6 @@ void ScreensManager::pushScreen(ScreenType type, const std::any& data) {
     screenStack.push_back(screen);
     screen->bringToFront();
     screen->setTouchable(true);
-    if (inGameNoti) inGameNoti->bringToFront();
 
     const Action settle = [this] { updateScreensPosition(); };
     if (const ScreenFlags& flags = flagsOf(*screen); flags.animationOff) {

@@ -10,7 +10,6 @@ constexpr float exitTime = 0.25f;
 constexpr float overShoot = 0.15f;
 constexpr float period = 0.65f;
 constexpr float dialogTime = 0.5f;
-/// Not quite 0, so that the dimmer stops fingers from the first frame.
 constexpr float dialogStartScale = 0;
 
 }  // namespace
