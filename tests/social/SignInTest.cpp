@@ -164,8 +164,8 @@ TEST_F(SignInTest, AFailedSignInLeavesTheProfileAsItWas) {
         bool redrawsQuests;
     } cases[] = {
         {"facebook", "cancel", "cloud ok", false}, {"google", "cancel", "cloud ok", false},
-        {"facebook", "ada", "cloud fail", true},   {"google", "ada", "cloud fail", true},
-        {"facebook", "ada", "network off", false}, {"google", "ada", "network off", false},
+        {"facebook", "ada", "cloud fail", true},   {"facebook", "ada", "network off", false},
+        {"google", "ada", "network off", false},
     };
     const UserProfile before = profile();
     const auto expectUnchanged = [&] {
@@ -196,6 +196,16 @@ TEST_F(SignInTest, AFailedSignInLeavesTheProfileAsItWas) {
     signIn("facebook", "ada");
     EXPECT_TRUE(shows("Welcome"));
     EXPECT_EQ(std::tie(profile().loginType, profile().firstName), std::tie("FB", ""));
+}
+
+TEST_F(SignInTest, GoogleRecordsTheAccountBeforeItLooksAndAFailedLookUpLeavesItThere) {
+    startAtHome();
+    run("service cloud fail");
+    signIn("google", "ada");
+    EXPECT_EQ(run("pref dailyQuestDt")["value"], nullptr);
+    EXPECT_EQ(LocalServices::instance().google.prompt.account(), "");
+    EXPECT_EQ(std::tie(profile().loginType, profile().emailId, profile().firstName),
+              std::tie("GOOGLE", "ada@example.com", "ada"));
 }
 
 TEST_F(SignInTest, EachOpeningOfTheFacebookDialogStartsFromTheScenesLayout) {

@@ -87,7 +87,7 @@ void AccountLinking::UserCallBack(const FacebookSdk::Reply& reply) {
 
     globals().FBUserName = user["name"].get<std::string>();
     const Account account{LoginTypes::Facebook, token->userId, globals().FBUserName};
-    lookUp(account);
+    lookUp(account, globals().userProfile.loginType);
     reportLogin(account);
 }
 
@@ -104,30 +104,41 @@ void AccountLinking::appleLoginCallback(int status) {
 void AccountLinking::onAppleLogin(const AppleCredential& credential) {
     // A flow begun since has the last word.
     if (!std::exchange(awaitsApple, false)) return;
-    lookUp(Account::of(credential));
+    stampAndLookUp(Account::of(credential));
 }
 
 void AccountLinking::onGoogleLogin(const GoogleUser& credential, StatusCallBackDelegate statusCallBackMethod) {
     // The finished sign-in has been online; only the cloud has to be there.
     if (!begin(std::move(statusCallBackMethod), false)) return signOutOfProvider(LoginTypes::Google);
-    lookUp(Account::of(credential));
+    stampAndLookUp(Account::of(credential));
 }
 
-void AccountLinking::lookUp(const Account& account) {
+void AccountLinking::stampAndLookUp(const Account& account) {
+    if (account.key.empty()) return refuse(account.loginType);
+    const std::string formerLoginType = globals().userProfile.loginType;
+    // A look-up that fails leaves the stamp in place.
+    ProfileSync::instance().updateUserProfile(account.stamped(globals().userProfile), false);
+    lookUp(account, formerLoginType);
+}
+
+void AccountLinking::lookUp(const Account& account, const std::string& formerLoginType) {
     if (account.key.empty()) return refuse(account.loginType);
 
-    cloudDatabase()->query(account.profilesQuery(), flow.guarded([this, account](const DocumentStore::Found& found) {
+    const auto onFound = [this, account, formerLoginType](const DocumentStore::Found& found) {
         FirebaseManager::instance().displayThread(FirebaseManager::currentThreadId());
         // Whatever the look-up found, today's quests are drawn afresh.
         Quests::instance().onFBEvent();
         if (!found.ok()) return refuse(account.loginType);
-        checkIfUserAlreadyKnown(account, profile_document::furthest(found.value));
-    }));
+        checkIfUserAlreadyKnown(account, formerLoginType, profile_document::furthest(found.value));
+    };
+    cloudDatabase()->query(account.profilesQuery(), flow.guarded(onFound));
 }
 
-void AccountLinking::checkIfUserAlreadyKnown(const Account& account, const std::optional<UserProfile>& found) {
+void AccountLinking::checkIfUserAlreadyKnown(const Account& account, const std::string& formerLoginType,
+                                             const std::optional<UserProfile>& found) {
     const UserProfile& current = globals().userProfile;
-    const bool leavesAnAccount = found && found->userId != current.userId && current.loginType != LoginTypes::Non;
+    // Only an account that the profile had before this sign-in can be lost with it.
+    const bool leavesAnAccount = found && found->userId != current.userId && formerLoginType != LoginTypes::Non;
     if (!leavesAnAccount) return adopt(account, found);
 
     // Sharing offers Facebook to players of other accounts too, whose documents may be a day old.
@@ -147,6 +158,8 @@ void AccountLinking::adopt(const Account& account, const std::optional<UserProfi
     UserProfile kept = account.stamped(takesFound ? *found : globals().userProfile);
     if (takesFound && account.isFacebook()) kept.pushDeviceToken = globals().PushDeviceToken;
     if (isAnotherProfile && !database().SyncUserDetailAsPerCloudProfile(kept)) return refuse(account.loginType);
+    // Apple and Google keep the row as stored, with the counts that the replacement added to it.
+    if (isAnotherProfile && !account.isFacebook()) kept = account.stamped(globals().userProfile);
 
     if (takesFound && account.isFacebook()) prefs().setInt("FBRewardReceived", Constants::FBRewardReceived);
     database().CleanLocalDataBaseOnFBLogin();

@@ -39,8 +39,11 @@ private:
 
     void AuthCallback();
     void UserCallBack(const FacebookSdk::Reply& reply);
-    void lookUp(const Account& account);
-    void checkIfUserAlreadyKnown(const Account& account, const std::optional<UserProfile>& found);
+    /// Apple and Google record the account on the current profile first, as Facebook does only on adoption.
+    void stampAndLookUp(const Account& account);
+    void lookUp(const Account& account, const std::string& formerLoginType);
+    void checkIfUserAlreadyKnown(const Account& account, const std::string& formerLoginType,
+                                 const std::optional<UserProfile>& found);
     void adopt(const Account& account, const std::optional<UserProfile>& found);
     void refuse(const std::string& loginType);
 
