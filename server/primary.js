@@ -83,6 +83,23 @@ function run({ workers, logs }) {
   let stopping = false;
   let serving = false;
 
+  // One worker at a time sets the database up as it starts: the one holding the turn, then the next that asked.
+  const asking = [];
+  let turnHolder = null;
+  const giveTurn = () => {
+    while (!turnHolder && asking.length > 0) {
+      const next = asking.shift();
+      if (next.isDead()) continue;
+      turnHolder = next;
+      next.send({ type: 'turn' });
+    }
+  };
+  const endTurn = worker => {
+    if (turnHolder !== worker) return;
+    turnHolder = null;
+    giveTurn();
+  };
+
   // Workers print to the primary, which keeps the log.
   cluster.setupPrimary({ silent: true });
   const start = () => {
@@ -93,6 +110,11 @@ function run({ workers, logs }) {
     worker.on('message', message => {
       if (message?.type === 'count') {
         worker.send({ type: 'counted', id: message.id, count: counts.add(message.key, message.windowMs) });
+      } else if (message?.type === 'turn') {
+        asking.push(worker);
+        giveTurn();
+      } else if (message?.type === 'turn done') {
+        endTurn(worker);
       }
     });
   };
@@ -105,6 +127,7 @@ function run({ workers, logs }) {
     for (let n = 1; n < workers; ++n) start();
   });
   cluster.on('exit', (worker, code, signal) => {
+    endTurn(worker);
     if (stopping) {
       if (Object.keys(cluster.workers).length === 0) process.exit(0);
       return;

@@ -25,6 +25,25 @@ function primaryCounter() {
     });
 }
 
+/// Runs `work` when the primary gives this worker its turn, which no other worker has meanwhile: the API sets up its
+/// functions and tables at every start, and two workers doing so at once fail on each other's changes.
+async function inTurn(work) {
+  await new Promise(resolve => {
+    const take = message => {
+      if (message?.type !== 'turn') return;
+      process.off('message', take);
+      resolve();
+    };
+    process.on('message', take);
+    process.send({ type: 'turn' });
+  });
+  try {
+    return await work();
+  } finally {
+    process.send({ type: 'turn done' });
+  }
+}
+
 async function run({ port, serverURL, databaseURL, masterKey, databaseKey, proxies }) {
   const database = new URL(databaseURL);
   database.password = databaseKey;
@@ -39,7 +58,7 @@ async function run({ port, serverURL, databaseURL, masterKey, databaseKey, proxi
     logsFolder: null,
     logLevels: { triggerBeforeError: 'silent' },
   });
-  await server.start();
+  await inTurn(() => server.start());
   answerOwnRanks(server.config.databaseController.adapter);
 
   const app = express();
