@@ -44,6 +44,18 @@ async function inTurn(work) {
   }
 }
 
+const firstLine = text => String(text).split('\n', 1)[0];
+
+/// The API's log as one line for each entry: the message and the error that it names, without the details that the
+/// API adds, which may hold what the request carried, such as the statement that stored a whole profile.
+const lineLog = {
+  log(level, message, ...details) {
+    const error = details.find(detail => detail instanceof Error);
+    const words = [`${level}:`, firstLine(message).trim(), error && firstLine(error.message)];
+    console.log(words.filter(Boolean).join(' '));
+  },
+};
+
 async function run({ port, serverURL, databaseURL, masterKey, databaseKey, proxies }) {
   const database = new URL(databaseURL);
   database.password = databaseKey;
@@ -55,7 +67,7 @@ async function run({ port, serverURL, databaseURL, masterKey, databaseKey, proxi
     serverURL,
     cloud: path.join(__dirname, 'cloud', 'main.js'),
     // The primary writes what the workers print to its log; a refused write is logged without what it held.
-    logsFolder: null,
+    loggerAdapter: lineLog,
     logLevels: { triggerBeforeError: 'silent' },
   });
   await inTurn(() => server.start());
