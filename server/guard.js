@@ -10,6 +10,8 @@ const { maxUploadSize } = require('./config.json');
 // Error codes of the API.
 const invalidQuery = 102;
 const invalidJson = 107;
+const incorrectType = 111;
+const forbidden = 119;
 const tooManyRequests = 100;
 
 const minute = 60_000;
@@ -23,6 +25,15 @@ const limits = [
   },
 ];
 const longestList = 100;
+
+/// What clients reach: the documents and the remote configuration, and the health check. The API's other routes,
+/// for users, sessions, files, functions and the like, serve nothing that the game asks for, and some of them answer
+/// an internal error.
+const routes = [
+  { path: /^\/classes\/[^/]+\/?$/, methods: ['GET', 'POST'] },
+  { path: /^\/classes\/[^/]+\/[^/]+\/?$/, methods: ['GET', 'PUT', 'DELETE'] },
+  { path: /^\/(config|health)\/?$/, methods: ['GET'] },
+];
 
 class Refusal extends Error {
   constructor(status, code, message) {
@@ -66,6 +77,17 @@ function checkTexts(value) {
       checkTexts(key);
       checkTexts(item);
     }
+  }
+}
+
+/// A write of a document holds texts and numbers, and nulls for the fields that it clears. The API would read an object
+/// there as a date, a file, a pointer or an operation, and one that it cannot encode ends the worker that serves it.
+function checkWrite(body) {
+  if (body === null || typeof body !== 'object' || Array.isArray(body)) {
+    refuse('A document is a JSON object', invalidJson);
+  }
+  for (const [name, value] of Object.entries(body)) {
+    if (value !== null && typeof value === 'object') refuse(`${name} must be a text or a number`, incorrectType);
   }
 }
 
@@ -113,6 +135,9 @@ function guard({ masterKey, count }) {
   const checkForm = (request, path) => {
     // One request that carries many would pass every limit and check as one.
     if (/^\/batch(\/|$)/.test(path)) refuse('Batches are not served');
+    if (!routes.some(route => route.path.test(path) && route.methods.includes(request.method))) {
+      throw new Refusal(403, forbidden, 'Clients reach only the documents and the configuration');
+    }
     checkTexts(request.query);
     checkTexts(request.body);
     if (request.body?._method !== undefined) refuse('A request cannot change its method');
@@ -120,6 +145,7 @@ function guard({ masterKey, count }) {
       refuse('A read carries its options in its address');
     }
     if (request.method === 'GET' && /^\/classes\/[^/]+\/?$/.test(path)) checkFind(request.query);
+    if (['POST', 'PUT'].includes(request.method)) checkWrite(request.body);
   };
 
   return (request, response, next) => {

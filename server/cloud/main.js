@@ -6,10 +6,13 @@ const { schema } = require('../config.json');
 
 const fieldsOf = className => schema.definitions.find(definition => definition.className === className).fields;
 
+// In bytes of UTF-8, as the database holds them: the indexes on ids, names of accounts and countries take at most
+// 2,704 bytes for each entry.
 const longestText = 1024;
 const longestTexts = { savedGame: 65536, Review: 8192 };
 // The game names each document after its player's id, which a profile holds as a text.
 const longestId = longestText;
+const bytesOf = text => Buffer.byteLength(text, 'utf8');
 // Scores are stored as padded decimal text so that text order is numeric order.
 const scoreDigits = 128;
 const scores = ['score', 'maxScore'];
@@ -34,14 +37,14 @@ function refuse(message) {
 /// Permissions are the class's alone: an object's own could lock its owner out for good.
 function checkShape(object) {
   if (object.dirtyKeys().includes('ACL') || object.getACL()) refuse('An object cannot carry permissions');
-  if (object.id !== undefined && object.id.length > longestId) refuse('The object id is too long');
+  if (object.id !== undefined && bytesOf(String(object.id)) > longestId) refuse('The object id is too long');
   const fields = fieldsOf(object.className);
   // Only what this request changes: a value stored earlier must not block every later write.
   for (const name of object.dirtyKeys()) {
     const value = object.get(name);
     if (value === undefined || value === null || !fields[name]) continue;
     if (fields[name].type === 'String' && typeof value !== 'string') refuse(`${name} must be a text`);
-    if (fields[name].type === 'String' && value.length > (longestTexts[name] ?? longestText)) {
+    if (fields[name].type === 'String' && bytesOf(value) > (longestTexts[name] ?? longestText)) {
       refuse(`${name} is too long`);
     }
     const isNumber = Number.isInteger(value) && value >= smallestNumber && value <= largestNumber;

@@ -212,10 +212,14 @@ TEST_F(HostedBackend, AnswersOnlyTheQueriesThatTheGameSends) {
 TEST_F(HostedBackend, RefusesWhatItCannotServeAsTheClientsFault) {
     putProfile("ada");
     const std::string lookUp = "classes/UserProfile?where=" + urlEncoded(R"({"userId":{"$eq":"ada"}})");
+    // Texts of three bytes a character, which the database's indexes measure.
+    std::string wide;
+    for (int n = 0; n < 400; ++n) wide += "\u6f22";
     const struct {
         const char* method;
         std::string path;
         json body;
+        int status = 400;
     } refused[] = {
         {"POST", "batch", {{"requests", {{{"method", "GET"}, {"path", "/parse/classes/UserProfile/ada"}}}}}},
         {"GET", "classes/UserProfile?where=userId", nullptr},
@@ -232,12 +236,27 @@ TEST_F(HostedBackend, RefusesWhatItCannotServeAsTheClientsFault) {
         {"PUT", "classes/UserProfile/ada", {{"maxScore", 5}}},
         {"PUT", "classes/UserProfile/ada", {{"country", 5}}},
         {"POST", "classes/UserFeedback", {{"objectId", std::string(1025, 'x')}, {"Review", "Merges well"}}},
+        {"POST", "classes/UserFeedback", {{"objectId", wide}, {"Review", "Merges well"}}},
         {"POST", "classes/UserDataRestore", {{"objectId", std::string(1025, 'x')}, {"coins", -100}}},
+        {"PUT", "classes/UserProfile/ada", {{"emailId", wide + wide}}},
+        {"PUT", "classes/UserProfile/ada", {{"country", wide}}},
+        // Values that the server reads as its own types, some of which it cannot encode.
+        {"PUT", "classes/UserProfile/ada", {{"firstName", {{"__type", "Date"}, {"iso", "soon"}}}}},
+        {"POST", "classes/UserFeedback", {{"Review", {{"__type", "File"}, {"name", "review.txt"}}}}},
+        {"PUT", "classes/UserProfile/ada", {{"firstName", {{"__type", "GeoPoint"}, {"latitude", 1000}}}}},
+        {"PUT", "classes/UserProfile/ada", {{"stars", {{"__op", "Increment"}, {"amount", 1}}}}},
+        {"POST", "classes/UserFeedback", json::array({1})},
+        // What the game never asks for, some of which fails inside the server.
+        {"POST", "requestPasswordReset", {{"email", "ada@example.com"}}, 403},
+        {"POST", "verificationEmailRequest", {{"email", "ada@example.com"}}, 403},
+        {"POST", "users", {{"username", "ada"}, {"password", "secret"}}, 403},
+        {"POST", "functions/anything", json::object(), 403},
     };
     for (const auto& c : refused) {
-        SCOPED_TRACE(c.path + " " + c.body.dump());
-        EXPECT_EQ(send(c.method, c.path, c.body.is_null() ? "" : c.body.dump()).status, 400);
+        SCOPED_TRACE(std::string(c.method) + " " + c.path + " " + c.body.dump());
+        EXPECT_EQ(send(c.method, c.path, c.body.is_null() ? "" : c.body.dump()).status, c.status);
     }
+    EXPECT_EQ(json::parse(cloud.get(profiles, "ada").value()), json({{"userId", "ada"}}));
     EXPECT_EQ(
         send("POST", "classes/UserFeedback", json({{"objectId", "ada"}, {"Review", "Merges well"}}).dump()).status,
         201);
