@@ -91,12 +91,10 @@ void NewMileStoneAchievedScreen::offerMultiplier(int multiplier) {
 }
 
 void NewMileStoneAchievedScreen::btnVideoClick() {
-    // A second tap in the pause would open a second video, and multiply the reward twice.
-    if (tween::isRunning(videoDelay)) return;
     playClick();
     offerMultiplier(bar->stopNeedle());
     const auto onPop = opening.guarded([this](bool giveReward) { onVideoPop(giveReward); });
-    videoDelay = tween::after(opening, 1, [onPop] { diamonds::showVideo(AdPlacements::NewBlockOpen, onPop); }).id();
+    tween::after(videoDelay, 1, opening.guarded([onPop] { diamonds::showVideo(AdPlacements::NewBlockOpen, onPop); }));
 }
 
 void NewMileStoneAchievedScreen::onVideoPop(bool giveReward) {
@@ -121,7 +119,7 @@ void NewMileStoneAchievedScreen::OnBtnBack() {
 void NewMileStoneAchievedScreen::showCoinAnim() {
     isClaimed = true;
     // A claim while the video is about to open withdraws from the video.
-    tween::cancel(videoDelay);
+    videoDelay.dropPending();
     panel->frame().setTouchable(false);
 
     GameHud* hud = GameHud::find();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_screen/screens/parts/ClaimButtons.h"
+#include "platform/Owner.h"
 #include "shell/screens/Screen.h"
 #include "shell/screens/data/GameScreenData.h"
 
@@ -37,8 +38,8 @@ private:
     BlockShareButtons* share = nullptr;
 
     int rewardMultiRV = 1;
-    /// The pause between stopping the needle and opening the video.
-    TweenId videoDelay = 0;
+    /// The pauses between stopping the needle and opening the video.
+    Owner videoDelay;
     bool isDouble = false;
     bool isClaimed = false;
 };

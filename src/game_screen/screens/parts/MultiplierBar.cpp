@@ -39,6 +39,9 @@ MultiplierBar::MultiplierBar(std::function<void(int)> onChange) : onChange(std::
 
 void MultiplierBar::startNeedle(float delay) {
     constexpr float period = outSeconds + backSeconds;
+    // The needle speaks for its mark from its first step, even where it stopped last time.
+    if (raised) raised->setScale(1);
+    raised = nullptr;
     tween::value(*needle, 0, period, period, [this](float t) { moveNeedle(needleXAt(t)); }).delay(delay).loop();
 }
 
