@@ -73,7 +73,7 @@ void BlockDestroyAnimController::stopMergeAnim() {
 
 void BlockDestroyAnimController::calculatePara() {
     index = 0;
-    timeToMove = finalPosArray.empty() ? 0 : travelFrames * frameTime / static_cast<float>(finalPosArray.size());
+    timeToMove = travelFrames * frameTime / static_cast<float>(finalPosArray.size());
 }
 
 void BlockDestroyAnimController::moveThis() {

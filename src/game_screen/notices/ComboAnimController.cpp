@@ -46,6 +46,9 @@ ComboAnimController::ComboAnimController()
     background.setSize({backgroundSide, backgroundSide});
     background.setColor(kit::palette::gold);
     background.once(14 * frameTime);
+    // Each banner grows its own parts from nothing.
+    comboLblImage.setScale(0);
+    comboValueImage.setScale(0);
 }
 
 void ComboAnimController::start() {
@@ -57,10 +60,6 @@ void ComboAnimController::park() {
 }
 
 void ComboAnimController::launch() {
-    for (Node* part : std::initializer_list<Node*>{&comboParent, &comboLblImage, &comboValueImage, &comboValueText}) {
-        tween::cancel(*part);
-        part->setScale(0);
-    }
     const float y = comboParent.position().y;
     tween::moveY(comboParent, y > 0 ? y - glide : y + glide, 20 * frameTime);
     background.startAnim();
@@ -73,8 +72,9 @@ void ComboAnimController::showComboAnim2(Vec2 position, int comboValue, int) {
         position.x += edgeShift;
     }
     comboParent.setPosition(position);
+    comboLblImage.setScale(0);
+    comboValueImage.setScale(0);
     launch();
-    comboParent.setScale(1);
     const auto picture = std::min(static_cast<std::size_t>(std::max(comboValue, 1)), comboValueSprites.size()) - 1;
     comboValueImage.setSprite(comboValueSprites[picture]);
 
@@ -92,6 +92,7 @@ void ComboAnimController::showComboAnim2(Vec2 position, int comboValue, int) {
 
 void ComboAnimController::showTextAnim(Vec2 position, const Block& block, int, int) {
     comboParent.setWorldPosition(position);
+    comboParent.setScale(0);
     launch();
     comboValueText.setScale(1);
     comboValueText.setColor(UIGlobals::getBlockColor(block.ValueExp));

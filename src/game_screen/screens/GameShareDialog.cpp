@@ -56,7 +56,8 @@ void GameShareDialog::onOpen() {
         infoText->setText("Share with friends and family.");
     }
     report("Share Show");
-    entrance::full(*this, *panel, *scoreRect, [this] { showcase->lightUp(); });
+    showcase->setLight(false);
+    entrance::full(*this, *panel, *scoreRect, [this] { showcase->setLight(true); });
 }
 
 void GameShareDialog::offerReward() {
@@ -80,7 +81,7 @@ void GameShareDialog::onShared() {
     waitingForShare = false;
     if (!isReward) return finish();
     panel->frame().setPosition(collectingPosition);
-    diamonds::showCollection(rewardCount, *infoText, opening.guarded([this] { onCoinsAnimEnd(); }));
+    diamonds::showCollectionInGame(rewardCount, *infoText, opening.guarded([this] { onCoinsAnimEnd(); }));
     // Paid together with the mark, so that quitting while the diamonds fly loses nothing.
     prefs().setInt(rewardDoneKey, Status::YES);
     Economy::instance().giveCurrency(rewardCount);

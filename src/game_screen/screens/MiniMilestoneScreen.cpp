@@ -40,6 +40,7 @@ void MiniMilestoneScreen::onOpen() {
     if (GameCore::find()) block->Set(data.blockExp);
     infoText->setText(AbbreviationUtility::AbbreviateNumberInSideText(std::exp2(data.blockExp)) +
                       " Created again!\nDouble it?");
+    showcase->setLight(false);
     entrance::growIn(*infoText, 0.06f, entrance::fadeSeconds);
     entrance::full(*this, *panel, *block, [this] { showcase->present(*block, true); });
     sounds().playDoubleupAnimSfx();

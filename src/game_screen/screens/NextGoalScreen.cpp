@@ -42,7 +42,7 @@ void NextGoalScreen::build() {
     nextGoalText = &kit::message(*panel, "", kit::type::heading);
     reward = &panel->add<RewardBadge>();
     buttons = ClaimButtons(*panel, HANDLER(btnVideoClick), HANDLER(OnBtnBack));
-    share = &panel->frame().add<BlockShareButtons>("Numora Rerori");
+    share = &panel->frame().add<BlockShareButtons>("Numora Rerori", true);
 }
 
 void NextGoalScreen::onOpen() {
@@ -58,6 +58,7 @@ void NextGoalScreen::onOpen() {
     buttons.offerVideo(Adverts::instance().isRewardedVideoAvailable());
     buttons.videoBtn->setText(fmt::format("Claim X {}", globals().rewardMulti));
 
+    showcase->setLight(false);
     entrance::growIn(*nextGoalText, 0.06f, entrance::fadeSeconds);
     entrance::full(*this, *panel, *block, [this] {
         showcase->present(*block);

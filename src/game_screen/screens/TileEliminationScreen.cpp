@@ -44,10 +44,11 @@ void TileEliminationScreen::onOpen() {
 
 void TileEliminationScreen::onBtnShareNewBlockImageClick() {
     playClick();
+    // The block as shown: outside the game scene it keeps what it showed before.
     if (facebook().isLoggedIn())
-        shareManager->shareImageToFB(data.nextBlockExp);
+        shareManager->shareImageToFB(nextBlock->ValueExp);
     else
-        shareManager->shareImage(data.nextBlockExp);
+        shareManager->shareImage(nextBlock->ValueExp);
 }
 
 }  // namespace solvary

@@ -142,11 +142,11 @@ TEST_F(SideDialogs, TheEliminationDialogSharesAPictureOfTheNewBlock) {
     options.size = {270, 480};
     startAtHome();
     push(ScreenType::TileEliminationScreen, TileEliminationScreenData{2, 8});
-    // Its blocks are the board's, which the home scene has not.
+    // Its blocks are the board's, which the home scene has not: it shares the block as it stands.
     EXPECT_FALSE(shows("8"));
     tap("onBtnShareNewBlockImageClick");
     const std::string path = reports("share").at(0).values["path"];
-    EXPECT_THAT(path, EndsWith("_8.jpg"));
+    EXPECT_THAT(path, EndsWith("_1.jpg"));
     EXPECT_TRUE(files::exists(path));
 }
 

@@ -18,13 +18,6 @@ namespace {
 
 constexpr Vec2 buttonSize{320, 108};
 
-/// Keeps an impatient finger from sharing twice.
-void rest(Button& button) {
-    constexpr float restSeconds = 2;
-    button.setInteractable(false);
-    tween::after(button, restSeconds, [&button] { button.setInteractable(true); });
-}
-
 void HandleResult(const FacebookSdk::Reply& reply) {
     log::debug("Link share: {}", reply.error.empty() ? reply.body : reply.error);
 }
@@ -36,15 +29,32 @@ void reportShare(const std::string& channel) {
 
 }  // namespace
 
-BlockShareButtons::BlockShareButtons(std::string gameTitle)
+BlockShareButtons::BlockShareButtons(std::string gameTitle, bool hideWhileResting)
     : Stack(Axis::Across, kit::space::s),
       gameTitle(std::move(gameTitle)),
+      hideWhileResting(hideWhileResting),
       btnFBShare(&addAt<kit::ExButton>({}, buttonSize, HANDLER(onBtnFBShareClick), "Facebook", kit::palette::blue,
                                        "icons/like")),
       btnShare(&addAt<kit::ExButton>({}, buttonSize, HANDLER(onBtnShareClick), "Share", kit::palette::violet,
                                      "icons/share")) {
     pin(anchor::bottom, {0, -buttonSize.y / 2 - kit::space::s});
     btnShare->setActive(!device().info().isIPad());
+}
+
+void BlockShareButtons::rest(Button& button) const {
+    constexpr float restSeconds = 2;
+    // Hidden in its place, so that the other button does not move under the finger.
+    if (hideWhileResting) {
+        button.setAlpha(0);
+        button.setTouchable(false);
+    } else {
+        button.setInteractable(false);
+    }
+    tween::after(button, restSeconds, [&button] {
+        button.setAlpha(1);
+        button.setTouchable(true);
+        button.setInteractable(true);
+    });
 }
 
 void BlockShareButtons::setBlock(int exp) {

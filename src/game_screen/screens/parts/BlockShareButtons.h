@@ -9,8 +9,9 @@ namespace solvary {
 /// Two buttons under a dialog that share a link to a new block: on Facebook, or through the share sheet.
 class BlockShareButtons : public kit::Stack {
 public:
-    /// Add it to the dialog's frame. `gameTitle` is what the shared text calls the game.
-    explicit BlockShareButtons(std::string gameTitle);
+    /// Add it to the dialog's frame. `gameTitle` is what the shared text calls the game. A tapped button rests for
+    /// a moment: out of sight if `hideWhileResting`, else in sight but deaf.
+    explicit BlockShareButtons(std::string gameTitle, bool hideWhileResting = false);
 
     void setBlock(int exp);
     /// Both buttons a little to the right, their pictures not yet grown.
@@ -27,7 +28,10 @@ private:
     /// Empty while no web host is set.
     std::string link(std::string_view scheme, std::string_view channel) const;
 
+    void rest(Button& button) const;
+
     std::string gameTitle;
+    bool hideWhileResting;
     std::string shareNewBlockValue;
     kit::ExButton* btnFBShare;
     kit::ExButton* btnShare;

@@ -7,9 +7,14 @@
 #include "shell/SoundController.h"
 
 namespace solvary {
+namespace {
+
+constexpr float secondsPerTurn = 10;
+
+}  // namespace
 
 Showcase::Showcase(float height, Color light) {
-    constexpr float lightSide = 790, rim = 3, secondsPerTurn = 10;
+    constexpr float lightSide = 790, rim = 3;
     setSize({kit::space::dialog, height});
     kit::well(*this, {}, size());
     window_ = &addAt({0, rim / 2}, size() - Vec2{0, rim});
@@ -27,6 +32,12 @@ Showcase::Showcase(float height, Color light) {
 
 void Showcase::lightUp(float delay, float seconds) {
     entrance::growIn(*spinnerImageRect, delay, seconds);
+}
+
+void Showcase::setLight(bool on) {
+    tween::cancel(*spinnerImageRect);
+    spinnerImageRect->setScale(on ? 1 : 0);
+    tween::rotateBy(*spinnerImageRect, -360, secondsPerTurn).loop();
 }
 
 void Showcase::burst() {
@@ -52,7 +63,7 @@ void Showcase::burst() {
 }
 
 void Showcase::present(Node& prize, bool alwaysNudge) {
-    lightUp();
+    setLight(true);
     tween::rotate(prize, -20, 0.6f).ease(Ease::Punch);
     tween::after(*this, 0.15f, [alwaysNudge] {
         if (alwaysNudge) return device().vibrate(uiGlobals().hapticType);

@@ -20,9 +20,11 @@ public:
 
     /// The light is off until this is called.
     void lightUp(float delay = 0, float seconds = 15 * entrance::frame);
+    /// Puts the light out at once, or switches it on at once at full size.
+    void setLight(bool on);
     /// Throws sparks and confetti from the centre.
     void burst();
-    /// Lights up, swings the prize and gives the hand a nudge, if vibration is on or `alwaysNudge`.
+    /// Switches the light on, swings the prize and gives the hand a nudge, if vibration is on or `alwaysNudge`.
     void present(Node& prize, bool alwaysNudge = false);
 
 private:
