@@ -20,8 +20,7 @@ void SessionClock::sceneStarted() {
 }
 
 void SessionClock::start() {
-    // A second routine would count every second twice.
-    dropPending();
+    // Every routine counts from the same last tick, so a second one adds no time twice.
     startRoutine(*this, tickForever());
 }
 
