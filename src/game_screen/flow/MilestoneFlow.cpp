@@ -28,7 +28,6 @@ void MilestoneFlow::OnMilestoneAchieved(bool showInterstitialOnPop, int currentE
     if (!record || record->offers != 0) return ui.merges.CheckAndShowDialogsAndAnimation(cascade);
 
     milestoneObj = *record;
-    isRewardOwed = true;
     celebrating = true;
     ui.core.cycle.hold();
     ui.bottomStripBtnClickConfig();
@@ -54,7 +53,6 @@ void MilestoneFlow::showMilestoneScreen(int exp, bool doShowInter) {
 }
 
 void MilestoneFlow::onNextGoalScreenPop(bool isMultiplierUsed) {
-    if (!std::exchange(isRewardOwed, false)) return;
     ui.hud.score.resetDigits();
     Economy::instance().MileStoneOffered(milestoneObj, isMultiplierUsed);
     // As in the stored row: a record that has had no offer would pay its reward again.
@@ -84,17 +82,18 @@ void MilestoneFlow::onSecondLastExpAchieved(int currentExp, const Cascade& casca
 }
 
 void MilestoneFlow::onSecondLastExpDuPop(int cost, bool isBlockDouble) {
+    globals().blockInterstitialAds = false;
     Economy::instance().SecondLastMAXExpDUAvailed(cost, isBlockDouble);
     resumeAfterOffer(isBlockDouble);
 }
 
 void MilestoneFlow::onMiniMilestonePop(bool isBlockDouble) {
+    globals().blockInterstitialAds = false;
     Economy::instance().MileStoneOffered(milestoneObj, isBlockDouble);
     resumeAfterOffer(isBlockDouble);
 }
 
 void MilestoneFlow::resumeAfterOffer(bool isBlockDouble) {
-    globals().blockInterstitialAds = false;
     ui.core.progression.onMilestoneDialogPop(isBlockDouble);
     ui.updateUserCoins();
 }

@@ -37,8 +37,6 @@ private:
     GameUIManager& ui;
     /// The record of the latest offer.
     MilestoneDef milestoneObj;
-    /// The screen's close pays once, also when a locked stack refused the screen.
-    bool isRewardOwed = false;
     bool celebrating = false;
 };
 
