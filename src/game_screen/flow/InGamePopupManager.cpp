@@ -53,6 +53,7 @@ void InGamePopupManager::onResume() {
 }
 
 bool InGamePopupManager::onMergeCheckAndShowPopup(int mergeCount) {
+    if (!queue.isAwake()) return false;
     lastMergeCount = mergeCount;
     const TimeSpan timeSpan = now() - std::exchange(lastDT, now());
     return queue.onMergeCompletion(mergeCount, timeSpan.totalSeconds(), globals().userProfile.exp);

@@ -75,6 +75,8 @@ public:
     void onMilestoneAchievedDialogPop(int mergeCount, int exp);
     /// Puts the queue to sleep when no task is enabled, and wakes it when one is.
     void setIsAnyTaskPending();
+    /// A sleeping queue counts nothing, not even the time.
+    bool isAwake() const { return isAnyTaskPending; }
 
     void onScreenShown();
     /// Starts the cool-down, also for a prompt that is not the queue's own.
