@@ -37,6 +37,14 @@ protected:
     }
 
     static std::vector<MergeAnim*> tails() { return core().findAll<MergeAnim>(); }
+
+    /// The praise's sparkle, at any of its pictures.
+    bool showsSparkle() {
+        for (int frame = 0; frame < 15; ++frame) {
+            if (showsImage(Sprite("fx/sparks_" + std::to_string(frame)))) return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(Effects, EveryTailComesFromItsBlockAndThePoolGrowsOnlyAsFarAsNeeded) {
@@ -188,8 +196,10 @@ TEST_F(Effects, ACombosLabelComesFromTwoAndItsPraiseFromFour) {
         wait(1);
         EXPECT_EQ(shows(" !"), combo >= 4);
         EXPECT_EQ(reportNames("sound").size(), combo >= 4 ? 1u : 0u);
-        wait(1.2);
-        EXPECT_FALSE(shows(" !") || shows("Combo"));
+        wait(0.2);
+        EXPECT_EQ(showsSparkle(), combo >= 4);
+        wait(1);
+        EXPECT_FALSE(shows(" !") || shows("Combo") || showsSparkle());
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include "foundation/kit/Kit.h"
 #include "foundation/state/UIGlobals.h"
+#include "foundation/widgets/SpriteAnimController.h"
 #include "game_screen/effects/Praise.h"
-#include "game_screen/effects/Sparkles.h"
 #include "platform/engine/Stage.h"
 #include "shell/SoundController.h"
 
@@ -15,6 +15,10 @@ namespace {
 constexpr float soundDelay = 0.6f;
 constexpr float praiseDelay = 0.83335f;
 constexpr float frame = 0.033f;
+/// Time per picture of the sparkle.
+constexpr double coTime = 0.033334;
+constexpr int sparkleFrames = 15;
+constexpr float sparkleSide = 560;
 
 constexpr float scaleNormal = 1.1f, scaleDown = 0.9f, scaleUp = 1.5f;
 
@@ -36,11 +40,13 @@ GoodJobAnim::GoodJobAnim()
       praise(add()),
       glow(kit::image(praise, "ui/glow", {}, {900, 340})),
       green_goodJobText(kit::label(praise, "", praiseStyle, {}, {660, 150})),
-      sparkle(add<Particles>()) {
+      greenSpriteAnimImage(kit::image(*this, "fx/sparks_0", {}, {sparkleSide, sparkleSide})),
+      greenParticleSprites(SpriteAnimController::numberedFrames("fx/sparks", sparkleFrames)) {
     comboText.setGradient(Color::hex(0xFFF7C2), kit::palette::orange);
     green_goodJobText.setGradient(Color::hex(0xF4FFC9), Color::hex(0x4FDB4A));
     glow.setColor(kit::palette::dimmer);
-    sparkle.sendToBack();
+    greenSpriteAnimImage.sendToBack();
+    greenSpriteAnimImage.setColorAlpha(0);
     hideTexts();
 }
 
@@ -96,11 +102,23 @@ void GoodJobAnim::showPraise(const std::string& word, Vec2 position) {
         tween::scale(praise, scaleNormal, 16 * frame);
         tween::alpha(praise, 0, 8 * frame).delay(16 * frame);
     });
-    tween::after(praise, 15 * frame, [this] {
-        auto burst = sparkles(praise.position(), 30, 240, Color::hex(0xB6FF7A));
-        burst.spread = {600, 60};
-        sparkle.emit(burst);
-    });
+    tween::after(praise, 15 * frame, [this] { startSparkle(); });
+}
+
+void GoodJobAnim::startSparkle() {
+    greenSpriteAnimImage.setPosition(praise.position());
+    greenSpriteAnimImage.setColor(Color::white());
+    greenSpriteAnimImage.setSprite(greenParticleSprites.front());
+    stopRoutines(*this);
+    startRoutine(*this, greenParticleSpriteAnim());
+}
+
+Routine GoodJobAnim::greenParticleSpriteAnim() {
+    for (const Sprite& picture : greenParticleSprites) {
+        greenSpriteAnimImage.setSprite(picture);
+        co_await waitSeconds(coTime);
+    }
+    greenSpriteAnimImage.setColorAlpha(0);
 }
 
 }  // namespace solvary

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Node.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Sprite.h"
 
 namespace solvary {
 
 class Image;
 class Label;
-class Particles;
 
 /// "Combo x3" under the block made last and, for a large combo, a word of praise over the board.
 class GoodJobAnim : public Node {
@@ -24,12 +26,16 @@ private:
     void showCombo(int comboCount, Node& lastBlockRect);
     void showPraise(const std::string& word, Vec2 position);
     void hideTexts();
+    /// Plays the sparkle's pictures once, from the first.
+    void startSparkle();
+    Routine greenParticleSpriteAnim();
 
     Label& comboText;
     Node& praise;
     Image& glow;
     Label& green_goodJobText;
-    Particles& sparkle;
+    Image& greenSpriteAnimImage;
+    std::vector<Sprite> greenParticleSprites;
 };
 
 }  // namespace solvary
