@@ -43,7 +43,6 @@ void StartScreen::show(int nextMilestoneExp) {
     }
     hide();
     setActive(true);
-    setTouchable(true);
     setAlpha(1);
     StartScreenText.setAlpha(0);
     StartScreenText.setScale(1);
@@ -58,7 +57,6 @@ void StartScreen::hide() {
 }
 
 void StartScreen::onStartScreenTap() {
-    setTouchable(false);
     tween::cancel(StartScreenText);
     StartScreenText.setAlpha(1);
     tween::alpha(StartScreenText, 0, leaveSeconds);

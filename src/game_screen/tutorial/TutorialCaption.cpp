@@ -29,7 +29,7 @@ void TutorialCaption::setTexts(const std::string& header, const std::string& sub
     subTextOne.setFontSize(header.empty() ? headText.style().size : kit::type::heading.size);
 
     tween::alpha(textsBackground, 1, fadeSeconds).ease(Ease::OutCubic);
-    tween::alpha(subTextOne, 1, fadeSeconds).delay(header.empty() ? 0 : subTextDelay).ease(Ease::OutCubic);
+    tween::alpha(subTextOne, 1, fadeSeconds).delay(subTextDelay).ease(Ease::OutCubic);
 }
 
 void TutorialCaption::fadeOut() {
