@@ -1,6 +1,7 @@
 #include "game_screen/effects/GoodJobAnim.h"
 
 #include <cmath>
+#include <utility>
 
 #include "foundation/kit/Kit.h"
 #include "foundation/state/UIGlobals.h"
@@ -62,8 +63,8 @@ void GoodJobAnim::playTextAnim(Vec2 position, int comboCount, Node& lastBlockRec
     if (praised) tween::after(*this, soundDelay, [] { sounds().playMergeTextSfx(); });
     if (uiGlobals().mergeTextAnimType != 0) return;
 
-    // The texts have the board's scale, which follows the window.
-    setScale(lastBlockRect.parent()->worldTransform().xAxis.x);
+    // The texts take the board's scale once.
+    if (!std::exchange(isScaleSet, true)) setScale(lastBlockRect.parent()->worldTransform().xAxis.x);
     if (comboCount > 1) showCombo(comboCount, lastBlockRect);
     if (!praised) return;
     const std::string word = anyPraiseWord(praiseTier(comboCount));

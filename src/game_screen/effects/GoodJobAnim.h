@@ -36,6 +36,7 @@ private:
     Label& green_goodJobText;
     Image& greenSpriteAnimImage;
     std::vector<Sprite> greenParticleSprites;
+    bool isScaleSet = false;
 };
 
 }  // namespace solvary
