@@ -38,6 +38,9 @@ TEST_F(AbbreviationUtilityTest, Scores) {
     };
     for (const auto& [score, expected] : cases) EXPECT_EQ(AbbreviateScore(score, 6), expected);
     EXPECT_THROW(AbbreviateScore("1 2", 6), std::invalid_argument);
+    // With no digits allowed the limit is 1: only 0 stays below it.
+    EXPECT_EQ(AbbreviateScore(BigInt(0), 0), "0");
+    EXPECT_EQ(AbbreviateScore(5, 0), "0" + gap + "K");
     EXPECT_EQ(ScoreBigIntToString(BigInt::parse("010") + 1), std::string(126, '0') + "11");
 }
 

@@ -51,8 +51,9 @@ std::string ScoreBigIntToString(const BigInt& score) {
 
 std::string AbbreviateScore(const BigInt& value, int noOfDigits) {
     const std::string digits = value.toString();
+    // Fewer digits than none would make a limit below 1, which dividing never gets under.
     const auto allowed = static_cast<std::size_t>(std::max(noOfDigits, 0));
-    if (value < 0 || digits.size() <= allowed) return value.toGroupedString();
+    if (value <= 0 || digits.size() <= allowed) return value.toGroupedString();
 
     // Dividing by 1000 is dropping three digits.
     const std::size_t divisions = (digits.size() - allowed + 2) / 3;
