@@ -100,20 +100,17 @@ void upgrade(Sqlite& database) {
         log::debug("ExistingDatabaseVersion:{}, NewDatabaseVersion:{}", existing, Constants::DatabaseVersion);
         if (existing >= Constants::DatabaseVersion) return;
 
-        database.transaction([&] {
-            log::debug("Alter Tables called, upgrade db for new version");
-            if (existing <= lastVersionWithoutShuffleAndSwap) {
-                for (const char* column : {"shuf", "swap"}) {
-                    addColumn(database, "UserProfile", column, "VARCHAR");
-                    database.execute(fmt::format("update UserProfile set {} = 0", column));
-                }
+        log::debug("Alter Tables called, upgrade db for new version");
+        if (existing <= lastVersionWithoutShuffleAndSwap) {
+            for (const char* column : {"shuf", "swap"}) {
+                addColumn(database, "UserProfile", column, "VARCHAR");
+                database.execute(fmt::format("update UserProfile set {} = 0", column));
             }
-            copyPristineRows(database);
-            database.script("PRAGMA user_version=" + std::to_string(Constants::DatabaseVersion));
-        });
+        }
+        copyPristineRows(database);
+        database.script("PRAGMA user_version=" + std::to_string(Constants::DatabaseVersion));
     } catch (const SqliteError& error) {
-        // The version or a column's setting could not be written: nothing of the upgrade is kept, and the next start
-        // tries again.
+        // The version or a column's setting could not be written, so the next start runs the upgrade again.
         log::debug("{}", error.what());
     }
 }

@@ -9,7 +9,8 @@ namespace solvary::database_files {
 /// A damaged file is moved aside. Throws when the file is locked or unwritable.
 Sqlite open();
 
-/// Brings an older database to the current version, wholly or not at all. A failure is reported, not thrown.
+/// Brings an older database to the current version. A failure is logged, not thrown, and leaves the version as it
+/// was, so that the next start tries again.
 void upgrade(Sqlite& database);
 
 int version(Sqlite& database);

@@ -63,7 +63,6 @@ DatabaseManager::DatabaseManager() : dbConn(database_files::open()) {}
 
 void DatabaseManager::UpgradeDB() {
     database_files::upgrade(dbConn);
-    globals().fc.clear();
 }
 
 int DatabaseManager::GetDatabaseVersion() {
