@@ -46,8 +46,8 @@ Routine SpriteAnimController::showFrames() {
         co_await waitSeconds(frameTime);
     }
     isAnimRunning = false;
-    if (repeatEnable) runAfter(repeatDelay);
     if (const Action done = OnComplete) done();
+    if (repeatEnable) runAfter(repeatDelay);
 }
 
 }  // namespace solvary
