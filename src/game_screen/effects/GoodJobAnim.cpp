@@ -19,7 +19,7 @@ constexpr float frame = 0.033f;
 /// Time per picture of the sparkle.
 constexpr double coTime = 0.033334;
 constexpr int sparkleFrames = 15;
-constexpr float sparkleSide = 560;
+constexpr float sparkleSide = 760;
 
 constexpr float scaleNormal = 1.1f, scaleDown = 0.9f, scaleUp = 1.5f;
 
