@@ -46,6 +46,9 @@ ComboAnimController::ComboAnimController()
     background.setSize({backgroundSide, backgroundSide});
     background.setColor(kit::palette::gold);
     background.once(14 * frameTime);
+    // Its last frame is empty: nothing shows until it plays.
+    background.defaultSpriteIndex = backgroundFrames - 1;
+    background.stopAnim();
     // Each banner grows its own parts from nothing.
     comboLblImage.setScale(0);
     comboValueImage.setScale(0);
