@@ -92,6 +92,15 @@ TEST_P(DialogsTestScreenTest, EveryButtonOpensItsScreenAndComesBackWithoutAnErro
 
 INSTANTIATE_TEST_SUITE_P(From, DialogsTestScreenTest, testing::Values("Home", "Game"));
 
+TEST_F(DevScreensTest, TheMilestoneTestShowsTheRecordWithItsOwnReward) {
+    startAtHome();
+    database().SaveMileStone({.blockExp = 32, .status = 1});
+    open("DevDialogsTestScreen");
+    tap("OnBtnNextGoal");
+    wait(3);
+    EXPECT_TRUE(shows("52")) << "32 + 20, not the economy's milestone reward";
+}
+
 TEST_F(DevScreensTest, TheTestGroupIsEditedOnlyWhereThereIsOne) {
     startAtHome();
     open("DevDialogsTestScreen");

@@ -44,9 +44,10 @@ Record blank() {
     return {};
 }
 
-/// A milestone that has been offered has no record any more; the screens then get an empty one.
+/// The milestone as the application manager gives it, with its own reward and cost rather than the economy's. One
+/// that has been offered has no record any more; the screens then get an empty one.
 MilestoneDef milestone(int exp) {
-    return Economy::instance().getMileStoneDef(exp).value_or(MilestoneDef{});
+    return Economy::instance().getBaseMileStoneDef(exp).value_or(MilestoneDef{});
 }
 
 auto housePopup(const char* kind) {
