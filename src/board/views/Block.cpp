@@ -141,6 +141,21 @@ void Block::RunMergeAnim(Action onComp, int lastExp) {
     });
 }
 
+void Block::sprite_RunMergeAnim(Action onComp, bool isFinalBlock) {
+    constexpr float frame = 0.016f;
+    face.showFace(ValueExp);
+    Graphic& symbol = face.symbol(ValueExp);
+    symbol.setColorAlpha(0);
+    face.bgImage->setColorAlpha(0);
+    tween::fade(*face.bgImage, 1, 12 * frame).then([&symbol, isFinalBlock, onComp] {
+        if (!isFinalBlock) symbol.setColorAlpha(1);
+        if (onComp) onComp();
+    });
+    if (!isFinalBlock) return;
+    tween::fade(symbol, 1, 8 * frame).delay(13 * frame);
+    tween::scale(*this, popScale, 8 * frame).delay(8 * frame).then([this] { tween::scale(*this, 1, 8 * frame); });
+}
+
 void Block::fadeOut(float faceSeconds, float symbolSeconds) {
     face.stopStarsAnim(false);
     tween::cancel(*this);

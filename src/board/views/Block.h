@@ -47,6 +47,9 @@ public:
     void StartMoving(Vec2 position);
     /// The pop of a block that has absorbed a group of `lastExp`.
     void RunMergeAnim(Action onComp, int lastExp);
+    /// The pop in the look drawn in frames: the face of its exponent fades in, then the number shows. The block that
+    /// a merge ends in also swells, and its number fades in a moment later.
+    void sprite_RunMergeAnim(Action onComp, bool isFinalBlock);
     /// Fades out under a burst; the caller takes the block back. Infinity leaves its picture up.
     void eliminateBlock(float seconds);
     /// These two end in `DeInit` and then call `onComp`: one shrinks away, the other fades.

@@ -39,15 +39,14 @@ void AnimationController::runMergeAnimationNonAdjacent(Block& anchor, Block& mer
 }
 
 void AnimationController::sprite_runMergeAnimation(Block& anchor, const std::vector<Block*>& mergingBlocks) {
-    const int lastExp = mergingBlocks.at(0)->ValueExp;
     const auto tails = sprite_mergeAnimObjs.take(count(mergingBlocks));
     for (std::size_t i = 0; i < tails.size(); ++i) tails[i]->sprite_runAnim(anchor, *mergingBlocks[i]);
-    // The block's own pop serves both looks.
-    anchor.RunMergeAnim({}, lastExp);
+    anchor.sprite_RunMergeAnim({}, true);
 }
 
 void AnimationController::sprite_runMergeAnimationNonAdjacent(Block& anchor, Block& mergingBlock) {
     sprite_mergeAnimObjs.takeOne().sprite_runAnim(anchor, mergingBlock);
+    anchor.sprite_RunMergeAnim({}, false);
 }
 
 }  // namespace solvary
