@@ -44,8 +44,7 @@ void dev_onBoardSizeEntered(std::string_view sizeStr) {
 }
 
 int winUpdateLimit() {
-    const int limit = overridden(limitKey, normalWinUpdateLimit);
-    return limit > 0 ? limit : normalWinUpdateLimit;
+    return overridden(limitKey, normalWinUpdateLimit);
 }
 
 BoardShape boardShape() {

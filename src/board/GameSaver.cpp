@@ -136,11 +136,11 @@ void GameSaver::restoreLocksAndWindow() {
     Progression& progression = core.progression;
     try {
         core.locks.getAndSetSaveLockTiles();
+        progression.checkNUpdateExpWindow(progression.maxBlockExp, false);
+        progression.removeEliminatedBlocks([this] { core.cycle.onEliminationCompletion(); });
     } catch (const std::exception&) {
         reportLoad("GEL_1", {{"REB", progression.maxBlockExp}, {"MB", progression.maxBlockExp}});
     }
-    progression.checkNUpdateExpWindow(progression.maxBlockExp, false);
-    progression.removeEliminatedBlocks([this] { core.cycle.onEliminationCompletion(); });
 }
 
 bool GameSaver::recover(const std::exception& failure, int reachedExp) {

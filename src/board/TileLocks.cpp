@@ -70,11 +70,6 @@ void TileLocks::setTilesLockedUI() {
             kept.push_back(lock);
             continue;
         }
-        // A spoilt stored list would otherwise pay diamonds for opening the lock.
-        if (lock.cost < 0) {
-            log::error("setTilesLockedUI: dropping a lock of cost {}", lock.cost);
-            continue;
-        }
         BoardTile& tile = board.tile(lock.tileIndex);
         if (board.blockOn(tile)) continue;
         tile.updateLockedUI(lock);
@@ -102,7 +97,6 @@ void TileLocks::showRV(BoardTile& tile) {
 void TileLocks::unlock(BoardTile& tile) {
     onTileUnlocked(*tile.unpaidLock());
     tile.removeLock();
-    core.cycle.gameOver = false;
     rippleEffectController.startAnim(tile.position());
     // Any write of the profile would store the charge, but only a save stores the locks.
     core.saveGame(false, false);

@@ -193,11 +193,12 @@ std::vector<Block*> HexBoard::blockViews() const {
 void HexBoard::verifyBlocksOnBoard() {
     auto strays = blockViews();
     const std::size_t views = strays.size();
-    std::erase_if(strays, [this](const Block* view) { return view->isLeaving() || tileOf(*view); });
-    if (strays.empty()) return;
+    const std::size_t count = blocks().size();
+    if (count == views) return;
 
+    std::erase_if(strays, [this](const Block* view) { return view->isLeaving() || tileOf(*view); });
     for (Block* view : strays) view->DeInit();
-    log::error("*********count: {}, blocks.Count: {}", blocks().size(), views);
+    log::error("*********count: {}, blocks.Count: {}", count, views);
 }
 
 }  // namespace solvary
