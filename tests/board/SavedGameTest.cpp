@@ -91,6 +91,17 @@ TEST_F(SavedGameTest, AWindowThatLagsBehindIsRaisedWithoutAScreen) {
     expectViewsAgree();
 }
 
+TEST_F(SavedGameTest, LocksThatDoNotReadLeaveTheLoadedWindowAndBlocksAsSaved) {
+    SavedGame position = gameWith({{0, 5}, {1, 6}, {2, 12}}, 7);
+    position.maxBlockExp = 12;
+    store(toJson(position), position.maxBlockExp);
+    run("pref lockTilesList_save text {\"tiles\":[{\"type\":");
+    enterGame();
+    EXPECT_EQ(core().progression.window, (ExponentWindow{1, 5}));
+    EXPECT_EQ(blocks(), (Blocks{{0, 5}, {1, 6}, {2, 12}}));
+    EXPECT_THAT(dock(), ElementsAre(7));
+}
+
 TEST_F(SavedGameTest, WithoutAStoredPieceAFreshOneComesFromTheWindowAsStored) {
     SavedGame position = gameWith({{0, 5}, {1, 6}, {2, 12}}, -1);
     position.maxBlockExp = 12;
