@@ -61,7 +61,8 @@ void activateSocialSdk() {
     sdk.isInitialized() ? sdk.activateApp() : sdk.init(InitCallback);
 }
 
-/// A day ago when the key is missing.
+/// A day ago when the key is missing. One that holds no date counts as missing too: thrown, it would end every
+/// session start before the adverts start, and the rows would never be fetched again.
 DateTime getLastDtFromPlayerPref(const char* key) {
     return prefs().getDate(key, now() - TimeSpan::days(1));
 }
@@ -151,8 +152,8 @@ void AppManager::setupLocalConfigs() {
         Economy::instance().buildPriceTable();
         updateProfile(false);
         local_config::applyLockTileRow();
-    } catch (const std::exception& exception) {
-        reportFailure("ex in setupLocalConfigs", exception);
+    } catch (const std::exception&) {
+        logOnCrashlytics("ex in setupLocalConfigs");
     }
 }
 

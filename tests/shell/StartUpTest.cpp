@@ -3,8 +3,10 @@
 #include "foundation/state/UIGlobals.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
+#include "platform/Sqlite.h"
 #include "shell/AppManager.h"
 #include "shell/Economy.h"
+#include "shell/PopupRules.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -170,7 +172,7 @@ TEST_F(StartUpTest, DamagedPreferencesAreMovedAsideAndCostNotTheGameButTheInstal
     EXPECT_EQ(state()["board"][0], 12);
 }
 
-TEST_F(StartUpTest, ANewSessionReadsTheStoredProfileAgain) {
+TEST_F(StartUpTest, ANewSessionReadsTheStoredProfileAgainUnlessItsLastWriteFailed) {
     startAtHome();
     const int storedStars = profile().stars;
     profile().stars = 7;  // Every change is stored at once; one that is not is the caller's own loss.
@@ -179,6 +181,28 @@ TEST_F(StartUpTest, ANewSessionReadsTheStoredProfileAgain) {
     EXPECT_EQ(profile().stars, storedStars);
     EXPECT_EQ(globals().userSession.intShow, 0);
     EXPECT_TRUE(globals().IsAppInFG);
+
+    Sqlite db(folder / "data/db.sqlite");
+    db.script("create trigger refuse before insert on UserProfile begin select raise(fail, 'disk full'); end");
+    Economy::instance().giveCurrency(5);
+    background(60);
+    EXPECT_EQ(profile().stars, storedStars + 5) << "the diamonds that the disk could not take are not lost";
+    db.script("drop trigger refuse");
+    Economy::instance().giveCurrency(1);
+    EXPECT_EQ(database().GetUserProfile()->stars, storedStars + 6);
+}
+
+TEST_F(StartUpTest, StoredDatesThatDoNotReadAreWrittenAnewAtTheNextStart) {
+    startAtHome();
+    const char* keys[] = {"lastPushPopUpDt", "SHARE_DT",  "lastTimeRVShown", "lastPopUpDt",
+                          "installDt",       "lastINTDt", "lastFCFetchDt"};
+    for (const char* key : keys) prefs().setString(key, "yesterday");
+    prefs().setString("lastPopUpType", PopUpType::SHARE);
+
+    restart(13 * 3600);
+    for (const char* key : keys) EXPECT_TRUE(prefs().getDate(key)) << key;
+    EXPECT_FALSE(PopupRules::instance().getPopUp().doShow);
+    EXPECT_THAT(reportNames("crash"), testing::Not(testing::Contains("getPopUp")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/startup/LocalConfig.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 #include "foundation/database/DatabaseManager.h"
@@ -20,6 +21,7 @@ constexpr auto installDtKey = "installDt";
 constexpr auto installVersionKey = "installVersion";
 constexpr int firstVersionWithNewBlocks = 249;
 
+/// A date that does not read is written anew as well: the rules that read these keys would throw at every call.
 void defaultDate(const char* key, TimeSpan ago) {
     if (!prefs().getDate(key)) prefs().setDate(key, now() - ago);
 }
@@ -38,20 +40,27 @@ void setBoardSize(int cols, int rows) {
 }  // namespace
 
 void CreatePlayerPrefs() {
+    constexpr auto threeDays = TimeSpan::days(3);
+    const auto defaultInts = [](std::initializer_list<const char*> keys) {
+        for (const auto* key : keys) {
+            if (!prefs().hasKey(key)) prefs().setInt(key, 0);
+        }
+    };
+
     if (!prefs().hasKey(installDtKey)) keepSavedGameFromTutorial();
     if (!prefs().hasKey("isAPNSRegistered")) prefs().setString("isAPNSRegistered", "no");
-    for (const auto* key :
-         {"RewardShareDone", "levelSinceLastInvite", "timeSinceLastInvite", "levelSinceLastLike", "timeSinceLastLike",
-          "levelSinceLastAd", "timeSinceLastAd", "levelSinceLastRV", "todayRvCount", "levelSinceLastFBLoginCheck",
-          "timeSinceLastIFBLoginCheck", "levelSinceLastReviewCheck", "timeSinceLastReviewCheck",
-          "levelSinceLastInfoCheck", "timeSinceLastInfoCheck", "levelSinceLastActionCheck", "timeSinceLastActionCheck",
-          "isReview"}) {
-        if (!prefs().hasKey(key)) prefs().setInt(key, 0);
-    }
-    for (const auto* key : {"lastPushPopUpDt", "SHARE_DT", "lastPopUpDt"}) defaultDate(key, TimeSpan::days(3));
+    defaultDate("lastPushPopUpDt", threeDays);
+    defaultDate("SHARE_DT", threeDays);
+    defaultInts({"RewardShareDone", "levelSinceLastInvite", "timeSinceLastInvite", "levelSinceLastLike",
+                 "timeSinceLastLike", "levelSinceLastAd", "timeSinceLastAd", "levelSinceLastRV", "todayRvCount"});
     defaultDate("lastTimeRVShown", TimeSpan::seconds(1000));
+    defaultInts({"levelSinceLastFBLoginCheck", "timeSinceLastIFBLoginCheck", "levelSinceLastReviewCheck",
+                 "timeSinceLastReviewCheck", "levelSinceLastInfoCheck", "timeSinceLastInfoCheck",
+                 "levelSinceLastActionCheck", "timeSinceLastActionCheck", "isReview"});
+    defaultDate("lastPopUpDt", threeDays);
     if (!prefs().hasKey(installDtKey)) {
         log::debug("New User");
+        prefs().setDate(installDtKey, now());
         prefs().setInt(installVersionKey, globals().AppVersionNumeric);
     }
     defaultDate(installDtKey, {});
