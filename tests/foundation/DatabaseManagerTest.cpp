@@ -5,6 +5,7 @@
 
 #include "FoundationTest.h"
 #include "foundation/database/DatabaseManager.h"
+#include "foundation/ports/CrashLog.h"
 #include "foundation/records/RecordJson.h"
 #include "foundation/state/Constants.h"
 #include "platform/Files.h"
@@ -199,6 +200,19 @@ TEST_F(DatabaseManagerTest, FeatureRowsAreReplacedAndHiddenFromOlderVersions) {
     EXPECT_EQ(database().GetFeaturesConfig(19)->tag1, "90");
     EXPECT_EQ(database().GetFeaturesConfig(19)->ts, 1LL << 40);
     EXPECT_FALSE(database().GetFeaturesConfig(43));
+}
+
+TEST_F(DatabaseManagerTest, AFailedListOfFeatureRowsNamesTheRowThatFailedAndStoresNoneOfThem) {
+    struct Lines : CrashLog {
+        void logOnCrashlytics(std::string_view line) override { lines.emplace_back(line); }
+        void logExceptionOnCrashlytics(const std::exception&) override {}
+        void setCrashlyticsStateKeyValue(std::string_view, std::string_view) override {}
+        std::vector<std::string> lines;
+    } crashLog;
+    sql("create trigger refuse before insert on FeaturesConfig when new.type = 43 begin select raise(fail, 'no'); end");
+    database().SaveFeaturesConfigs({{.type = 19, .tag1 = "90"}, {.type = 43}, {.type = 50}});
+    EXPECT_EQ(crashLog.lines, std::vector<std::string>{"SaveFeaturesConfig 43"});
+    EXPECT_EQ(database().GetFeaturesConfig(19)->tag1, "120");
 }
 
 TEST_F(DatabaseManagerTest, InactiveMilestonesAreSkipped) {

@@ -157,14 +157,19 @@ void DatabaseManager::SaveFeaturesConfig(const FeaturesConfig& row) {
 
 void DatabaseManager::SaveFeaturesConfigs(const std::vector<FeaturesConfig>& rows) {
     if (rows.empty()) return;
+    // The line names the row whose store failed, or the last one when the cache could not be filled after them.
+    int type = rows.front().type;
     try {
         dbConn.transaction([&] {
             Table<FeaturesConfig> table(dbConn);
-            for (const FeaturesConfig& row : rows) table.store(row);
+            for (const FeaturesConfig& row : rows) {
+                type = row.type;
+                table.store(row);
+            }
         });
         fillFeatureCache();
     } catch (const std::exception& error) {
-        reportFailure("SaveFeaturesConfig " + std::to_string(rows.front().type), error);
+        reportFailure("SaveFeaturesConfig " + std::to_string(type), error);
     }
 }
 
