@@ -153,8 +153,12 @@ TEST_P(TutorialSkip, LeavesAGameThatGoesOnAndIsSavedFromItsFirstMove) {
     } else {
         EXPECT_THAT(dock(), ElementsAre(2)) << "the lesson's piece stays";
     }
+    // A lesson that was about to follow ends the tutorial as its last lesson does, with a new game, which brings
+    // the score back.
+    const auto state = stage().scene().findAll<TutorialManager>().at(0)->CurrentState();
+    const bool lessonDue = state == TutorialState::Step1 && dock().empty();
     tap("onBtnSkipClick");
-    // A lesson that was about to follow ends the tutorial as its last lesson does, with a new game.
+    EXPECT_EQ(shows("Best"), !lessonDue);
     wait(3.5);
     const Blocks afterSkip = blocks();
     ASSERT_FALSE(game().waitUntil([this] { return showsImage("icons/hand") || shows("Rotate"); }, 6));

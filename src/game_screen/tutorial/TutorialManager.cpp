@@ -80,10 +80,10 @@ void TutorialManager::onResize() {
 void TutorialManager::Setup() {
     const TutorialStep step = tutorialStep(CurrentState(), core.board.shape);
     onResize();
+    ui.hud.score.setActive(false);
     caption.setTexts(step.header, step.subText);
     if (!isRunning()) return finish();
 
-    ui.hud.score.setActive(false);
     skipButton.setActive(true);
     if (!step.blocks.empty()) layOutBoard(step);
     for (const auto& [cell, exp] : step.targets)
@@ -103,7 +103,7 @@ void TutorialManager::layOutBoard(const TutorialStep& step) {
 }
 
 void TutorialManager::onMouseDown() {
-    hand.park();
+    if (isRunning()) hand.park();
 }
 
 void TutorialManager::onMouseDownBlock() {
@@ -158,7 +158,11 @@ void TutorialManager::onValidMerge() {
     hand.stopHandAnimation();
     caption.fadeOut();
     updateState();
-    tween::after(pendingStep, pauseBetweenSteps, [this] { Setup(); });
+    isStepPending = true;
+    tween::after(pendingStep, pauseBetweenSteps, [this] {
+        isStepPending = false;
+        Setup();
+    });
 }
 
 // --- The two ways out ---
@@ -186,10 +190,13 @@ void TutorialManager::onBtnSkipClick() {
     caption.hideTexts();
     tutorialMask.Hide();
 
-    // Play goes on with the lesson's board. The dock makes no piece during a lesson, and after a skip no lesson
-    // follows a drop whose merge has not yet ended: without a piece the game could not go on.
-    if (!core.newPieces.block1()) core.newPieces.generateNewBlocks();
-    ui.hud.score.setActive(true);
+    // A lesson that was about to follow ends the tutorial as the last one does, with a new game. Otherwise play goes
+    // on with the lesson's board, and nothing else would bring back the score or, after a drop whose merge has not
+    // yet ended, a piece: the dock makes none during a lesson, and without one the game could not go on.
+    if (!isStepPending) {
+        if (!core.newPieces.block1()) core.newPieces.generateNewBlocks();
+        ui.hud.score.setActive(true);
+    }
     ui.onTutorialFinished();
     Analytics::instance().logAnalyticsEvents("Tutorial_Skip", true);
 }

@@ -64,7 +64,9 @@ private:
     /// Where the piece's first block may land.
     std::optional<Cell> validCell;
     Vec2 handStartPosition, handTargetPosition;
+    /// The next lesson is built a second after the last move.
     Owner pendingStep;
+    bool isStepPending = false;
 };
 
 }  // namespace solvary
