@@ -248,8 +248,8 @@ void Economy::deleteSavedGame() {
     constexpr std::size_t clearedScoreLength = 64;
 
     clearLockTileData();
-    log::warn("Deleting Game");
     profile().exp = 1;
+    log::warn("Deleting Game");
     profile().score.assign(clearedScoreLength, '0');
     profile().savedGame.clear();
     prefs().deleteKey(SavedGame::rescueKey);

@@ -5,6 +5,7 @@
 #include "platform/engine/Stage.h"
 #include "shell/SchedulerManager.h"
 #include "shell/SoundController.h"
+#include "shell/lifecycle/NativeEventManager.h"
 #include "shell/lifecycle/PerformanceProfilerScript.h"
 #include "support/GameTest.h"
 
@@ -85,10 +86,13 @@ TEST_F(AppServicesTest, TheProfilerMeasuresEveryFrameAlsoWithoutItsLog) {
     EXPECT_THAT(profilers[0]->GetFPSStats(), Contains(Pair("Average", "50-60")));
 }
 
-TEST_F(AppServicesTest, ALaterProfilerGivesWayAndAnErrorLineLeavesItsTrace) {
+TEST_F(AppServicesTest, LaterLifecycleComponentsGiveWayAndAnErrorLineLeavesItsTrace) {
     auto* first = PerformanceProfilerScript::find();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(stage().scene().add<PerformanceProfilerScript>(false).isDestroyed());
+    EXPECT_TRUE(stage().scene().add<NativeEventManager>().isDestroyed());
+    EXPECT_TRUE(stage().scene().add<MemoryManager>().isDestroyed());
+    EXPECT_NE(NativeEventManager::find(), nullptr);
     run("tap OnBtnPlayClick");
     wait(2);
     EXPECT_EQ(PerformanceProfilerScript::find(), first);

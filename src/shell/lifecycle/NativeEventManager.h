@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "platform/engine/Node.h"
+#include "platform/engine/Singleton.h"
 
 namespace solvary {
 
 /// Ends the session when the application goes to the background, and starts a new one when it returns.
-class NativeEventManager : public Node {
+class NativeEventManager : public engine::Singleton<NativeEventManager> {
 public:
-    NativeEventManager() : Node("NativeEventManager") {}
+    NativeEventManager() : Singleton("NativeEventManager") {}
 
     void onPause(bool paused) override;
     void onQuit() override;
@@ -18,9 +18,9 @@ public:
 };
 
 /// Listens for the system's warning of low memory; nothing sends it one.
-class MemoryManager : public Node {
+class MemoryManager : public engine::Singleton<MemoryManager> {
 public:
-    MemoryManager() : Node("MemoryManager") {}
+    MemoryManager() : Singleton("MemoryManager") {}
 
     void ReceivedMemoryWarning(const std::string& message);
 };

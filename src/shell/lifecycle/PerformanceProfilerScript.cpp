@@ -72,8 +72,8 @@ void PerformanceProfilerScript::Initialize() {
 }
 
 void PerformanceProfilerScript::update(float) {
-    if (Clock::instance().uptime() >= targetTime) startWindow(windowSeconds);
     addFrame(stage().unscaledDeltaTime(), static_cast<float>(device().heapBytes()));
+    if (Clock::instance().uptime() >= targetTime) startWindow(windowSeconds);
 }
 
 void PerformanceProfilerScript::addFrame(float seconds, float heapBytes) {

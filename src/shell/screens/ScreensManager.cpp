@@ -115,7 +115,6 @@ void ScreensManager::popScreen(ScreenType type) {
     const ScreenFlags& flags = flagsOf(*screen);
 
     std::erase(screenStack, screen);
-    if (flags.destroyIt) destroyScreen(*screen);
     // A screen that is sliding out must not be pressed again, nor typed into.
     screen->setTouchable(false);
     if (screenWithKeyboard() == screen) stage().input().setKeyboardFocus(nullptr);
@@ -126,6 +125,7 @@ void ScreensManager::popScreen(ScreenType type) {
     else
         TransitionManager::popOut(*screen);
     contract->CleanUp();
+    if (flags.destroyIt) destroyScreen(*screen);
 }
 
 void ScreensManager::destroyScreen(Screen& screen) {
