@@ -3,6 +3,7 @@
 #include "board/GameCore.h"
 #include "foundation/records/DailyQuestData.h"
 #include "foundation/state/Globals.h"
+#include "foundation/state/UIGlobals.h"
 #include "game_screen/GameUIManager.h"
 #include "game_screen/effects/GoodJobAnim.h"
 #include "game_screen/hud/DiamondRewardAnim.h"
@@ -48,8 +49,10 @@ void MergeFlow::CheckAndShowDialogsAndAnimation(const Cascade& cascade) {
     if (!prompted && ui.clock.doShowAdbreak && cascade.mergeCount >= globals().adBreakMinMergeCount) {
         return takeAdBreak();
     }
-    ui.goodJobAnim.playTextAnim(ui.core.getGameboardPositon() + praiseOffset, cascade.comboCount,
-                                cascade.lastBlockRect);
+    if (cascade.comboCount > 1 || cascade.comboCount >= uiGlobals().minComboCountForAnim) {
+        ui.goodJobAnim.playTextAnim(ui.core.getGameboardPositon() + praiseOffset, cascade.comboCount,
+                                    cascade.lastBlockRect);
+    }
 }
 
 void MergeFlow::takeAdBreak() {
