@@ -138,6 +138,8 @@ void NewMileStoneAchievedScreen::pop() {
                                                   {"val2", std::to_string(isDouble ? rewardMultiRV : 1)}});
     reward->shining().stopAnim();
     raiseOnPop(isDouble);
+    // The needle runs no longer than the screen is open.
+    bar->haltNeedle();
     if (!isDouble && data.doShowInter) Adverts::instance().showInterstitial(AdPlacements::NewBlockOpen);
     close();
 }

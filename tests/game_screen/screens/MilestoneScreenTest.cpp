@@ -1,5 +1,6 @@
 #include "game_screen/screens/NewMileStoneAchievedScreen.h"
 #include "game_screen/screens/ScreenTest.h"
+#include "platform/engine/Label.h"
 #include "shell/Economy.h"
 
 namespace solvary {
@@ -41,6 +42,28 @@ TEST_F(MilestoneScreen, AVideoPaysTheMultiplierOnTheButtonAndSparesTheInterstiti
     EXPECT_EQ(claimReport()["val"], std::to_string(30 * multiplier));
     EXPECT_EQ(claimReport()["val2"], std::to_string(multiplier));
     EXPECT_EQ(interstitialsAt("NewBlockOpen"), 0);
+}
+
+TEST_F(MilestoneScreen, TheNeedleOfAnEarlierOpeningDoesNotSpeakForTheNextOne) {
+    startAtHome();
+    openFor(12);
+    ASSERT_TRUE(canTap("btnVideoClick"));
+    back();
+    wait(2);
+
+    // The button offers the last multiplier paid until this opening's needle starts, about 0.8 s in.
+    globals().rewardMulti = 5;
+    ScreensManager::instance().pushScreen(ScreenType::NewMileStoneAchievedScreen,
+                                          NewMileStoneAchievedScreenData{13, milestone, noteAnswer(), false});
+    const auto offered = [] {
+        for (const Label* label : stage().scene().findAll<NewMileStoneAchievedScreen>().at(0)->findAll<Label>())
+            if (label->text().starts_with("Claim  x")) return label->text();
+        return std::string();
+    };
+    for (int step = 0; step < 15; ++step) {
+        EXPECT_EQ(offered(), "Claim  x5") << "at " << step * 0.05 << " s";
+        wait(0.05);
+    }
 }
 
 TEST_F(MilestoneScreen, ASkippedVideoLeavesThePlainReward) {

@@ -52,6 +52,10 @@ int MultiplierBar::stopNeedle() {
     return rewardsX[mark];
 }
 
+void MultiplierBar::haltNeedle() {
+    tween::cancel(*needle);
+}
+
 void MultiplierBar::moveNeedle(float x) {
     constexpr float raisedScale = 1.16f;
     needle->setX(x);

@@ -18,6 +18,8 @@ public:
     void startNeedle(float delay);
     /// Settles the needle on the nearest mark, and returns that mark's multiplier.
     int stopNeedle();
+    /// Stops the needle where it is.
+    void haltNeedle();
 
 private:
     void moveNeedle(float x);
