@@ -3,8 +3,15 @@
 namespace solvary::entrance {
 
 void popIn(Node& node, float delay) {
+    node.setScale(0);
+    pop(node, delay);
+}
+
+void pop(Node& node, float delay) {
     constexpr float dipScale = 0.8f;
-    growIn(node, delay, 10 * frame).then([&node] { tween::scale(node, dipScale, 5 * frame).pingPong(1); });
+    tween::scale(node, 1, 10 * frame).delay(delay).then([&node] {
+        tween::scale(node, dipScale, 5 * frame).pingPong(1);
+    });
 }
 
 Tween& growIn(Node& node, float delay, float seconds) {

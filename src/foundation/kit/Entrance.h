@@ -2,7 +2,7 @@
 
 #include "foundation/kit/Kit.h"
 
-/// How the game's dialogs and their contents come on stage. Each function hides its node at once.
+/// How the game's dialogs and their contents come on stage. Each function but `pop` hides its node at once.
 namespace solvary::entrance {
 
 /// The choreography is counted in frames of a 60 Hz display.
@@ -12,6 +12,8 @@ constexpr float settleSeconds = 0.464f;
 
 /// Grows to full size, dips and recovers.
 void popIn(Node& node, float delay);
+/// The same from the size that it has.
+void pop(Node& node, float delay);
 Tween& growIn(Node& node, float delay, float seconds = 15 * frame);
 Tween& fadeIn(Node& node, float delay, float seconds = fadeSeconds);
 

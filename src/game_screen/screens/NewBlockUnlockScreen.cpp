@@ -53,9 +53,10 @@ void NewBlockUnlockScreen::onOpen() {
     added.panel->frame().setX(0);
     eliminated.panel->frame().setX(wingsX);
     eliminated.panel->frame().setActive(false);
-    for (Node* part : std::initializer_list<Node*>{&eliminated.panel->title(), eliminated.infoText, eliminated.okBtn,
-                                                   crossImage, lockImage2})
+    for (Node* part :
+         std::initializer_list<Node*>{&eliminated.panel->title(), eliminated.infoText, eliminated.okBtn, crossImage})
         part->setScale(0);
+    eliminated.blocks->setLight(false);
 
     animStartForDialog1();
     sounds().playNewBlockAddedSfx();
@@ -94,7 +95,8 @@ void NewBlockUnlockScreen::animStartForDialog2() {
     const float arrival = eliminated.blocks->slideIn(10 * frame, 15 * frame, settle) - settle;
     popIn(*eliminated.infoText, arrival + 10 * frame);
     popIn(*crossImage, arrival + 15 * frame);
-    popIn(*lockImage2, arrival + 15 * frame);
+    // The lock is there from the start; it only nods.
+    pop(*lockImage2, arrival + 15 * frame);
     popIn(*eliminated.okBtn, arrival + 30 * frame);
 }
 
