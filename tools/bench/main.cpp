@@ -69,6 +69,8 @@ void rankOnTheServer() {
     options.dataFolder = folder.path();
     const VirtualPlatform platform(options);
     const auto hosted = CloudLocation(server).openDocuments();
+    // Each of the server's workers compiles its code as it first serves it; a server that has run a while has.
+    for (int round = 0; round < 2; ++round) timeRanks(*hosted);
     const RankTimes times = timeRanks(*hosted);
     const bool right = times.ranks == expected;
     send({rankTime("hosted: top 100 of 1,000,000 profiles", times.top100, 50, right),
