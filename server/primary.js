@@ -7,15 +7,16 @@ const fs = require('node:fs');
 const path = require('node:path');
 const readline = require('node:readline');
 
-// At most this many bytes in the log and in each of the older files kept beside it.
-const logBytes = 16 * 1024 * 1024;
+// The older files kept beside the log, each of at most as many bytes as the log.
 const olderLogs = 3;
 // Enough for every client that a busy hour brings; past it new clients wait for the next window.
 const mostClients = 500_000;
 
-/// Appends lines to `server.log` in `folder`, and moves a full one to `server.log.1`, that one to `.2`, and so on.
+/// Appends lines to `server.log` in `folder`, and moves one that would grow past `bytes` to `server.log.1`, that one
+/// to `.2`, and so on.
 class Log {
-  constructor(folder) {
+  constructor(folder, bytes) {
+    this.most = bytes;
     fs.mkdirSync(folder, { recursive: true, mode: 0o700 });
     fs.chmodSync(folder, 0o700);
     this.file = path.join(folder, 'server.log');
@@ -30,7 +31,7 @@ class Log {
 
   write(line) {
     const text = `${new Date().toISOString()} ${line}\n`;
-    if (this.bytes + Buffer.byteLength(text) > logBytes) this.rotate();
+    if (this.bytes + Buffer.byteLength(text) > this.most) this.rotate();
     fs.writeSync(this.descriptor, text);
     this.bytes += Buffer.byteLength(text);
   }
@@ -77,8 +78,8 @@ class Counts {
   }
 }
 
-function run({ workers, logs }) {
-  const log = new Log(logs);
+function run({ workers, logs, logBytes }) {
+  const log = new Log(logs, logBytes);
   const counts = new Counts();
   let stopping = false;
   let serving = false;

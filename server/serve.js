@@ -6,6 +6,7 @@
 //   SOLVARY_DATABASE_URL     the database, without its password
 //   SOLVARY_SECRETS          a folder with master.key and database.key, readable by this user alone
 //   SOLVARY_SERVER_LOGS      the folder of the log
+//   SOLVARY_SERVER_LOG_BYTES the size at which the log is started afresh, by default 16 MiB
 //   SOLVARY_SERVER_PROXIES   the addresses of the proxies that may name the client, separated by commas; by default
 //                            none
 //   SOLVARY_SERVER_WORKERS   how many workers; by default half the cores, the other half being the database's
@@ -29,6 +30,7 @@ if (cluster.isPrimary) {
   require('./primary').run({
     workers: Number(process.env.SOLVARY_SERVER_WORKERS) || Math.max(1, Math.ceil(os.availableParallelism() / 2)),
     logs: setting('SOLVARY_SERVER_LOGS'),
+    logBytes: Number(process.env.SOLVARY_SERVER_LOG_BYTES) || 16 * 1024 * 1024,
   });
 } else {
   const secret = name => fs.readFileSync(path.join(setting('SOLVARY_SECRETS'), name), 'utf8').trim();

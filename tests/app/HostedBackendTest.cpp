@@ -1,5 +1,12 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
 #include "platform/hosted/HostedDocuments.h"
 #include "support/Clouds.h"
 #include "support/PlatformTest.h"
@@ -8,6 +15,7 @@ namespace solvary {
 namespace {
 
 using nlohmann::json;
+namespace fs = std::filesystem;
 
 const std::string profiles = "UserProfile";
 const std::string gifts = "UserDataRestore";
@@ -291,6 +299,76 @@ TEST_F(HostedBackend, LimitsEachClientThatTheProxyNames) {
         EXPECT_EQ(fromClient(client().request(method, path, method == "POST" ? "{}" : ""), reader), 429);
     }
     EXPECT_EQ(fromClient(client().request("GET", "config"), "203.0.113.10"), 200);
+}
+
+TEST_F(HostedBackend, LogsEachRefusalPrivatelyWithoutWhatItCarriedInFilesOfBoundedSize) {
+    const char* folder = std::getenv("SOLVARY_TEST_SERVER_LOGS");
+    const char* size = std::getenv("SOLVARY_SERVER_LOG_BYTES");
+    if (!folder || !size) GTEST_SKIP() << "needs server/run once";
+    const fs::path logs = folder;
+    const std::size_t most = std::stoul(size);
+    const auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto linesOf = [&](const fs::path& file) {
+        std::vector<std::string> lines;
+        std::istringstream text(read(file));
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        return lines;
+    };
+    const auto files = [&] {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(logs)) found.push_back(entry.path());
+        std::ranges::sort(found);
+        return found;
+    };
+
+    // So far the server has logged its starts and the refusals of the tests before this one, a line each, and no
+    // failure of its own as it set its tables up.
+    for (const fs::path& file : files()) {
+        for (const std::string& line : linesOf(file)) {
+            const std::string said = line.substr(line.find(' ') + 1);
+            EXPECT_TRUE(said.starts_with("serving with ") || said.starts_with("error: ")) << line;
+            EXPECT_EQ(said.find("migrations"), std::string::npos) << line;
+        }
+    }
+
+    // Enough refusals to fill the log and each older file kept beside it, and then another.
+    putProfile("ada");
+    const std::string address = "ada.private@example.com";
+    const std::string reason = "firstName is too long";
+    const std::string tooLong = json({{"emailId", address}, {"firstName", std::string(2000, 'x')}}).dump();
+    const std::size_t timeAndSpace = 25;
+    const std::size_t refusals = 5 * most / (timeAndSpace + reason.size()) + 1;
+    for (std::size_t n = 0; n < refusals; ++n) ASSERT_EQ(send("PUT", "classes/UserProfile/ada", tooLong).status, 400);
+    const std::string last = "userId must be the object id";
+    ASSERT_EQ(send("PUT", "classes/UserProfile/ada", json({{"emailId", address}, {"userId", "eve"}}).dump()).status,
+              400);
+
+    // The server writes the log in a process of its own, after it has answered.
+    const auto endsTheLog = [&] {
+        const auto lines = linesOf(logs / "server.log");
+        return lines.size() >= 2 && lines.back().ends_with(last) && lines[lines.size() - 2].ends_with(reason);
+    };
+    for (int tries = 0; tries < 3000 && !endsTheLog(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(endsTheLog());
+
+    EXPECT_EQ(fs::status(logs).permissions() & fs::perms::all, fs::perms::owner_all);
+    const std::vector<fs::path> kept = {logs / "server.log", logs / "server.log.1", logs / "server.log.2",
+                                        logs / "server.log.3"};
+    EXPECT_EQ(files(), kept);
+    for (const fs::path& file : kept) {
+        SCOPED_TRACE(file.filename().string());
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_LE(fs::file_size(file), most);
+        const std::string text = read(file);
+        EXPECT_NE(text.find(reason), std::string::npos);
+        EXPECT_EQ(text.find(address), std::string::npos);
+        EXPECT_EQ(text.find("xxxxxxxx"), std::string::npos);
+    }
 }
 
 }  // namespace
