@@ -102,7 +102,7 @@ function isLeagueWindow({ $gte: start, $lte: end }) {
 
 /// What the game asks of the profiles: a leaderboard, best first; the number of players ahead of one score on it;
 /// and the profiles of one player or account. Every other condition would walk the whole collection.
-function isGameQuery(where, { order, count }) {
+function isGameQuery(where, { order, count, limit }) {
   const conditions = Object.fromEntries(Object.entries(where).map(([field, condition]) => [field, testOf(condition)]));
   const fields = Object.keys(conditions);
   const has = (field, tests) => conditions[field] !== undefined && hasTests(conditions[field], tests);
@@ -110,7 +110,8 @@ function isGameQuery(where, { order, count }) {
   const onBoard = has('hideMe', { $eq: value => value === visible }) &&
     has('appVersion', { $gte: value => value === competingVersion });
   if (onBoard) {
-    const ahead = count && has('maxScore', { $gt: isText });
+    // A count reads no profiles: with some, it would sort every player ahead by the order it names.
+    const ahead = count && !limit && order === undefined && has('maxScore', { $gt: isText });
     const top = !count && order === boardOrder && has('maxScore', { $exists: value => value === true });
     const board = fields.filter(field => !['hideMe', 'appVersion', 'maxScore'].includes(field));
     const isBoard = board.length === 0 || (board.length === 1 && has('country', { $eq: isText })) ||
@@ -130,5 +131,7 @@ Parse.Cloud.beforeFind('UserProfile', ({ query, master, count, isGet }) => {
   }
   if (isGet) return;
   if (asked.limit > longestList) refuse(`At most ${longestList} profiles are read at once`);
-  if (!isGameQuery(asked.where ?? {}, { order: asked.order, count })) refuse('The game asks no such query');
+  if (!isGameQuery(asked.where ?? {}, { order: asked.order, count, limit: asked.limit })) {
+    refuse('The game asks no such query');
+  }
 });

@@ -144,8 +144,8 @@ TEST_F(HostedBackend, AnswersOnlyTheQueriesThatTheGameSends) {
                        {"pushDeviceToken", "token"}});
     const std::string visible = R"("hideMe":{"$eq":-100},"appVersion":{"$gte":253})";
     const std::string board = "where=" + urlEncoded("{" + visible + R"(,"maxScore":{"$exists":true}})");
-    const auto count = [&](const std::string& condition) {
-        return "where=" + urlEncoded("{" + visible + "," + condition + "}") + "&count=1&limit=0";
+    const auto count = [&](const std::string& condition, const std::string& options = "limit=0") {
+        return "where=" + urlEncoded("{" + visible + "," + condition + "}") + "&count=1&" + options;
     };
     for (const std::string& query : {
              "where=" + urlEncoded(R"({"country":{"$regex":"^P"}})"),
@@ -164,6 +164,8 @@ TEST_F(HostedBackend, AnswersOnlyTheQueriesThatTheGameSends) {
              board + "&order=-maxScore&skip=1",
              board + "&order=-maxScore&explain=true",
              count(R"("firstName":{"$gt":"A"})"),
+             count(R"("maxScore":{"$gt":"0"})", "limit=100&order=-firstName"),
+             count(R"("maxScore":{"$gt":"0"})", "order=firstName"),
              count(R"("maxScore":{"$gt":"0"},"installDt":{"$gte":"2025-01-01 00:00:00","$lte":"2026-12-31 23:59:59"})"),
              count(R"("maxScore":{"$gt":"0"},"installDt":{"$gte":"2026-01-01","$lte":"2026-01-02"})"),
              count(R"("maxScore":{"$gt":"0"},"firstName":{"$eq":"Ada"})"),
