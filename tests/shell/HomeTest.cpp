@@ -5,6 +5,7 @@
 #include "platform/engine/Stage.h"
 #include "platform/engine/Tween.h"
 #include "shell/Economy.h"
+#include "shell/pause/SoundSwitches.h"
 #include "shell/ports/ProfileWriter.h"
 #include "support/GameTest.h"
 
@@ -104,6 +105,22 @@ TEST_F(Home, PauseSwitchesHoldAcrossARestartAndSharingHasACooldown) {
     EXPECT_FALSE(globals().gameSettings.sounds);
     EXPECT_TRUE(globals().gameSettings.music);
     EXPECT_FALSE(globals().gameSettings.vibrate);
+}
+
+TEST_F(Home, APauseSwitchShowsWhatTheSettingsScreenChanged) {
+    startAtHome();
+    pauseAGame();
+    const auto soundIcon = [] {
+        auto* switches = stage().scene().findAll<SoundSwitches>().at(0);
+        return *switches->findAll<kit::ExButton>().at(0)->icon().sprite().name();
+    };
+    EXPECT_EQ(soundIcon(), "icons/sound_on");
+    tap("onBtnSettingsClick");
+    waitForScreen("Settings");
+    tap("onSettingsItemClick:Sound_Effects");
+    back();
+    wait(1);
+    EXPECT_EQ(soundIcon(), "icons/sound_off");
 }
 
 TEST_F(Home, RestartThrowsTheGameAwayOnlyAfterYes) {

@@ -68,6 +68,12 @@ TEST_F(ScreenStack, AFullScreenHidesWhatIsBelowItUntilItLeaves) {
     EXPECT_TRUE(shows("BELOW"));
 }
 
+TEST_F(ScreenStack, AScreenTakesNoTapWhileItSlidesOut) {
+    open("Settings");
+    back();
+    EXPECT_FALSE(canTap("onSettingsItemClick:Music")) << "a second tap would flip the music back";
+}
+
 TEST_F(ScreenStack, TheLoaderExplainsItselfAndThenGivesUp) {
     const LoaderData patient{.onPop = record("gave up"), .showSecondText = true, .showErrorScreen = true};
     push(ScreenType::Loader, patient);
