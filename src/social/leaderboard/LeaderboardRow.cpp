@@ -1,7 +1,5 @@
 #include "social/leaderboard/LeaderboardRow.h"
 
-#include <array>
-
 #include "foundation/format/AbbreviationUtility.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/state/Globals.h"
@@ -19,7 +17,6 @@ constexpr int shortScoreDigits = 6;
 
 constexpr Color ownInk = Color::hex(0x17A17A);
 constexpr Color ownRingColor = Color::hex(0x0A6752);
-constexpr std::array medals{"icons/medal_gold", "icons/medal_silver", "icons/medal_bronze"};
 
 bool isOwn(const LeaderBoard& row) {
     return row.userId == globals().userProfile.userId;
@@ -93,7 +90,6 @@ void LeaderboardRow::onCreate() {
         light.fillParent();
         light.setColor(Color::white().faded(sheen));
     }
-    medal = fromLeft(kit::icon(*this, {}, 104), 80);
     indexText = fromLeft(kit::label(*this, "", kit::type::body.outlined(kit::palette::ink, 0.05f), {}, {104, 88}), 80);
 
     leftImageButton = fromLeft(addAt<Button>({}, {pictureSide, pictureSide}, Handler{}), 200);
@@ -107,14 +103,6 @@ void LeaderboardRow::onCreate() {
     rightText1 = &kit::label(*this, "", kit::type::body.colored(kit::palette::gold).aligned(TextAnchor::MiddleRight),
                              {}, {260, 108});
     rightText1->pin(anchor::right, {-166, 3});
-}
-
-void LeaderboardRow::setData(const ListViewItemDesc& desc) {
-    ListviewItem::setData(desc);
-    const int rank = text::toInt(desc.rowIndex).value_or(0);
-    const bool hasMedal = rank >= 1 && rank <= std::ssize(medals);
-    medal->setActive(hasMedal);
-    if (hasMedal) medal->setSprite(medals[rank - 1]);
 }
 
 }  // namespace solvary

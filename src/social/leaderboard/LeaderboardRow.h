@@ -27,12 +27,10 @@ public:
     static std::string getTextTag();
 
     void onCreate() override;
-    void setData(const ListViewItemDesc& desc) override;
     Button& pictureButton() { return *leftImageButton; }
 
 private:
     const bool hasSheen;
-    Image* medal = nullptr;
 };
 
 }  // namespace solvary
