@@ -26,6 +26,16 @@ TEST_F(Widgets, ADialogFitsItsContentTheScreenAndTheBanner) {
     EXPECT_GT(panel.frame().worldRect().min.y, stage.canvasRect().min.y + kit::space::banner);
 }
 
+TEST_F(Widgets, ADialogWithoutATitleHasNoBandAndLeavesNoRoomForOne) {
+    auto& panel = kit::dialog(stage.scene(), std::nullopt);
+    const Node& button = kit::button(panel, "OK", {});
+    EXPECT_FALSE(panel.title().isActiveInHierarchy());
+
+    const Rect frame = panel.frame().worldRect();
+    const Rect content = button.worldRect();
+    EXPECT_FLOAT_EQ(frame.max.y - content.max.y, content.min.y - frame.min.y);
+}
+
 TEST_F(Widgets, ARowClosesUpWhenAnItemLeaves) {
     auto& row = kit::row(stage.scene(), 0);
     Node& destroyed = row.addAt({}, {100, 10});

@@ -20,7 +20,7 @@ std::vector<int> numbersIn(std::string_view list) {
 }  // namespace
 
 void DeveloperInputDialog::build() {
-    auto& panel = kit::dialog(*this, "VALUES");
+    auto& panel = kit::dialog(*this, std::nullopt);
     fields = &kit::column(panel, kit::space::s);
     dev::menu(panel, {{"Cancel", HANDLER(onBtnCancelClick)}, {"OK", HANDLER(onBtnOkClick), kit::palette::green}});
 }

@@ -30,24 +30,27 @@ float tallScreenScale() {
     return std::min(1.f, 16.f / 9 / stage().aspectRatio());
 }
 
-Dialog::Dialog(Node& frame, std::string title, Handler close) : Stack(Axis::Down, space::m), frame_(frame) {
+Dialog::Dialog(Node& frame, std::optional<std::string> title, Handler close)
+    : Stack(Axis::Down, space::m), frame_(frame), bandRoom(title ? bandHeight : 0) {
     frame.setTouch(Touch::Block);
     sliced(frame, "ui/shadow", 2 * corner, {}, {}).fillParent({-50, -30, -50, -76});
     sliced(frame, "ui/panel", corner, {}, {}).fillParent();
 
     band = &sliced(frame, {}, corner, {}, {width, bandHeight});
     band->pin(anchor::top, {0, -bandHeight / 2});
+    band->setActive(title.has_value());
     setBandInk(palette::violet);
     snow = &image(*band, "ui/winter", {0, bandHeight / 2 + 8}, {width + 20, 143});
     snow->setActive(false);
-    title_ = &label(*band, std::move(title), type::title, {0, 2}, {width - 2 * closeSize.x, bandHeight - space::m});
+    title_ = &label(*band, std::move(title).value_or(""), type::title, {0, 2},
+                    {width - 2 * closeSize.x, bandHeight - space::m});
 
     const bool closes = static_cast<bool>(close.action);
     close_ = &frame.addAt<ExButton>({}, closeSize, std::move(close), "", palette::red, "icons/close");
     close_->pin(anchor::topRight, {-26, -26});
     close_->setActive(closes);
 
-    setY(-bandHeight / 2);
+    setY(-bandRoom / 2);
 }
 
 void Dialog::setBandInk(Color ink) {
@@ -60,7 +63,7 @@ void Dialog::keepSizeOnTallScreens() {
 }
 
 void Dialog::fit() {
-    frame_.setSize({width, bandHeight + size().y + 2 * padding});
+    frame_.setSize({width, bandRoom + size().y + 2 * padding});
     const float room = stage().canvasSize().y - space::banner - 2 * space::l;
     const float scale = std::min(shrinksOnTallScreens ? tallScreenScale() : 1, room / frame_.size().y);
     if (scale != std::exchange(fittedScale, scale)) frame_.setScale(scale);

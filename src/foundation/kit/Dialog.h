@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/kit/ExButton.h"
 #include "foundation/kit/Stack.h"
 
@@ -18,8 +20,8 @@ public:
 /// The panel is scaled down on tall screens, and further if it would reach the banner.
 class Dialog : public Stack {
 public:
-    /// Builds the panel in `frame`, which must be this node's parent.
-    Dialog(Node& frame, std::string title, Handler close);
+    /// Builds the panel in `frame`, which must be this node's parent. Without a title the panel has no band.
+    Dialog(Node& frame, std::optional<std::string> title, Handler close);
 
     /// The whole panel, to move, shake, hide or photograph.
     Node& frame() { return frame_; }
@@ -41,6 +43,8 @@ private:
     Image* snow;
     Label* title_;
     ExButton* close_;
+    /// What the band takes off the top of the panel: nothing when there is no title.
+    const float bandRoom;
     float fittedScale = 0;
     bool shrinksOnTallScreens = true;
 };

@@ -18,7 +18,7 @@ public:
 
 }  // namespace
 
-Dialog& dialog(Node& screen, std::string title, Handler close) {
+Dialog& dialog(Node& screen, std::optional<std::string> title, Handler close) {
     auto& layer = screen.add<DialogLayer>();
     layer.fillParent({.bottom = space::banner});
     layer.add<Dimmer>();

@@ -15,8 +15,9 @@ namespace solvary::kit {
 
 // Frames
 
-/// Dimmer, panel, title band and, when given a handler, the close button.
-Dialog& dialog(Node& screen, std::string title, Handler close = {});
+/// Dimmer, panel, title band and, when given a handler, the close button. Without a title there is no band, and the
+/// column starts under the panel's top edge.
+Dialog& dialog(Node& screen, std::optional<std::string> title, Handler close = {});
 /// Backdrop, title bar and back button.
 Page& page(Node& screen, std::string title, Handler back);
 Stack& row(Node& parent, float gap = space::m);
