@@ -69,6 +69,7 @@ void ComboAnimController::launch() {
 }
 
 void ComboAnimController::showComboAnim2(Vec2 position, int comboValue, int) {
+    showComboValueText = true;
     if (position.x > 0 && position.x + halfWidth > stage().canvasSize().x / 2) {
         position.x -= edgeShift;
     } else if (position.x < 0) {
@@ -77,6 +78,7 @@ void ComboAnimController::showComboAnim2(Vec2 position, int comboValue, int) {
     comboParent.setPosition(position);
     comboLblImage.setScale(0);
     comboValueImage.setScale(0);
+    comboMovePos = position;
     launch();
     const auto picture = std::min(static_cast<std::size_t>(std::max(comboValue, 1)), comboValueSprites.size()) - 1;
     comboValueImage.setSprite(comboValueSprites[picture]);

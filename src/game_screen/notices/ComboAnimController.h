@@ -25,6 +25,9 @@ public:
 
     /// In world units.
     Vec2 parkingPosition{0, -25};
+    /// Where the picture banner last set out from, and that it shows a count.
+    Vec2 comboMovePos{};
+    bool showComboValueText = false;
 
 private:
     void launch();

@@ -63,7 +63,6 @@ void GameOverScreen::onOpen() {
     bestScoreText->setText(
         AbbreviationUtility::AbbreviateScore(std::string_view(globals().userProfile.maxScore), scoreDigits));
     setPosition({});
-    entrance::fadeIn(*this, 0);
     GameOverDialog->frame().setY(skyY());
 
     if (globals().doContinueGameOnRV && freeRevive::isAvailable())
