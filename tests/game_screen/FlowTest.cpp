@@ -2,6 +2,7 @@
 #include "foundation/events/EventBusManager.h"
 #include "foundation/state/UIGlobals.h"
 #include "platform/Clock.h"
+#include "shell/screens/ScreensManager.h"
 
 namespace solvary {
 namespace {
@@ -56,6 +57,24 @@ TEST_F(Flow, ASecondMilestoneDuringTheCelebrationWaitsItsTurnAndEachIsPaidOnce) 
     EXPECT_EQ(blocks(), (Blocks{{1, 7}, {39, 8}}));
     EXPECT_EQ(state()["winMin"], 2);
     EXPECT_TRUE(shows("1,010"));
+    EXPECT_FALSE(globals().blockInterstitialAds);
+}
+
+TEST_F(Flow, AMilestoneScreenThatIsOpenAlreadyOrCannotOpenDoesNotStopTheBoard) {
+    makeFirstMilestone();
+    run("open NewMileStoneAchievedScreen");
+    claimMilestone();
+    EXPECT_EQ(diamonds(), startDiamonds + reward) << "the milestone's own screen took the sample's place";
+
+    core().newPieces.tut_generateNewBlocks(7, noBlock);
+    drop(39);
+    waitUntil([] { return ui().milestones.isCelebrating(); });
+    auto& stack = ScreensManager::instance();
+    stack.isScreenLocked = true;
+    waitUntil([] { return !ui().milestones.isCelebrating(); });
+    stack.isScreenLocked = false;
+    EXPECT_EQ(diamonds(), startDiamonds + 2 * reward) << "a refused screen pays at once";
+    EXPECT_TRUE(core().cycle.isIdle());
     EXPECT_FALSE(globals().blockInterstitialAds);
 }
 
