@@ -1,6 +1,5 @@
 #include "foundation/kit/ThemeManager.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "foundation/kit/Style.h"
@@ -35,7 +34,7 @@ ThemeManager::ThemeManager() : BlueThemeBGSprite(paintBackground()) {}
 Sprite ThemeManager::getBlockBGSprite(int exp) {
     const bool newLook = uiGlobals().isBlockNewUI;
     if (newLook && exp >= Constants::infinityExp) return "board/block_infinity";
-    return Sprite(newLook ? "board/block_b" : "board/block_a").inked(UIGlobals::getBlockColor(std::max(exp, 1)));
+    return Sprite(newLook ? "board/block_b" : "board/block_a").inked(UIGlobals::getBlockColor(exp));
 }
 
 }  // namespace solvary
