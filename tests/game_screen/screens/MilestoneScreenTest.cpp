@@ -113,7 +113,8 @@ TEST_F(MilestoneScreen, TheScreenIsKeptForTheSceneWithWhatItLastShowedOrHid) {
     EXPECT_TRUE(closeShown()) << "once shown, the close button stays";
     EXPECT_FALSE(canTap("btnVideoClick"));
     EXPECT_FALSE(showsArt("icons/crown"));
-    EXPECT_FALSE(shows("Next"));
+    EXPECT_FALSE(shows("1001"));
+    EXPECT_TRUE(shows("Next")) << "the place after the last block is marked all the same";
     tap("onBtnShareClick");
     EXPECT_FALSE(canTap("onBtnShareClick"));
     EXPECT_THAT(reportNames("share"),
@@ -123,7 +124,7 @@ TEST_F(MilestoneScreen, TheScreenIsKeptForTheSceneWithWhatItLastShowedOrHid) {
 
     openFor(20);
     EXPECT_FALSE(showsArt("icons/crown"));
-    EXPECT_FALSE(shows("Next"));
+    EXPECT_FALSE(shows("21"));
     EXPECT_THAT(answers, ElementsAre(false, false));
 }
 

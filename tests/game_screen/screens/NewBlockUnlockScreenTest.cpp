@@ -24,7 +24,8 @@ TEST_F(WindowScreen, TurnsFromTheAddedBlockToTheEliminatedOne) {
         SCOPED_TRACE(added);
         openFor(eliminated, added);
         EXPECT_THAT(texts(), Contains(std::to_string(added - 1)));
-        EXPECT_EQ(shows("Next"), !hidden);
+        EXPECT_THAT(texts(), Contains(std::to_string(added + 1)).Times(hidden ? 0 : 1));
+        EXPECT_TRUE(shows("Next"));
         EXPECT_FALSE(canTap("OnBtnBack"));
 
         tap("OnBtnOk1Click");

@@ -33,10 +33,7 @@ void BlockRow::setBlocks(std::array<int, 3> exponents) {
         blocks[i]->setScale(i == 0 ? 1 : smallScale);
         blocks[i]->setAlpha(i == 0 ? 1 : dimAlpha);
     }
-    for (Node* mark : {lockImage, nextText}) {
-        mark->setActive(blocks[2]->isActive());
-        mark->setScale(0);
-    }
+    for (Node* mark : {lockImage, nextText}) mark->setScale(0);
 }
 
 float BlockRow::slideIn(float delay, float glide, float settle) {
@@ -58,7 +55,6 @@ float BlockRow::advance(float delay, float glide) {
 
 void BlockRow::markNext(float delay, bool growLock) {
     constexpr float lockSeconds = 0.25f;
-    if (!blocks[2]->isActive()) return;
     entrance::popIn(*nextText, delay);
     if (growLock) {
         entrance::growIn(*lockImage, delay, lockSeconds);

@@ -24,7 +24,8 @@ public:
     float slideIn(float delay, float glide, float settle);
     /// Moves on, so that the second block takes the light from the first. Returns likewise.
     float advance(float delay, float glide);
-    /// Marks the third block, if there is one, as the next to reach: its label pops, and its lock pops or grows.
+    /// Marks the third place as the next to reach, also where no block stands: its label pops, and its lock pops or
+    /// grows.
     void markNext(float delay, bool growLock = false);
 
 private:
