@@ -74,6 +74,48 @@ TEST_F(LeaderBoardScreenTest, ThePlayersRowStaysInSightWhereverTheListIs) {
     }
 }
 
+TEST_F(LeaderBoardScreenTest, ACopyOfThePlayersRowComesOnlyOnceTheRowIsPartlyOutOfSightAndCoversAllOfItThatShows) {
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        constexpr float slack = 0.5f;
+        return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack &&
+               inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
+    };
+    // Nine rows that fit, then ten that do not, then the player far down a long list.
+    int added = 0;
+    for (const int others : {8, 9, 40}) {
+        SCOPED_TRACE(others);
+        for (; added < others; ++added) addPlayer("p" + std::to_string(added), 1000 + added);
+        // A new best score each time, so that the cached list does not stand in.
+        setBestScore(500 - others);
+        openLeaderboard();
+        tapAndWait("onBtnGlobalClick");
+        ListViewManager& rows = list();
+        const int own = rows.itemCount() - 1;
+        ASSERT_EQ(rows.item(own).data().leftText1, "YOU");
+        const Rect view = rows.worldRect();
+        for (float offset = 0; offset <= rows.maxOffset(); offset += 3) {
+            rows.setOffset(offset);
+            const Rect row = rows.item(own).worldRect();
+            const Rect shown = row.intersection(view);
+            const float shownHeight = std::max(0.f, shown.size().y);
+            std::vector<Rect> copies;
+            for (auto* item : rows.findAll<ListviewItem>())
+                if (item->parent() == &rows) copies.push_back(item->worldRect());
+            if (copies.empty()) {
+                EXPECT_GE(shownHeight, row.size().y / 2) << offset;
+                continue;
+            }
+            ASSERT_EQ(copies.size(), 1u) << offset;
+            const Rect& copy = copies[0];
+            EXPECT_LT(shownHeight, row.size().y) << offset;
+            EXPECT_TRUE(within(copy, view)) << offset;
+            EXPECT_TRUE(shownHeight == 0 || within(shown, copy)) << offset;
+        }
+        back();
+        wait(2);
+    }
+}
+
 TEST_F(LeaderBoardScreenTest, TheCacheStandsInUntilTheBestScoreChanges) {
     openLeaderboard();
     back();

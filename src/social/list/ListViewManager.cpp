@@ -103,21 +103,19 @@ void ListViewManager::clearStickyScore() {
 
 void ListViewManager::CheckIfShowLBUserStickyScore() {
     if (!showUserStickyScore || stickyIndex >= itemIndex) return;
-    // Heights from the list's top edge down, to the middle of the own row and of the pinned places. A pinned copy
-    // sits where the first row stands with the list at its top, or the last with the list at its end, so that the
-    // copy and the row coincide there.
-    const float own = topOf(stickyIndex) - offset() + rowHeight / 2;
-    const float topRefPoint = spacing + rowHeight / 2;
-    const float bottomRefPoint = size().y - spacing - rowHeight / 2;
-    const float startPos = topRefPoint;
+    // Heights from the list's top edge down. A row is placed by its top edge; the top place by its top edge, flush
+    // with the list's top, and the bottom place by its bottom edge, flush with the list's bottom. So a copy comes
+    // only once part of the row has left by that edge, and it covers all of the row that is still in sight.
+    const float own = topOf(stickyIndex) - offset();
+    const float startPos = 0;
+    const float bottomRefPoint = size().y;
     const float bottomVal = bottomRefPoint - (rowHeight + spacing) / 2;
 
     // A clone: the own row's template, filled as the own row is.
     const auto generate = [this](bool atTop) {
-        const float fromEdge = spacing + rowHeight / 2;
         generatedItem = &createRow(*this, templates.at(stickyIndex));
         fill(*generatedItem, item(stickyIndex).data());
-        generatedItem->pin(atTop ? anchor::top : anchor::bottom, {0, atTop ? -fromEdge : fromEdge});
+        generatedItem->pin(atTop ? anchor::top : anchor::bottom, {0, atTop ? -rowHeight / 2 : rowHeight / 2});
         isTopGenerated = atTop;
     };
     const auto drop = [this] { std::exchange(generatedItem, nullptr)->destroy(); };
