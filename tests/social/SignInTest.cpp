@@ -137,7 +137,10 @@ TEST_F(SignInTest, TheAccountsFurthestProfileComesBack) {
 TEST_F(SignInTest, TheSheetAsksForAnAccountAndTheGameRunsOnAfterIt) {
     startAtHome();
     open("FBScreen");
+    forgetReports();
     tap("onBtnLoginClick");
+    // The dialog's buttons make no sound of their own.
+    EXPECT_THAT(reportNames("sound"), testing::Not(testing::Contains("click")));
     tap("sheetCancel");
     waitForScreen("InfoDialog");
     EXPECT_TRUE(shows("FACEBOOK LOGIN FAILED"));

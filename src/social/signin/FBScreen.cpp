@@ -96,12 +96,10 @@ void FBScreen::onOpen() {
 }
 
 void FBScreen::OnBtnBack() {
-    playClick();
     pop();
 }
 
 void FBScreen::onBtnLoginClick() {
-    playClick();
     doFacebookLogin();
 }
 
