@@ -23,11 +23,12 @@ void DailyQuestScreen::build() {
 
 void DailyQuestScreen::showDailyQuest() {
     questList = DailyQuestManager::instance().getToadayQuest();
+    if (questList.empty()) {
+        return showInfo(Texts::errorTitle, Texts::noInternetMsg, opening.guarded([this] { onInfoScreenPop(); }));
+    }
     creditBlockAlreadyMade();
     diamonds::showBalance(*userDiaQtyText);
     initItems();
-    if (questList.empty())
-        showInfo(Texts::errorTitle, Texts::noInternetMsg, opening.guarded([this] { onInfoScreenPop(); }));
 }
 
 void DailyQuestScreen::onInfoScreenPop() {
