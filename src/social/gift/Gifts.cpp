@@ -75,6 +75,7 @@ std::optional<Grants> Gifts::take() {
 }
 
 void Gifts::ApplyUserGift() {
+    if (!giftAwarded) log::debug("GetAndApplyUserGift:Rewards are null");
     const auto grants = redeem();
     if (!grants || !grants->restoredBlock) return;
     globals().userProfile.maxExp = *grants->restoredBlock;
@@ -84,10 +85,7 @@ void Gifts::ApplyUserGift() {
 std::optional<Grants> Gifts::redeem() {
     UserProfile& profile = globals().userProfile;
     // The record stays in memory once taken; only a new read replaces it. Another player's is not theirs to take.
-    if (!giftAwarded || isTaken || recipient != profile.userId) {
-        log::debug("GetAndApplyUserGift:Rewards are null");
-        return std::nullopt;
-    }
+    if (!giftAwarded || isTaken || recipient != profile.userId) return std::nullopt;
 
     const UserDataRestoreDef& gift = *giftAwarded;
     isTaken = true;
