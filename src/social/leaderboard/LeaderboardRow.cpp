@@ -61,7 +61,6 @@ ListViewItemDesc LeaderboardRow::describe(const LeaderBoard& row, int rank, bool
             .leftImage1Sprite = player_pictures::avatar(row.avatar),
             .leftImage2Sprite = player_pictures::getUserFlag(row.country),
             .backgroundSprite = Sprite("ui/card").inked(isOwn(row) ? ownInk : kit::palette::card),
-            .leftImageMaskStatus = isOwn(row),
             .hiddenField1 = row.userId};
 }
 
@@ -72,6 +71,8 @@ ListViewItemDesc LeaderboardRow::describeOwn(const LeaderBoard& row, bool fullSc
     desc.leftText1 = "You";
     desc.leftImage1Url = player_pictures::ownAddress(own);
     desc.leftImage1Sprite = player_pictures::avatar(own.avatar);
+    // Under the list, the player's picture keeps its ring; in the list only the card tells the row apart.
+    desc.leftImageMaskStatus = true;
     return desc;
 }
 
