@@ -21,11 +21,9 @@ namespace {
 
 constexpr int scoreDigits = 6;
 constexpr float yOrgPos = 225, restY = 75;
+/// The panels wait above the screen; a withdrawn offer slides out below and is parked further down.
+constexpr float skyY = 1600, outY = -2000, parkedY = -3500;
 constexpr int startCount = 5;
-
-float skyY() {
-    return stage().canvasSize().y;
-}
 
 Tween& drop(kit::Dialog& panel, float y, float overshoot) {
     return tween::moveY(panel.frame(), y, 0.8f).ease(Ease::OutElastic, overshoot, 0.45f);
@@ -63,7 +61,7 @@ void GameOverScreen::onOpen() {
     bestScoreText->setText(
         AbbreviationUtility::AbbreviateScore(std::string_view(globals().userProfile.maxScore), scoreDigits));
     setPosition({});
-    GameOverDialog->frame().setY(skyY());
+    GameOverDialog->frame().setY(skyY);
 
     if (globals().doContinueGameOnRV && freeRevive::isAvailable())
         offerToContinue();
@@ -106,7 +104,7 @@ void GameOverScreen::offerToContinue() {
     Label& countText = kit::label(dial, "", kit::type::display);
     beckon(kit::videoButton(*countDownDialog, "FREE", HANDLER(onBtnVideoClick)), 0.7f);
 
-    countDownDialog->frame().setY(skyY());
+    countDownDialog->frame().setY(skyY);
     drop(*countDownDialog, yOrgPos, 0.35f);
     startRoutine(countDown, runCountDown(&countDownImage, &countText));
 }
@@ -146,7 +144,10 @@ void GameOverScreen::withdrawOffer() {
     countDown.dropPending();
     frame.setTouchable(false);
     tween::cancel(frame);
-    tween::moveY(frame, -skyY(), 0.3f).then([this] { startGameOverAnim(); });
+    tween::moveY(frame, outY, 0.3f).then([this, &frame] {
+        frame.setY(parkedY);
+        startGameOverAnim();
+    });
 }
 
 }  // namespace solvary
