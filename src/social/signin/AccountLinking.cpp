@@ -69,7 +69,12 @@ void AccountLinking::answer(int status) {
 void AccountLinking::linkFacebookUser(StatusCallBackDelegate statusCallBackMethod) {
     if (!begin(std::move(statusCallBackMethod))) return;
     if (facebook().isLoggedIn()) return AuthCallback();
-    facebook().logIn({"public_profile"}, flow.guarded([this] { AuthCallback(); }));
+    try {
+        facebook().logIn({"public_profile"}, flow.guarded([this] { AuthCallback(); }));
+    } catch (const std::exception& exception) {
+        log::debug("{}", exception.what());
+        answer(Constants::Failure);
+    }
 }
 
 void AccountLinking::AuthCallback() {
@@ -94,7 +99,14 @@ void AccountLinking::UserCallBack(const FacebookSdk::Reply& reply) {
 void AccountLinking::linkAppleAccount(StatusCallBackDelegate statusCallBackMethod) {
     if (!begin(std::move(statusCallBackMethod))) return;
     awaitsApple = true;
-    AppleSigninManager::instance().SignInWithApple(flow.guarded([this](int status) { appleLoginCallback(status); }));
+    try {
+        AppleSigninManager::instance().SignInWithApple(
+            flow.guarded([this](int status) { appleLoginCallback(status); }));
+    } catch (const std::exception& exception) {
+        log::debug("{}", exception.what());
+        awaitsApple = false;
+        answer(Constants::Failure);
+    }
 }
 
 void AccountLinking::appleLoginCallback(int status) {
