@@ -129,8 +129,9 @@ TEST_F(SettingsTest, TheExportIsAlwaysWrittenButSharedOnlyOnline) {
     tapAndWait("onBtn1Click", 1);
     back();
     EXPECT_THAT(screens(), ElementsAre("Settings")) << "the loader can be left";
-    wait(5);
-    EXPECT_THAT(reports("share"), SizeIs(1)) << "and the export still goes out";
+    tapEntry("Turn_Off_Consent");
+    tapAndWait("onBtn1Click", 5);
+    EXPECT_THAT(reports("share"), SizeIs(1)) << "and the export still goes out, also beside another action";
 }
 
 TEST_F(SettingsTest, DeletionBlocksTheGameOnlyOnceTheDocumentIsGoneForGood) {

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/services/AdMediation.h"
 #include "services/adverts/ApplovinManager.h"
+#include "shell/SoundController.h"
 #include "shell/dialogs/InfoDialog.h"
 #include "shell/dialogs/Loader.h"
 #include "shell/ports/Analytics.h"
@@ -130,6 +131,8 @@ Routine PrivacyActions::setHidden(bool hidden, const char* title, const char* su
 }
 
 void PrivacyActions::onBtnTargetAds() {
+    // Also after the entry's own click.
+    sounds().playClickEffects();
     if (hasAdConsent()) {
         ask(Policy::consentTurnOFFTitle, Policy::consentTurnOFFInfoText, ButtonColor::Red,
             [this] { onConsentOFFConfirmation(); });
@@ -161,7 +164,7 @@ void PrivacyActions::onRequestConfirmation() {
     showLoader();
     const auto path = dataPath("user_data.txt");
     const bool canShare = writeExport(path) && Utillites::isInternetAvailable();
-    tween::after(action, exportDelay, [path, canShare] {
+    tween::after(exporting, exportDelay, [path, canShare] {
         if (canShare) {
             device().share({.title = "User Data", .subject = "", .text = "", .path = path});
         } else {
@@ -180,7 +183,11 @@ void PrivacyActions::onDeleteConfirmation() {
     const auto fail = action.guarded([this] { finish(Policy::deleteTitle, Texts::noInternetMsg); });
     tween::after(action, cloudTimeOut, fail);
     // However late the deletion succeeds, and whatever is on screen by then, the game ends there.
-    const auto accountDeleteCallback = [fail](int status) { status == Constants::Success ? blockGame() : fail(); };
+    const auto accountDeleteCallback = [this, fail](int status) {
+        if (status != Constants::Success) return fail();
+        action.dropPending();
+        blockGame();
+    };
     tween::after(action, deletionDelay, [=] { ProfileSync::instance().removeMyData(accountDeleteCallback); });
 }
 
@@ -190,17 +197,14 @@ void PrivacyActions::showConsentFlow() {
     constexpr float closeDelay = 0.5f;
 
     showLoader();
-    tween::after(action, startDelay + longestWait, closeLoader);
-    tween::after(action, startDelay, [this] {
-        AdMediation::instance().showConsentFlow(action.guarded([this] {
-            action.dropPending();
-            tween::after(action, closeDelay, closeLoader);
-        }));
+    tween::after(consentFlow, startDelay, [this] {
+        tween::after(consentFlow, longestWait, closeLoader);
+        AdMediation::instance().showConsentFlow(
+            consentFlow.guarded([this] { tween::after(consentFlow, closeDelay, closeLoader); }));
     });
 }
 
 void PrivacyActions::showLoader() {
-    action.dropPending();
     screens().pushScreen(ScreenType::Loader, LoaderData{});
 }
 

@@ -39,8 +39,11 @@ private:
     void showLoader();
 
     const Action onChange;
-    /// Owns the steps and answers of the action under way.
+    /// Owns the steps and answers of the action under way, which locks the screens until it ends.
     Owner action;
+    /// The export and the advert service's consent settings lock nothing, and run on beside other actions.
+    Owner exporting;
+    Owner consentFlow;
 };
 
 }  // namespace solvary
