@@ -7,7 +7,6 @@ namespace solvary {
 
 void NameChangeScreen::build() {
     panel = &kit::dialog(*this, "NICKNAME");
-    kit::message(*panel, "How should other players know you?");
     input = &panel->add<CheckedInput>([this] { onBtnOkClick(); });
     addCancelAndSave(*panel, HANDLER(onBtnCancelClick), HANDLER(onBtnOkClick));
 }
