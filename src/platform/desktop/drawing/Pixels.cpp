@@ -116,4 +116,24 @@ SDL_Rect opaqueMiddle(const Picture& picture) {
     return best;
 }
 
+SDL_Rect clearMiddle(const Picture& picture) {
+    const int middleX = picture.width / 2;
+    const int middleY = picture.height / 2;
+    const auto clear = [&](int x, int y) { return at(picture, x, y)[alpha] == 0; };
+    int reach = 0;
+    for (;; ++reach) {
+        if (middleX - reach < 0 || middleY - reach < 0 || middleX + reach >= picture.width ||
+            middleY + reach >= picture.height) {
+            break;
+        }
+        bool ringClear = true;
+        for (int i = -reach; i <= reach && ringClear; ++i) {
+            ringClear = clear(middleX + i, middleY - reach) && clear(middleX + i, middleY + reach) &&
+                        clear(middleX - reach, middleY + i) && clear(middleX + reach, middleY + i);
+        }
+        if (!ringClear) break;
+    }
+    return {middleX - reach + 1, middleY - reach + 1, 2 * reach - 1, 2 * reach - 1};
+}
+
 }  // namespace solvary::pixels

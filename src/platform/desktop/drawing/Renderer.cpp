@@ -11,6 +11,7 @@ namespace solvary {
 namespace {
 
 constexpr SDL_Color sideBarColor{0x06, 0x09, 0x1F, 0xFF};
+constexpr std::array<Vec2, 4> wholeSprite{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 /// Each piece of an item drawn around a cover costs a draw and the tiles along its edges:
 /// worth it only for this many pixels or more, and for a cover over at least a quarter of the item.
 constexpr int worthAPiece = 128 * 128;
@@ -20,6 +21,7 @@ constexpr int shareWorthCutting = 4;
 constexpr std::size_t mostDamageBoxes = 8;
 constexpr double mostOfTheWindow = 0.75;
 constexpr int bandsOfATurnedItem = 4;
+constexpr std::size_t mostPiecesOfAChange = 8;
 /// How far back an item looks for a batch of its own texture. Rows of a list alternate between their art and their
 /// text: each draw costs the software driver some 64 KB, and a list of 300 rows would take one for each.
 constexpr long batchesLookedBack = 8;
@@ -71,9 +73,18 @@ bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+/// Called for every pair of an item and a cover: kept inline.
 SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect both{};
-    return SDL_IntersectRect(&a, &b, &both) == SDL_TRUE ? both : SDL_Rect{};
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w);
+    const int bottom = std::min(a.y + a.h, b.y + b.h);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    return !isEmpty(intersection(a, b));
 }
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -136,6 +147,50 @@ std::vector<SDL_Rect> around(const SDL_Rect& clip, const SDL_Rect& hole) {
     return pieces;
 }
 
+/// The box less the covers that overlap it, in a few pieces; a cover that would cut it into more is passed over.
+std::vector<SDL_Rect> uncovered(const SDL_Rect& box, const std::vector<SDL_Rect>& covers) {
+    std::vector<SDL_Rect> pieces{box};
+    std::vector<SDL_Rect> cut;
+    for (const SDL_Rect& cover : covers) {
+        if (!overlaps(cover, box)) continue;
+        cut.clear();
+        for (const SDL_Rect& piece : pieces) {
+            for (const SDL_Rect& part : around(piece, cover)) cut.push_back(part);
+        }
+        if (cut.size() <= mostPiecesOfAChange) pieces.swap(cut);
+        if (pieces.empty()) break;
+    }
+    return pieces;
+}
+
+/// The largest box about the middle of the part of a quad that shows `clear` of its art, a pixel further in.
+SDL_Rect holeOf(const std::array<Vec2, 4>& corners, const Rect& clear) {
+    const auto at = [&](Vec2 uv) {
+        return corners[0] + (corners[1] - corners[0]) * uv.x + (corners[3] - corners[0]) * uv.y;
+    };
+    const std::array<Vec2, 4> shown{at(clear.min), at({clear.max.x, clear.min.y}), at(clear.max),
+                                    at({clear.min.x, clear.max.y})};
+    const Vec2 middle = (shown[0] + shown[2]) / 2;
+    // Each corner of a square of half side h about the middle lies within an edge while h (|nx| + |ny|) is at most
+    // the middle's distance from it.
+    float half = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Vec2 along = shown[(i + 1) % shown.size()] - shown[i];
+        const float length = std::hypot(along.x, along.y);
+        if (length <= 0) return {};
+        const Vec2 normal{-along.y / length, along.x / length};
+        const Vec2 toMiddle = middle - shown[i];
+        const float distance = std::abs(toMiddle.x * normal.x + toMiddle.y * normal.y);
+        half = std::min(half, distance / (std::abs(normal.x) + std::abs(normal.y)));
+    }
+    const int left = static_cast<int>(std::ceil(middle.x - half)) + 1;
+    const int top = static_cast<int>(std::ceil(middle.y - half)) + 1;
+    const int right = static_cast<int>(std::floor(middle.x + half)) - 1;
+    const int bottom = static_cast<int>(std::floor(middle.y + half)) - 1;
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& renderer, TtfFonts& fonts, std::string rasterFolder)
@@ -174,10 +229,14 @@ std::optional<std::vector<SDL_Rect>> Renderer::changes() const {
         return kept->list[last] == (*list)[next] && was.texture == is.texture && was.uvOrigin == is.uvOrigin &&
                was.uvSize == is.uvSize && was.box == is.box;
     };
-    Damage damage;
+    std::vector<bool> gone(kept->list.size());
+    std::vector<bool> added(list->size());
     findChanges(
-        kept->list.size(), list->size(), same, [&](std::size_t last) { addReach(kept->plans[last], damage); },
-        [&](std::size_t next) { addReach(plans[next], damage); });
+        kept->list.size(), list->size(), same, [&](std::size_t last) { gone[last] = true; },
+        [&](std::size_t next) { added[next] = true; });
+    Damage damage;
+    addChanges(kept->plans, gone, damage);
+    addChanges(plans, added, damage);
     auto boxes = damage.boxes(mostDamageBoxes);
     long area = 0;
     for (const SDL_Rect& box : boxes) area += areaOf(box);
@@ -186,14 +245,40 @@ std::optional<std::vector<SDL_Rect>> Renderer::changes() const {
 }
 
 void Renderer::keep() {
-    kept = Frame{*list, regions, plans, viewport, textures.texturesDropped()};
+    // Assigned member by member, which reuses the room of the last frame.
+    if (!kept) kept.emplace();
+    kept->list = *list;
+    kept->regions = regions;
+    kept->plans = plans;
+    kept->viewport = viewport;
+    kept->texturesDropped = textures.texturesDropped();
 }
 
-void Renderer::addReach(const Plan& plan, Damage& damage) {
+void Renderer::addChanges(const std::vector<Plan>& plans, const std::vector<bool>& changed, Damage& damage) {
+    // Where an item that is in both frames hides all under it, a change under it shows in neither.
+    std::vector<SDL_Rect> covers;
+    std::vector<SDL_Rect> reach;
+    for (std::size_t i = plans.size(); i-- > 0;) {
+        const Plan& plan = plans[i];
+        if (!changed[i]) {
+            if (!isEmpty(plan.opaque)) covers.push_back(plan.opaque);
+            continue;
+        }
+        reach.clear();
+        addReach(plan, reach);
+        for (const SDL_Rect& box : reach) {
+            for (const SDL_Rect& piece : around(box, plan.hole)) {
+                for (const SDL_Rect& shown : uncovered(piece, covers)) damage.add(shown);
+            }
+        }
+    }
+}
+
+void Renderer::addReach(const Plan& plan, std::vector<SDL_Rect>& boxes) {
     const auto& corners = plan.corners;
     const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y;
     if (upright || plan.reach.h < bandsOfATurnedItem) {
-        damage.add(plan.reach);
+        boxes.push_back(plan.reach);
         return;
     }
     // A turned item covers much less than the box around it: it is taken in bands, each as wide as the item's edges
@@ -222,12 +307,14 @@ void Renderer::addReach(const Plan& plan, Damage& damage) {
         }
         if (left > right) continue;
         const int first = static_cast<int>(std::floor(left)) - 1;
-        damage.add(
-            intersection({first, top, static_cast<int>(std::ceil(right)) + 1 - first, bottom - top}, plan.reach));
+        const SDL_Rect box =
+            intersection({first, top, static_cast<int>(std::ceil(right)) + 1 - first, bottom - top}, plan.reach);
+        if (!isEmpty(box)) boxes.push_back(box);
     }
 }
 
 void Renderer::draw(const std::vector<SDL_Rect>* boxes, int mirroredHeight) {
+    cover(boxes);
     const auto clipTo = [&](SDL_Rect box) {
         if (mirroredHeight > 0) box.y = mirroredHeight - box.y - box.h;
         SDL_RenderSetClipRect(&renderer, &box);
@@ -280,14 +367,18 @@ void Renderer::drawRuns(const SDL_Rect& area, const std::function<void(SDL_Rect)
 
 void Renderer::plan(const DrawList& list, const Viewport& viewport) {
     plans.assign(list.size(), {});
-    std::vector<std::size_t> opaque;
+    opaqueItems.clear();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const DrawItem& item = list[i];
         const TextureCache::Region& region = regions[i];
         Plan& plan = plans[i];
         plan.clip = pixelsOf(item.clip, viewport);
         const auto& corners = plan.corners = cornersOf(item, region, viewport);
-        plan.reach = plan.bounds = boundsOf(corners, plan.clip);
+        plan.reach = boundsOf(corners, plan.clip);
+
+        if (item.sprite && item.uv == wholeSprite && region.clear.min.x < region.clear.max.x) {
+            plan.hole = intersection(holeOf(corners, region.clear), plan.reach);
+        }
 
         // Only an upright quad of an opaque tint, or of art where it is opaque, hides what lies under it.
         const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
@@ -302,15 +393,22 @@ void Renderer::plan(const DrawList& list, const Viewport& viewport) {
         const auto [left, right] = opaqueSpan(corners[0], corners[1], uv[0], uv[1], art.min.x, art.max.x, &Vec2::x);
         const auto [top, bottom] = opaqueSpan(corners[0], corners[3], uv[0], uv[3], art.min.y, art.max.y, &Vec2::y);
         plan.opaque = intersection({left, top, right - left, bottom - top}, plan.clip);
-        if (!isEmpty(plan.opaque)) opaque.push_back(i);
+        if (!isEmpty(plan.opaque)) opaqueItems.push_back(i);
     }
+}
 
+void Renderer::cover(const std::vector<SDL_Rect>* boxes) {
     // Each item is drawn around the later opaque box that covers most of it, where that saves enough, and not at all
-    // where one covers all of it.
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    // where one covers all of it, or where it reaches none of the boxes.
+    const auto inABox = [boxes](const SDL_Rect& reach) {
+        return !boxes || std::ranges::any_of(*boxes, [&](const SDL_Rect& box) { return overlaps(box, reach); });
+    };
+    for (std::size_t i = 0; i < plans.size(); ++i) {
         Plan& plan = plans[i];
+        plan.bounds = inABox(plan.reach) ? plan.reach : SDL_Rect{};
+        plan.coveredBy = -1;
         long covered = std::max<long>(worthAPiece, areaOf(plan.bounds) / shareWorthCutting) - 1;
-        for (auto later = std::ranges::upper_bound(opaque, i); later != opaque.end() && !isEmpty(plan.bounds);
+        for (auto later = std::ranges::upper_bound(opaqueItems, i); later != opaqueItems.end() && !isEmpty(plan.bounds);
              ++later) {
             const SDL_Rect& box = plans[*later].opaque;
             if (contains(box, plan.bounds)) plan.bounds = {};
@@ -334,7 +432,6 @@ SDL_Rect Renderer::pixelsOf(const Rect& region, const Viewport& viewport) {
 }
 
 void Renderer::add(const DrawItem& item, const TextureCache::Region& region, const Viewport& viewport) {
-    constexpr std::array<Vec2, 4> wholeSprite{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     const bool isGlyph = item.glyph != 0;
     if (isTextured(item) && !region.texture) return;
     if (region.texture != batchTexture) flush();
@@ -367,7 +464,7 @@ void Renderer::batch(std::size_t first, std::size_t end, const SDL_Rect& piece) 
     batches.clear();
     for (std::size_t i = first; i < end; ++i) {
         const SDL_Rect& bounds = plans[i].bounds;
-        if (SDL_HasIntersection(&bounds, &piece) == SDL_FALSE) continue;
+        if (!overlaps(bounds, piece)) continue;
         // An item may join an earlier batch of its texture if it overlaps nothing drawn since.
         SDL_Texture* texture = regions[i].texture;
         auto joins = batches.end();
@@ -377,7 +474,7 @@ void Renderer::batch(std::size_t first, std::size_t end, const SDL_Rect& piece) 
                 joins = std::prev(later.base());
                 break;
             }
-            if (SDL_HasIntersection(&later->bounds, &bounds) == SDL_TRUE) break;
+            if (overlaps(later->bounds, bounds)) break;
         }
         if (joins == batches.end()) joins = batches.insert(batches.end(), Batch{texture, bounds, {}});
         SDL_UnionRect(&joins->bounds, &bounds, &joins->bounds);

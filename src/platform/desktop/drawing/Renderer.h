@@ -43,16 +43,20 @@ private:
         std::array<Vec2, 4> corners{};
         /// All that it may touch, within its clip.
         SDL_Rect reach{};
-        /// The same, unless a later item hides it all; then empty.
+        /// The same, unless a later item hides it all or it is not drawn in this frame; then empty.
         SDL_Rect bounds{};
         /// What it leaves wholly opaque, within its clip.
         SDL_Rect opaque{};
+        /// What it leaves as it was, in the middle of its art.
+        SDL_Rect hole{};
         /// A later item that covers part of it, whose opaque box it is not drawn under; -1 for none.
         int coveredBy = -1;
     };
 
     bool isSoftware() const { return blendMode == SDL_BLENDMODE_BLEND; }
     void plan(const DrawList& list, const Viewport& viewport);
+    /// Finds what later items hide of each item, for those that reach into the boxes; all when there are none.
+    void cover(const std::vector<SDL_Rect>* boxes);
     void add(const DrawItem& item, const TextureCache::Region& region, const Viewport& viewport);
     SDL_Color vertexColor(Color color) const;
     /// Items of one texture, in the order drawn.
@@ -66,7 +70,9 @@ private:
     /// list's order would.
     void batch(std::size_t first, std::size_t end, const SDL_Rect& piece);
     /// The pixels that an item drawn as planned may touch, in a few boxes.
-    static void addReach(const Plan& plan, class Damage& damage);
+    static void addReach(const Plan& plan, std::vector<SDL_Rect>& boxes);
+    /// What the items of a frame that are not in the other may have touched there.
+    static void addChanges(const std::vector<Plan>& plans, const std::vector<bool>& changed, class Damage& damage);
     void drawRuns(const SDL_Rect& area, const std::function<void(SDL_Rect)>& clipTo);
     void flush();
 
@@ -75,6 +81,8 @@ private:
     TextureCache textures;
     std::vector<TextureCache::Region> regions;
     std::vector<Plan> plans;
+    /// The items whose plans have an opaque box, in order.
+    std::vector<std::size_t> opaqueItems;
     std::vector<Batch> batches;
 
     /// A frame as drawn.

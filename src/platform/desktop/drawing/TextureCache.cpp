@@ -236,13 +236,17 @@ TextureCache::Entry TextureCache::store(const Picture& picture) {
         sheet};
     // The margin repeats the edges, so an opaque box that reaches an edge goes on into it. A sample reads the pixels
     // within half a pixel of it, and a whole one leaves room for rounding.
+    const auto uv = [&](int x, int y) {
+        return Vec2{static_cast<float>(x - 1) / static_cast<float>(picture.width),
+                    static_cast<float>(y - 1) / static_cast<float>(picture.height)};
+    };
     SDL_Rect opaque = pixels::opaqueMiddle(padded);
     if (opaque.w > 2 && opaque.h > 2) {
-        const auto uv = [&](int x, int y) {
-            return Vec2{static_cast<float>(x - 1) / static_cast<float>(picture.width),
-                        static_cast<float>(y - 1) / static_cast<float>(picture.height)};
-        };
         entry.region.opaque = {uv(opaque.x + 1, opaque.y + 1), uv(opaque.x + opaque.w - 1, opaque.y + opaque.h - 1)};
+    }
+    // The same for what is clear, which an item leaves as it was.
+    if (const SDL_Rect clear = pixels::clearMiddle(padded); clear.w > 2 && clear.h > 2) {
+        entry.region.clear = {uv(clear.x + 1, clear.y + 1), uv(clear.x + clear.w - 1, clear.y + clear.h - 1)};
     }
     return entry;
 }
