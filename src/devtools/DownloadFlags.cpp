@@ -21,7 +21,6 @@ DownloadFlags::DownloadFlags(std::string target) : folder(std::move(target)) {
 
 void DownloadFlags::getAllFlags() {
     const std::string host = setting("developer.flagHost");
-    if (host.empty()) return;
     for (int index = 0; const Country& country : countries()) {
         const std::string code(country.code);
         HttpRequest request;

@@ -68,17 +68,11 @@ void ProfileDevPanel::onBtnHideDev() {
     if (devPanel) devPanel->destroy();
 }
 
-bool ProfileDevPanel::onBackKey() {
-    const auto& open = screens().openScreens();
-    if (!devPanel || open.empty() || open.back() != findAncestor<Screen>()) return false;
-    onBtnHideDev();
-    return true;
-}
-
 void ProfileDevPanel::buildPanel() {
     devPanel = add();
     devPanel->fillParent();
-    dev::menu(kit::dialog(*devPanel, "DEVELOPER", clicking(HANDLER(onBtnHideDev))),
+    // It stays until the profile screen closes.
+    dev::menu(kit::dialog(*devPanel, "DEVELOPER"),
               {
                   {"Force pieces", clicking(HANDLER(onBtnDevChoosePieces))},
                   {"Free pieces", clicking(HANDLER(onBtnResetInputBlocks))},

@@ -16,7 +16,6 @@ public:
     void refresh();
 
     void onCreate() override { fillParent(); }
-    bool onBackKey() override;
 
 private:
     void buildPanel();

@@ -60,7 +60,8 @@ TEST_F(DeveloperModeTest, TheEleventhTapAndTheRightCodeUnlockItForThisRun) {
     answer(code);
     useTool("onBtnGetDiamonds");
     back();
-    EXPECT_EQ(topScreen(), "Profile");
+    EXPECT_THAT(screens(), IsEmpty()) << "the panel goes with the profile screen";
+    open("Profile");
     EXPECT_FALSE(canTap("onBtnGetDiamonds"));
 
     restart();

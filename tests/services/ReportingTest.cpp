@@ -232,7 +232,7 @@ TEST_F(ReportingTest, ATestGetsItsGroupAndOnlyNewPlayersJoinIt) {
     auto& tests = ABTestManager::instance();
     tests.firebaseABTests = {{.testName = RemoteConfigKeys::PreDoubleUpTest_Android, .testType = ""}};
     tests.getABTestRemoteConfig(RemoteConfigKeys::PreDoubleUpTest_Android);
-    waitUntil([&] { return tests.isABSetupCompleted; });
+    waitUntil([] { return globals().isABSetupCompleted && globals().remoteConfigFetchDone; });
     EXPECT_EQ(tests.firebaseABTests[0].testType, "B");
 
     tests.setAbTestInUserProfile("Test", "B");

@@ -63,6 +63,10 @@ struct Globals : Singleton<Globals> {
     bool isMemoryWarning = false;
     bool fetchingLocation = false;
     bool isMajorChangeInUserProfile = false;
+    /// The remote values have once been fetched; nothing reads it.
+    bool remoteConfigFetchDone = false;
+    /// Every registered A/B test has its group; nothing reads it.
+    bool isABSetupCompleted = false;
     std::string CurrentScene;
     /// What the empty scene loads next.
     std::string nextScene;
@@ -78,6 +82,9 @@ struct Globals : Singleton<Globals> {
     DateTime appBGDT;
     DateTime INT_REQUEST_DT;
     DateTime RV_REQUEST_DT;
+    /// Set at every request and when a video loads; nothing reads them.
+    bool IS_RV_REQUESTED = false;
+    DateTime RV_LOAD_DT;
     DateTime RV_EXPIRE_DT;
     bool isAdaptivebanner = true;
     bool isTopBanner = false;

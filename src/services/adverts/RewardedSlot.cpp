@@ -37,6 +37,7 @@ void RewardedSlot::LoadRewardedAd() {
     isReward = false;
     showDebug("LoadRewardedAd called");
     service().load(format, adUnit());
+    globals().IS_RV_REQUESTED = true;
     globals().RV_REQUEST_DT = now();
 }
 
@@ -66,6 +67,7 @@ void RewardedSlot::onAdEvent(AdEvent event, const AdInfo& adInfo) {
     switch (event) {
         case AdEvent::Loaded:
             showDebug("OnRewardedAdLoadedEvent: " + adInfo.adUnitIdentifier);
+            globals().RV_LOAD_DT = now();
             globals().RV_EXPIRE_DT = now() + shelfLife(adInfo.networkName);
             listener.onRewardedVideoLoaded(adInfo);
             break;

@@ -25,8 +25,8 @@ void ABTestManager::onAbTestConfigFetched(const std::string& testName, const std
     for (auto& test : firebaseABTests) {
         if (test.testName == testName) test = {true, testName, testType};
     }
-    isABSetupCompleted = std::ranges::all_of(firebaseABTests, &FirebaseABTest::isProcessed);
-    showLogs(fmt::format("isABProcessComplete: {}", isABSetupCompleted), false);
+    globals().isABSetupCompleted = std::ranges::all_of(firebaseABTests, &FirebaseABTest::isProcessed);
+    showLogs(fmt::format("isABProcessComplete: {}", globals().isABSetupCompleted), false);
 }
 
 void ABTestManager::setAbTestInUserProfile(const std::string& testName, const std::string& testId) {

@@ -28,8 +28,6 @@ public:
     static void showLogs(const std::string& msg, bool isEx);
 
     std::vector<FirebaseABTest> firebaseABTests;
-    /// Every registered test has its group.
-    bool isABSetupCompleted = false;
 
 private:
     bool isInitDone = false;

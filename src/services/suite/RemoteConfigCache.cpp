@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/state/Globals.h"
 #include "platform/Log.h"
 #include "services/suite/FirebaseManager.h"
 
@@ -37,6 +38,7 @@ void RemoteConfigCache::FetchComplete(const RemoteConfig::Result& result) {
     }
     for (const auto& [key, value] : RemoteConfig::instance().activate(result.values)) remoteConfigData[key] = value;
     UpdateRemoteConfigState(RemoteConfigStates::Successful, &remoteConfigData, "Successfully Recived Data");
+    globals().remoteConfigFetchDone = true;
 }
 
 void RemoteConfigCache::UpdateRemoteConfigState(RemoteConfigStates state, const RemoteConfig::Values* data,
