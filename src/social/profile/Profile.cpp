@@ -83,6 +83,8 @@ void Profile::onOpen() {
     refreshDeveloperPanel();
     loadUserProfile(data.userId);
     giftManager->init();
+    // Narrower than 16:9, the content shrinks to keep its proportions.
+    content->setScale(kit::tallScreenScale());
     uiGlobals().isWinterEvent = PopupRules::instance().getDecBaseEventstatus();
     winterLayout->setActive(uiGlobals().isWinterEvent);
 }
