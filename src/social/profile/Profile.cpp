@@ -151,7 +151,6 @@ void Profile::updateFlagUI(const std::string& country) {
 
 void Profile::onAccountFlowEnd(bool fromFacebook) {
     if (fromFacebook) uiGlobals().isDeveloperUser = ProfileWriter::instance().isDeveloper();
-    if (!isOpen()) return;
     loadUserProfile(globals().userProfile.userId);
     if (fromFacebook) refreshDeveloperPanel();
 }
