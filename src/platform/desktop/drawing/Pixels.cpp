@@ -116,6 +116,23 @@ SDL_Rect opaqueMiddle(const Picture& picture) {
     return best;
 }
 
+SDL_Rect inked(const Picture& picture) {
+    int left = picture.width;
+    int top = picture.height;
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (at(picture, x, y)[alpha] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    return right > left ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
+}
+
 SDL_Rect clearMiddle(const Picture& picture) {
     const int middleX = picture.width / 2;
     const int middleY = picture.height / 2;

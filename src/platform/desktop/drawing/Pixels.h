@@ -20,6 +20,8 @@ Picture padded(const Picture& picture);
 void premultiply(Picture& picture);
 /// A large box of wholly opaque pixels through the middle of the picture; empty when the middle pixel is not opaque.
 SDL_Rect opaqueMiddle(const Picture& picture);
+/// The box around every pixel that is not wholly clear; empty if there is none.
+SDL_Rect inked(const Picture& picture);
 /// The largest square around the middle where every pixel is wholly clear; empty if the middle is not.
 SDL_Rect clearMiddle(const Picture& picture);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/desktop/drawing/Damage.h"
@@ -108,15 +109,14 @@ SDL_Rect boundsOf(const std::array<Vec2, 4>& corners, const SDL_Rect& clip) {
     return intersection(box, clip);
 }
 
-/// Along one side of an upright quad: the pixels whose centres lie a pixel or more inside the span from `from` to `to`
-/// and sample the sprite within [low, high]. Filtering reads half a texel around a sample, which the opaque part leaves
-/// room for.
-std::pair<int, int> opaqueSpan(Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, float low, float high, float Vec2::*axis) {
+/// Along one side of an upright quad: where, between `from` and `to`, it samples the sprite within [low, high].
+std::optional<std::pair<float, float>> spanOf(Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, float low, float high,
+                                              float Vec2::*axis) {
     const float uvLow = std::min(uvFrom.*axis, uvTo.*axis);
     const float uvHigh = std::max(uvFrom.*axis, uvTo.*axis);
     const float first = std::max(uvLow, low);
     const float last = std::min(uvHigh, high);
-    if (first > last) return {0, 0};
+    if (first > last) return std::nullopt;
     float start = std::min(from.*axis, to.*axis);
     float end = std::max(from.*axis, to.*axis);
     if (uvFrom.*axis != uvTo.*axis) {
@@ -126,7 +126,24 @@ std::pair<int, int> opaqueSpan(Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, float
         start = std::min(at(first), at(last));
         end = std::max(at(first), at(last));
     }
-    return {static_cast<int>(std::ceil(start + 0.5f)), static_cast<int>(std::floor(end - 1.5f)) + 1};
+    return std::pair{start, end};
+}
+
+/// The pixels whose centres lie a pixel or more inside the span. Filtering reads half a texel around a sample, which
+/// the opaque part leaves room for.
+std::pair<int, int> opaqueSpan(Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, float low, float high, float Vec2::*axis) {
+    const auto span = spanOf(from, to, uvFrom, uvTo, low, high, axis);
+    if (!span) return {0, 0};
+    return {static_cast<int>(std::ceil(span->first + 0.5f)), static_cast<int>(std::floor(span->second - 1.5f)) + 1};
+}
+
+/// The pixels whose centres lie within the span, or nearly: only those are shaded, and sample what is there.
+std::pair<int, int> inkSpan(Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, float low, float high, float Vec2::*axis) {
+    constexpr float rounding = 0.125f;
+    const auto span = spanOf(from, to, uvFrom, uvTo, low, high, axis);
+    if (!span) return {0, 0};
+    return {static_cast<int>(std::ceil(span->first - 0.5f - rounding)),
+            static_cast<int>(std::floor(span->second - 0.5f + rounding)) + 1};
 }
 
 /// The clip without the hole, in up to four boxes.
@@ -374,22 +391,32 @@ void Renderer::plan(const DrawList& list, const Viewport& viewport) {
         Plan& plan = plans[i];
         plan.clip = pixelsOf(item.clip, viewport);
         const auto& corners = plan.corners = cornersOf(item, region, viewport);
-        plan.reach = boundsOf(corners, plan.clip);
+        const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
+                             corners[0].x == corners[3].x && corners[1].x == corners[2].x;
+        const auto& uv = item.glyph != 0 ? wholeSprite : item.uv;
+        const bool uprightUv = uv[0].y == uv[1].y && uv[2].y == uv[3].y && uv[0].x == uv[3].x && uv[1].x == uv[2].x;
+        constexpr float everywhere = 1e9f;
+        const Rect all{{-everywhere, -everywhere}, {everywhere, everywhere}};
+        // The software renderer moves corners to whole pixels, and widens the lines of sliced sprites.
+        const bool exact = !isSoftware() && upright && uprightUv && (!isTextured(item) || region.texture);
+        if (exact) {
+            // Glyphs and much art have clear margins, which would otherwise count as overlapping their neighbours.
+            const Rect ink = isTextured(item) ? region.ink : all;
+            const auto [left, right] = inkSpan(corners[0], corners[1], uv[0], uv[1], ink.min.x, ink.max.x, &Vec2::x);
+            const auto [top, bottom] = inkSpan(corners[0], corners[3], uv[0], uv[3], ink.min.y, ink.max.y, &Vec2::y);
+            plan.reach = intersection({left, top, right - left, bottom - top}, plan.clip);
+        } else {
+            plan.reach = boundsOf(corners, plan.clip);
+        }
 
         if (item.sprite && item.uv == wholeSprite && region.clear.min.x < region.clear.max.x) {
             plan.hole = intersection(holeOf(corners, region.clear), plan.reach);
         }
 
         // Only an upright quad of an opaque tint, or of art where it is opaque, hides what lies under it.
-        const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
-                             corners[0].x == corners[3].x && corners[1].x == corners[2].x;
-        const auto& uv = item.uv;
-        const bool uprightUv = uv[0].y == uv[1].y && uv[2].y == uv[3].y && uv[0].x == uv[3].x && uv[1].x == uv[2].x;
         const bool tintOpaque = vertexColor(item.top).a == 255 && vertexColor(item.bottom).a == 255;
-        if (isSoftware() || item.glyph != 0 || !upright || !uprightUv || !tintOpaque) continue;
-        if (isTextured(item) && !region.texture) continue;
-        constexpr float everywhere = 1e9f;
-        const Rect art = isTextured(item) ? region.opaque : Rect{{-everywhere, -everywhere}, {everywhere, everywhere}};
+        if (!exact || item.glyph != 0 || !tintOpaque) continue;
+        const Rect art = isTextured(item) ? region.opaque : all;
         const auto [left, right] = opaqueSpan(corners[0], corners[1], uv[0], uv[1], art.min.x, art.max.x, &Vec2::x);
         const auto [top, bottom] = opaqueSpan(corners[0], corners[3], uv[0], uv[3], art.min.y, art.max.y, &Vec2::y);
         plan.opaque = intersection({left, top, right - left, bottom - top}, plan.clip);
@@ -474,7 +501,9 @@ void Renderer::batch(std::size_t first, std::size_t end, const SDL_Rect& piece) 
                 joins = std::prev(later.base());
                 break;
             }
-            if (overlaps(later->bounds, bounds)) break;
+            // The box around a batch's items may reach far; the items themselves decide.
+            const auto overlapsItem = [&](std::size_t item) { return overlaps(plans[item].bounds, bounds); };
+            if (overlaps(later->bounds, bounds) && std::ranges::any_of(later->items, overlapsItem)) break;
         }
         if (joins == batches.end()) joins = batches.insert(batches.end(), Batch{texture, bounds, {}});
         SDL_UnionRect(&joins->bounds, &bounds, &joins->bounds);

@@ -240,9 +240,16 @@ TextureCache::Entry TextureCache::store(const Picture& picture) {
         return Vec2{static_cast<float>(x - 1) / static_cast<float>(picture.width),
                     static_cast<float>(y - 1) / static_cast<float>(picture.height)};
     };
+    const Vec2 halfTexel{0.5f / static_cast<float>(picture.width), 0.5f / static_cast<float>(picture.height)};
     SDL_Rect opaque = pixels::opaqueMiddle(padded);
     if (opaque.w > 2 && opaque.h > 2) {
         entry.region.opaque = {uv(opaque.x + 1, opaque.y + 1), uv(opaque.x + opaque.w - 1, opaque.y + opaque.h - 1)};
+    }
+    // A sample half a texel or more outside the inked pixels reads none of them.
+    if (const SDL_Rect inked = pixels::inked(padded); inked.w > 0) {
+        entry.region.ink = {uv(inked.x, inked.y) - halfTexel, uv(inked.x + inked.w, inked.y + inked.h) + halfTexel};
+    } else {
+        entry.region.ink = {{1, 1}, {0, 0}};
     }
     // The same for what is clear, which an item leaves as it was.
     if (const SDL_Rect clear = pixels::clearMiddle(padded); clear.w > 2 && clear.h > 2) {

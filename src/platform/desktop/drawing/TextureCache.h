@@ -25,6 +25,8 @@ public:
         Rect box;
         /// Where in the picture's own uv, (0, 0) to (1, 1), filtering reads only opaque pixels; empty if nowhere.
         Rect opaque{{1, 1}, {0, 0}};
+        /// Where in the picture's own uv filtering reads any pixel that is not wholly clear; empty if nowhere.
+        Rect ink{{0, 0}, {1, 1}};
         /// Where in the picture's own uv filtering reads only wholly clear pixels, around its middle; empty if nowhere.
         Rect clear{{1, 1}, {0, 0}};
     };
