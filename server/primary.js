@@ -78,7 +78,7 @@ class Counts {
   }
 }
 
-function run({ workers, logs, logBytes }) {
+function run({ workers, logs, logBytes, ready }) {
   const log = new Log(logs, logBytes);
   const counts = new Counts();
   let stopping = false;
@@ -120,12 +120,17 @@ function run({ workers, logs, logBytes }) {
     });
   };
 
-  // The first worker sets the database up; the others start once it serves, and find it ready.
+  // The first worker sets the database up; the others start once it serves, and find it ready. The server is ready
+  // once they all serve: until then the few that do would take every request.
+  let listening = 0;
   cluster.on('listening', () => {
-    if (serving) return;
-    serving = true;
+    if (!serving) {
+      serving = true;
+      for (let n = 1; n < workers; ++n) start();
+    }
+    if (++listening !== workers) return;
     log.write(`serving with ${workers} workers`);
-    for (let n = 1; n < workers; ++n) start();
+    if (ready) fs.writeFileSync(ready, '');
   });
   cluster.on('exit', (worker, code, signal) => {
     endTurn(worker);

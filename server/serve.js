@@ -10,6 +10,7 @@
 //   SOLVARY_SERVER_PROXIES   the addresses of the proxies that may name the client, separated by commas; by default
 //                            none
 //   SOLVARY_SERVER_WORKERS   how many workers; by default half the cores, the other half being the database's
+//   SOLVARY_SERVER_READY     a file that is made once every worker serves
 'use strict';
 
 const cluster = require('node:cluster');
@@ -31,6 +32,7 @@ if (cluster.isPrimary) {
     workers: Number(process.env.SOLVARY_SERVER_WORKERS) || Math.max(1, Math.ceil(os.availableParallelism() / 2)),
     logs: setting('SOLVARY_SERVER_LOGS'),
     logBytes: Number(process.env.SOLVARY_SERVER_LOG_BYTES) || 16 * 1024 * 1024,
+    ready: process.env.SOLVARY_SERVER_READY,
   });
 } else {
   const secret = name => fs.readFileSync(path.join(setting('SOLVARY_SECRETS'), name), 'utf8').trim();
