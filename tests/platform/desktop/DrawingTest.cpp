@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/desktop/Display.h"
 #include "platform/desktop/drawing/Art.h"
 #include "platform/desktop/drawing/RasterCache.h"
 #include "platform/engine/Image.h"
@@ -68,6 +69,20 @@ TEST_F(DrawingTest, WithoutOpenGlASlicedSpriteKeepsItsColour) {
     ::unsetenv("SDL_RENDER_DRIVER");
     EXPECT_GT(rgbAt(picture, 400, 480) >> 16, 0xC0u);
     EXPECT_LT(rgbAt(picture, 400, 480) & 0xFF, 0x60u);
+}
+
+/// The software renderer rounds each quad to whole pixels, so where it draws cannot be told ahead.
+TEST_F(DrawingTest, OnlyOpenGlDrawsAFrameOverTheLastOne) {
+    for (const bool software : {false, true}) {
+        if (software) ::setenv("SDL_RENDER_DRIVER", "software", 1);
+        reopen();
+        Display& display = platform->display();
+        ::unsetenv("SDL_RENDER_DRIVER");
+        display.show({quad(Rect::around({}, {200, 200}), red)});
+        display.show({quad(Rect::around({60, 0}, {200, 200}), red)});
+        EXPECT_EQ(display.framesDrawnInPart(), software ? 0 : 1) << software;
+        expectNear(redBox(display.lastShown()), Rect::around({60, 0}, {200, 200}));
+    }
 }
 
 TEST_F(DrawingTest, NothingIsDrawnOutsideTheClipOrOnTheSideBars) {
