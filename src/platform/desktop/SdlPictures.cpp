@@ -83,9 +83,11 @@ PicturePtr SdlPictures::decode(std::string_view bytes) {
     return sharedUnlessEmpty(pixels::copyOf(sdl::Surface(IMG_LoadTyped_RW(stream, /*freesrc=*/1, header->type))));
 }
 
-void SdlPictures::decodeSmall(std::string bytes, int shorterSide, std::function<void(PicturePtr)> onDecoded) {
+void SdlPictures::decodeSmall(std::string bytes, int shorterSide, PictureWork then,
+                              std::function<void(PicturePtr)> onDecoded) {
     if (!worker) worker.emplace();
-    worker->run([this, bytes = std::move(bytes), shorterSide, onDecoded = std::move(onDecoded)]() mutable {
+    worker->run([this, bytes = std::move(bytes), shorterSide, then = std::move(then),
+                 onDecoded = std::move(onDecoded)]() mutable {
         PicturePtr small;
         try {
             // Named in full: during destruction a virtual call would race with the destructor.
@@ -96,6 +98,7 @@ void SdlPictures::decodeSmall(std::string bytes, int shorterSide, std::function<
                                                      pixels::shrunk(*picture, picture->width * shorterSide / shorter,
                                                                     picture->height * shorterSide / shorter));
             }
+            if (small && then) small = then(small);
         } catch (const std::exception&) {
             small = nullptr;
         }

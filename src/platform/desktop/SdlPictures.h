@@ -13,9 +13,14 @@ public:
     using Camera = std::function<Picture(const Rect& canvasRegion)>;
 
     explicit SdlPictures(Camera camera) : camera(std::move(camera)) {}
+    /// The worker finishes its pictures while this is whole, as what it makes of them may ask for pictures too.
+    ~SdlPictures() override { worker.reset(); }
+    SdlPictures(const SdlPictures&) = delete;
+    SdlPictures& operator=(const SdlPictures&) = delete;
 
     PicturePtr decode(std::string_view bytes) override;
-    void decodeSmall(std::string bytes, int shorterSide, std::function<void(PicturePtr)> onDecoded) override;
+    void decodeSmall(std::string bytes, int shorterSide, PictureWork then,
+                     std::function<void(PicturePtr)> onDecoded) override;
     std::string encodePng(const Picture& picture) override;
     std::string encodeJpeg(const Picture& picture) override;
     PicturePtr art(std::string_view name, int width, int height) override;

@@ -121,27 +121,27 @@ PicturePtr loadNow(const std::string& address) {
 }
 
 void load(const Owner& owner, const std::string& address, std::function<void(PicturePtr)> onLoaded) {
+    // The portrait is cut on the worker that decodes the picture, and only it comes back to this thread: a list
+    // full of pictures holds up no frame.
+    const auto show = owner.guarded([onLoaded](const PicturePtr& picture) {
+        if (picture) onLoaded(picture);
+    });
     const auto socialId = socialIdOf(address);
     if (!socialId.empty()) {
         if (auto kept = files::read(ImageCacheManager::pathFor(socialId))) {
             if (kept->size() <= mostBytesOfStandIn) return;
-            const auto show = owner.guarded([onLoaded](const PicturePtr& picture) {
-                if (picture) onLoaded(portrait(*picture));
-            });
-            return Pictures::instance().decodeSmall(std::move(*kept), portraitSide, show);
+            const auto cut = [](const PicturePtr& picture) { return portrait(*picture); };
+            return Pictures::instance().decodeSmall(std::move(*kept), portraitSide, cut, show);
         }
     }
 
-    // Only the shrunk picture comes back to this thread, and it is also what is kept: under its own id also when
-    // it comes too late to be shown.
-    const auto showIfWanted = owner.guarded([onLoaded](const PicturePtr& picture) { onLoaded(portrait(*picture)); });
-    const auto show = [socialId, showIfWanted](const PicturePtr& picture) {
-        if (!picture) return;
+    // The shrunk picture is what is kept, there too: under its own id also when it comes too late to be shown.
+    const auto keepAndCut = [socialId](const PicturePtr& picture) {
         if (!socialId.empty()) keep(socialId, *picture);
-        showIfWanted(picture);
+        return portrait(*picture);
     };
-    const auto getImageCallback = [show](std::string bytes) {
-        Pictures::instance().decodeSmall(std::move(bytes), portraitSide, show);
+    const auto getImageCallback = [keepAndCut, show](std::string bytes) {
+        Pictures::instance().decodeSmall(std::move(bytes), portraitSide, keepAndCut, show);
     };
     if (isWebAddress(address)) {
         Http::instance().send(pictureRequest(address), [getImageCallback](const HttpResponse& response) {

@@ -36,7 +36,7 @@ std::string webAddress(const std::string& storedFacebookId);
 /// Fetches a Graph path ("/ID/picture?...") or an http(s) address, and answers with a small round portrait.
 /// Social pictures are kept on disk, and answered from there without the network. A failure is never answered, nor
 /// is a web answer or a kept file of no more than a stand-in's size; the Graph's own answers are taken at any size.
-/// Pictures are decoded and shrunk on a worker, and answered in a later frame.
+/// Pictures are decoded, shrunk, kept and cut on a worker, and answered in a later frame.
 void load(const Owner& owner, const std::string& address, std::function<void(PicturePtr)> onLoaded);
 /// The same, waiting for the answer, which a Graph path gets from the network's web host; null for a failure.
 /// It holds up the thread that calls it, and nothing in the game does.

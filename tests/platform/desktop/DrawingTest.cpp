@@ -199,17 +199,26 @@ TEST_F(DrawingTest, APictureCanBeDecodedAndShrunkOffTheMainThread) {
     Picture wide{1200, 600, std::vector<std::uint8_t>(std::size_t{1200} * 600 * 4, 200)};
     std::vector<PicturePtr> answers;
     const auto note = [&](const PicturePtr& picture) { answers.push_back(picture); };
-    pictures.decodeSmall(pictures.encodePng(wide), 150, note);
-    pictures.decodeSmall(pictures.encodePng(wide), 800, note);
-    pictures.decodeSmall("GIF89a", 150, note);
+    // What is made of a picture on the worker is what the main thread gets; nothing is made of one that is refused.
+    int made = 0;
+    const auto cropped = [&](const PicturePtr& picture) {
+        ++made;
+        return std::make_shared<const Picture>(Picture{1, 1, {picture->pixels.begin(), picture->pixels.begin() + 4}});
+    };
+    pictures.decodeSmall(pictures.encodePng(wide), 150, {}, note);
+    pictures.decodeSmall(pictures.encodePng(wide), 800, {}, note);
+    pictures.decodeSmall("GIF89a", 150, cropped, note);
+    pictures.decodeSmall(pictures.encodePng(wide), 150, cropped, note);
     EXPECT_TRUE(answers.empty()) << "answered before a later frame";
     settle();
 
-    ASSERT_EQ(answers.size(), 3u);
+    ASSERT_EQ(answers.size(), 4u);
     EXPECT_EQ(std::pair(answers[0]->width, answers[0]->height), std::pair(300, 150));
     EXPECT_EQ(answers[0]->pixels.at(4 * 1000), 200);
     EXPECT_EQ(answers[1]->width, 1200) << "never enlarged";
     EXPECT_FALSE(answers[2]);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(answers[3]->pixels, std::vector<std::uint8_t>(4, 200));
 }
 
 TEST_F(DrawingTest, KeptArtIsServedOnlyForTheSameSourceInkAndSize) {
