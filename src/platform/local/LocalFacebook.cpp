@@ -47,10 +47,14 @@ FacebookSdk::Reply LocalFacebook::graphReply(const std::string& path) const {
 
     if (const auto idEnd = path.find("/picture"); idEnd != std::string::npos) {
         const auto avatar = "avatars/" + std::to_string(text::fingerprint(path.substr(0, idEnd)) % avatarCount);
-        Pictures& pictures = Pictures::instance();
-        if (const PicturePtr picture = pictures.art(avatar, pictureSize, pictureSize)) {
-            return {.body = pictures.encodePng(*picture)};
+        auto& encoded = avatarPictures[avatar];
+        if (encoded.empty()) {
+            Pictures& pictures = Pictures::instance();
+            if (const PicturePtr picture = pictures.art(avatar, pictureSize, pictureSize)) {
+                encoded = pictures.encodePng(*picture);
+            }
         }
+        if (!encoded.empty()) return {.body = encoded};
     }
     if (path == "me?fields=name" && isLoggedIn()) {
         const nlohmann::json user{{"id", accessToken()->userId}, {"name", prompt.account()}};

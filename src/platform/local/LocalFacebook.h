@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "platform/local/AccountPrompt.h"
 #include "platform/services/FacebookSdk.h"
 
@@ -30,6 +33,8 @@ private:
 
     std::function<void(bool)> gameShown = [](bool) {};
     bool initialized = false;
+    /// Each avatar is drawn and encoded once: a leaderboard asks for one picture on each of its rows.
+    mutable std::map<std::string, std::string> avatarPictures;
 };
 
 }  // namespace solvary
