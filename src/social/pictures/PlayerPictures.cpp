@@ -1,6 +1,7 @@
 #include "social/pictures/PlayerPictures.h"
 
 #include <algorithm>
+#include <array>
 
 #include "foundation/state/Constants.h"
 #include "foundation/state/Countries.h"
@@ -32,23 +33,44 @@ std::string socialIdOf(std::string_view address) {
     return isPicture ? std::string(address.substr(1, end - 1)) : "";
 }
 
+/// How much of each pixel of a portrait lies inside its disc, row by row.
+const std::array<float, portraitSide * portraitSide>& disc() {
+    static const auto covered = [] {
+        constexpr float radius = portraitSide / 2.0f;
+        std::array<float, portraitSide * portraitSide> inside{};
+        for (int y = 0; y < portraitSide; ++y) {
+            for (int x = 0; x < portraitSide; ++x) {
+                inside[y * portraitSide + x] =
+                    std::clamp(radius - distance({x + 0.5f, y + 0.5f}, {radius, radius}), 0.0f, 1.0f);
+            }
+        }
+        return inside;
+    }();
+    return covered;
+}
+
 /// The middle square, scaled to a portrait's size and cut to a disc.
 PicturePtr portrait(const Picture& source) {
-    constexpr int channels = 4;
-    constexpr float radius = portraitSide / 2.0f;
+    constexpr std::size_t channels = 4;
     const int side = std::min(source.width, source.height);
     const int left = (source.width - side) / 2;
     const int top = (source.height - side) / 2;
+    std::array<std::size_t, portraitSide> columns{};
+    for (int x = 0; x < portraitSide; ++x) columns[x] = static_cast<std::size_t>(left + x * side / portraitSide);
 
     auto result = std::make_shared<Picture>(Picture{portraitSide, portraitSide});
-    result->pixels.reserve(portraitSide * portraitSide * channels);
+    result->pixels.resize(std::size_t{portraitSide} * portraitSide * channels);
+    std::uint8_t* to = result->pixels.data();
+    const float* inside = disc().data();
     for (int y = 0; y < portraitSide; ++y) {
-        for (int x = 0; x < portraitSide; ++x) {
-            const std::size_t row = top + y * side / portraitSide;
-            const auto* pixel = &source.pixels[(row * source.width + left + x * side / portraitSide) * channels];
-            const float inside = std::clamp(radius - distance({x + 0.5f, y + 0.5f}, {radius, radius}), 0.0f, 1.0f);
-            result->pixels.insert(result->pixels.end(),
-                                  {pixel[0], pixel[1], pixel[2], static_cast<std::uint8_t>(pixel[3] * inside)});
+        const std::uint8_t* row = &source.pixels[static_cast<std::size_t>(top + y * side / portraitSide) *
+                                                 static_cast<std::size_t>(source.width) * channels];
+        for (int x = 0; x < portraitSide; ++x, to += channels, ++inside) {
+            const std::uint8_t* pixel = row + columns[x] * channels;
+            to[0] = pixel[0];
+            to[1] = pixel[1];
+            to[2] = pixel[2];
+            to[3] = static_cast<std::uint8_t>(pixel[3] * *inside);
         }
     }
     return result;
