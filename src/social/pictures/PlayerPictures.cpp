@@ -56,15 +56,19 @@ PicturePtr portrait(const Picture& source) {
     const int left = (source.width - side) / 2;
     const int top = (source.height - side) / 2;
     std::array<std::size_t, portraitSide> columns{};
-    for (int x = 0; x < portraitSide; ++x) columns[x] = static_cast<std::size_t>(left + x * side / portraitSide);
+    for (int x = 0; x < portraitSide; ++x) {
+        const int column = left + x * side / portraitSide;
+        columns[x] = static_cast<std::size_t>(column);
+    }
 
     auto result = std::make_shared<Picture>(Picture{portraitSide, portraitSide});
     result->pixels.resize(std::size_t{portraitSide} * portraitSide * channels);
     std::uint8_t* to = result->pixels.data();
     const float* inside = disc().data();
     for (int y = 0; y < portraitSide; ++y) {
-        const std::uint8_t* row = &source.pixels[static_cast<std::size_t>(top + y * side / portraitSide) *
-                                                 static_cast<std::size_t>(source.width) * channels];
+        const int sourceRow = top + y * side / portraitSide;
+        const std::uint8_t* row =
+            &source.pixels[static_cast<std::size_t>(sourceRow) * static_cast<std::size_t>(source.width) * channels];
         for (int x = 0; x < portraitSide; ++x, to += channels, ++inside) {
             const std::uint8_t* pixel = row + columns[x] * channels;
             to[0] = pixel[0];
