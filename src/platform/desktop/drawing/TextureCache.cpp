@@ -140,6 +140,46 @@ void TextureCache::prepare(const DrawList& list, float pixelsPerUnit) {
     storeTheRest();
     // What was on a page given up for new art is stored again.
     if (pageDroppedAt == frame) storeTheRest();
+    gatherText(list, pixelsPerUnit);
+}
+
+void TextureCache::gatherText(const DrawList& list, float pixelsPerUnit) {
+    if (pages.size() < 2) return;
+    // Pages are kept in the order made; a large glyph has a texture of its own, which is left alone.
+    const auto ageOf = [this](const Sheet* sheet) {
+        const auto page = std::ranges::find(pages, sheet, [](const Sheet& page) { return &page; });
+        return page == pages.end() ? -1 : static_cast<int>(std::distance(pages.begin(), page));
+    };
+    // A glyph that moves may leave an earlier run on two pages, so the runs are gathered again until none moves. Each
+    // glyph only ever moves to a newer page.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (std::size_t first = 0, end = 0; first < list.size(); first = end) {
+            end = first + 1;
+            if (list[first].glyph == 0) continue;
+            while (end < list.size() && list[end].glyph != 0) ++end;
+            int newest = -1;
+            bool mixed = false;
+            for (std::size_t i = first; i < end; ++i) {
+                const int age = ageOf(entryFor(list[i], pixelsPerUnit).sheet);
+                if (age < 0) continue;
+                mixed = mixed || (newest >= 0 && age != newest);
+                newest = std::max(newest, age);
+            }
+            if (!mixed) continue;
+            Sheet& onto = *std::next(pages.begin(), newest);
+            for (std::size_t i = first; i < end; ++i) {
+                const Key key = keyFor(list[i], pixelsPerUnit);
+                Entry& entry = entries.at(key);
+                if (ageOf(entry.sheet) < 0 || entry.sheet == &onto) continue;
+                // What it leaves on the older page is not drawn again.
+                Entry gathered = rasterise(list[i], key, &onto);
+                if (!gathered.sheet) break;
+                entry = gathered;
+                moved = true;
+            }
+        }
+    }
 }
 
 void TextureCache::rasteriseTogether(const DrawList& list, float pixelsPerUnit) {
@@ -204,29 +244,29 @@ TextureCache::Key TextureCache::keyFor(const DrawItem& item, float pixelsPerUnit
     return {source, sprite.ink(), rasterSide(size.x, maxSpriteSide), rasterSide(size.y, maxSpriteSide)};
 }
 
-TextureCache::Entry TextureCache::rasterise(const DrawItem& item, const Key& key) {
+TextureCache::Entry TextureCache::rasterise(const DrawItem& item, const Key& key, Sheet* onto) {
     if (item.glyph != 0) {
         const auto [picture, offset] = fonts.rasterise(item.glyph, key.width, key.height);
-        Entry entry = store(picture);
+        Entry entry = store(picture, onto);
         const auto em = static_cast<float>(key.width);
         entry.region.box = {(offset - toVec2(0, picture.height)) / em, (offset + toVec2(picture.width, 0)) / em};
         return entry;
     }
     if (const PicturePtr& picture = item.sprite.picture()) {
-        Entry entry = store(pixels::shrunk(*picture, key.width, key.height));
+        Entry entry = store(pixels::shrunk(*picture, key.width, key.height), onto);
         entry.picture = picture;
         return entry;
     }
-    return store(art::rasterise(*item.sprite.name(), key.variant, key.width, key.height, &rasters));
+    return store(art::rasterise(*item.sprite.name(), key.variant, key.width, key.height, &rasters), onto);
 }
 
-TextureCache::Entry TextureCache::store(const Picture& picture) {
+TextureCache::Entry TextureCache::store(const Picture& picture, Sheet* onto) {
     if (picture.pixels.empty()) return {};
     Picture padded = pixels::padded(picture);
     if (blendMode != SDL_BLENDMODE_BLEND) pixels::premultiply(padded);
 
     SDL_Rect box{0, 0, padded.width, padded.height};
-    Sheet* sheet = sheetWithRoomFor(box);
+    Sheet* sheet = onto ? (onto->place(box) ? onto : nullptr) : sheetWithRoomFor(box);
     if (!sheet) return {};
     SDL_UpdateTexture(sheet->texture.get(), &box, padded.pixels.data(), padded.width * pixels::channels);
 

@@ -86,9 +86,14 @@ private:
 
     static Key keyFor(const DrawItem& item, float pixelsPerUnit);
     void rasteriseTogether(const DrawList& list, float pixelsPerUnit);
+    /// Moves the glyphs of each run of them in the list onto the newest page that any of them lies on, as far as it
+    /// has room. The letters of a word overlap, so they are drawn in order, and each change of page between two of
+    /// them would cost a draw.
+    void gatherText(const DrawList& list, float pixelsPerUnit);
     const Entry& entryFor(const DrawItem& item, float pixelsPerUnit);
-    Entry rasterise(const DrawItem& item, const Key& key);
-    Entry store(const Picture& picture);
+    /// On the sheet given, or else on any with room.
+    Entry rasterise(const DrawItem& item, const Key& key, Sheet* onto = nullptr);
+    Entry store(const Picture& picture, Sheet* onto = nullptr);
     Sheet* sheetWithRoomFor(SDL_Rect& box);
     /// Once the pages kept are full, the least used of them gives its texture for the next one, which saves making
     /// one and the memory of one more.
