@@ -17,8 +17,12 @@
 namespace solvary {
 namespace {
 
-/// A page, and all large pictures together, may each hold this many times the pixels of the canvas.
-constexpr float canvasesCached = 2;
+/// A page, and all large pictures together, may hold these many times the pixels of the canvas: at 1080 x 1920,
+/// 10 MB and 6 MB. Art there is rasterised at four times the pixels, and what is kept counts towards the peak memory
+/// once every screen has been seen; a frame animation of large pictures, such as the praise word's sparkle, would keep
+/// many of its pictures after it has played.
+constexpr float canvasesPerPage = 1.25f;
+constexpr float canvasesOfLargeArt = 0.75f;
 constexpr std::size_t pagesKept = 2;
 constexpr float minPageSide = 1024;
 constexpr float maxPageSide = 4096;
@@ -90,15 +94,15 @@ TextureCache::TextureCache(SDL_Renderer& renderer, TtfFonts& fonts, SDL_BlendMod
     : renderer(renderer), fonts(fonts), blendMode(blendMode), rasters(std::move(rasterFolder)) {}
 
 void TextureCache::beginFrame(Vec2 canvasPixels) {
-    const float budget = canvasPixels.x * canvasPixels.y * canvasesCached;
-    pageSide = static_cast<int>(std::clamp(std::sqrt(budget), minPageSide, maxPageSide));
+    const float canvas = canvasPixels.x * canvasPixels.y;
+    pageSide = static_cast<int>(std::clamp(std::sqrt(canvas * canvasesPerPage), minPageSide, maxPageSide));
     if (pages.size() > pagesKept && frame >= pageDroppedAt + framesBetweenDrops) {
         drop(pages, std::ranges::min_element(pages.begin(), std::prev(pages.end()), {}, &Sheet::usesThisFrame));
         pageDroppedAt = frame;
     }
 
     const auto addArea = [](float sum, const Sheet& sheet) { return sum + static_cast<float>(sheet.area()); };
-    while (std::accumulate(singles.begin(), singles.end(), 0.0f, addArea) > budget) {
+    while (std::accumulate(singles.begin(), singles.end(), 0.0f, addArea) > canvas * canvasesOfLargeArt) {
         const auto oldest = std::ranges::min_element(singles, {}, &Sheet::lastUsed);
         // What the last frame showed would only be rasterised again.
         if (oldest->lastUsed == frame) break;
