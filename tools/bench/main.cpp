@@ -138,7 +138,7 @@ void print(const std::vector<Row>& rows) {
         // What does not depend on the window is measured once, across both columns.
         std::string cells = row.measured.at(0).first;
         if (row.measured.size() > 1) cells = fmt::format("{:<42}{}", cells, row.measured[1].first);
-        fmt::print("{:<42}{:<84}{:<26}{}\n", row.what, cells, row.budget, met ? "met" : "MISSED");
+        fmt::print("{:<42}{:<84}{:<42}{}\n", row.what, cells, row.budget, met ? "met" : "MISSED");
     }
     std::fflush(stdout);
 }
