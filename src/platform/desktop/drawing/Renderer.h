@@ -91,7 +91,7 @@ private:
         std::vector<TextureCache::Region> regions;
         std::vector<Plan> plans;
         Viewport viewport;
-        std::uint64_t texturesDropped = 0;
+        std::uint64_t texturesDropped;  // set by keep(), with the rest
     };
 
     const DrawList* list = nullptr;
