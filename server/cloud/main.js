@@ -64,7 +64,19 @@ function padScores(object) {
   }
 }
 
-Parse.Cloud.beforeSave('UserProfile', ({ object, master }) => {
+/// A write whose context asks to replace the object says in one request what the object is to be: whatever of its
+/// class's fields it leaves out is cleared in the same update, so nothing that another write stored in the meantime
+/// is left beside it. A write without it merges, as the API's own updates do.
+function replaceWhole(object, original, context) {
+  if (!original || context?.replace !== true) return;
+  const given = new Set(object.dirtyKeys());
+  for (const name of Object.keys(fieldsOf(object.className))) {
+    if (!given.has(name)) object.unset(name);
+  }
+}
+
+Parse.Cloud.beforeSave('UserProfile', ({ object, original, master, context }) => {
+  replaceWhole(object, original, context);
   if (master) return;
   checkShape(object);
   // The game names each profile's document after it; another id would be a second profile of the same player.
@@ -72,14 +84,16 @@ Parse.Cloud.beforeSave('UserProfile', ({ object, master }) => {
   padScores(object);
 });
 
-Parse.Cloud.beforeSave('UserDataRestore', ({ object, master }) => {
+Parse.Cloud.beforeSave('UserDataRestore', ({ object, original, master, context }) => {
+  replaceWhole(object, original, context);
   if (master) return;
   checkShape(object);
   const isReset = Object.keys(fieldsOf('UserDataRestore')).every(name => object.get(name) === notSet);
   if (!isReset) refuse('Only the master key grants a gift');
 });
 
-Parse.Cloud.beforeSave('UserFeedback', ({ object, master }) => {
+Parse.Cloud.beforeSave('UserFeedback', ({ object, original, master, context }) => {
+  replaceWhole(object, original, context);
   if (!master) checkShape(object);
 });
 

@@ -82,6 +82,17 @@ TEST_F(HostedBackend, NoClientCanLockADocumentOrFileItUnderAnotherId) {
     EXPECT_NO_THROW(putProfile("ada"));
 }
 
+TEST_F(HostedBackend, TheGameReplacesAProfileWhereAPlainUpdateMerges) {
+    putProfile("ada", {{"firstName", "Ada"}, {"country", "Peru"}});
+    // As other clients of the API and repairs by hand update.
+    ASSERT_EQ(send("PUT", "classes/UserProfile/ada", R"({"stars": 5})").status, 200);
+    EXPECT_EQ(json::parse(cloud.get(profiles, "ada").value()),
+              json({{"userId", "ada"}, {"firstName", "Ada"}, {"country", "Peru"}, {"stars", 5}}));
+
+    putProfile("ada", {{"firstName", "Ada L."}});
+    EXPECT_EQ(json::parse(cloud.get(profiles, "ada").value()), json({{"userId", "ada"}, {"firstName", "Ada L."}}));
+}
+
 TEST_F(HostedBackend, RefusesWhatIsTooLargeOrOutOfShape) {
     const std::pair<const char*, json> refused[] = {
         {"savedGame", std::string(300'000, 'x')},

@@ -67,21 +67,21 @@ const char* operatorName(DocumentQuery::Test test) {
 
 void HostedDocuments::set(const std::string& collection, const std::string& id, const Document& document) {
     const json fields = storable(document);
+    const std::string replacement = fields.dump();
     const std::string path = objectPath(collection, id);
 
-    // Another device may create or delete the object between two requests; then the other way applies.
+    // The server clears whatever the update leaves out, in the same update: one request, and nothing that another
+    // device wrote meanwhile is left beside what this one wrote. An update finds the object or fails, a creation
+    // fails where one exists; another device may create or delete it in between, and then the other way applies.
     constexpr int attempts = 3;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        json body = fields;
-        if (const auto stored = ask(client.request("GET", path), objectNotFound)) {
-            // An update merges, so whatever the new document lacks has to be cleared by name.
-            const json earlier = withoutBookkeeping(*stored);
-            for (const auto& field : earlier.items()) body.emplace(field.key(), nullptr);
-            if (ask(client.request("PUT", path, body.dump()), objectNotFound)) return;
-        } else {
-            body["objectId"] = id;
-            if (ask(client.request("POST", classPath(collection), body.dump()), duplicateValue)) return;
-        }
+        HttpRequest update = client.request("PUT", path, replacement);
+        update.headers.emplace_back("X-Parse-Cloud-Context", R"({"replace":true})");
+        if (ask(update, objectNotFound)) return;
+
+        json created = fields;
+        created["objectId"] = id;
+        if (ask(client.request("POST", classPath(collection), created.dump()), duplicateValue)) return;
     }
     throw std::runtime_error("The document could neither be created nor updated");
 }
