@@ -1,6 +1,8 @@
 #include "drive/Driver.h"
 
 #include <cmath>
+#include <thread>
+#include <utility>
 
 #include "app/Application.h"
 #include "drive/commands/Commands.h"
@@ -9,7 +11,9 @@
 namespace solvary {
 
 Driver::Driver(const RunOptions& options)
-    : platform(options), application(std::make_unique<Application>(platform.viewport.pixels(), options.cloud)) {
+    : platform(options),
+      application(std::make_unique<Application>(platform.viewport.pixels(), options.cloud)),
+      atDevicePace(options.atDevicePace) {
     for (const Attachment attach : commandTable().attachments) attach(*this);
 }
 
@@ -37,14 +41,32 @@ Json Driver::state() {
 }
 
 void Driver::frame() {
-    // A frame is no whole number of ticks; sixty of them still make exactly one second.
-    const auto ticksAt = [](std::int64_t frames) { return frames * TimeSpan::ticksPerSecond / framesPerSecond; };
     ++frameCount;
-    platform.mainQueue.waitForWork();
-    platform.clock.advance({ticksAt(frameCount) - ticksAt(frameCount - 1)});
-    stage().step(1.0f / framesPerSecond);
+    if (atDevicePace) {
+        const TimeSpan sinceLast = awaitFrame();
+        platform.clock.advance(sinceLast);
+        stage().step(static_cast<float>(sinceLast.totalSeconds()));
+    } else {
+        // A frame is no whole number of ticks; sixty of them still make exactly one second.
+        const auto ticksAt = [](std::int64_t frames) { return frames * TimeSpan::ticksPerSecond / framesPerSecond; };
+        platform.mainQueue.waitForWork();
+        platform.clock.advance({ticksAt(frameCount) - ticksAt(frameCount - 1)});
+        stage().step(1.0f / framesPerSecond);
+    }
     prefs().save();
     if (afterFrame) afterFrame();
+}
+
+TimeSpan Driver::awaitFrame() {
+    using namespace std::chrono;
+    using Ticks = duration<std::int64_t, std::ratio<1, TimeSpan::ticksPerSecond>>;
+    // As the window's frame loop: after a stall the game goes on where it was instead of leaping ahead.
+    constexpr auto shortestFrame = duration_cast<steady_clock::duration>(duration<double>(1.0 / framesPerSecond));
+    constexpr auto longestFrame = milliseconds(100);
+    std::this_thread::sleep_until(lastFrameAt + shortestFrame);
+    const auto now = steady_clock::now();
+    const auto sinceLast = std::min<steady_clock::duration>(now - std::exchange(lastFrameAt, now), longestFrame);
+    return {duration_cast<Ticks>(sinceLast).count()};
 }
 
 void Driver::wait(double seconds) {

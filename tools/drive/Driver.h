@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "drive/Finger.h"
@@ -22,7 +23,8 @@ public:
     /// The answer of `state`.
     Json state();
 
-    /// Finishes the work on other threads, then runs one frame.
+    /// Finishes the work on other threads, then runs one frame; at a device's pace it waits for the frame's turn
+    /// instead.
     void frame();
     void wait(double seconds);
     /// Runs frames until the condition holds. False when it still does not after that much game time.
@@ -36,8 +38,13 @@ public:
     Action afterFrame;
 
 private:
+    /// Waits for the next frame's turn at a device's pace; answers the time since the last one.
+    TimeSpan awaitFrame();
+
     std::unique_ptr<Application> application;
     std::int64_t frameCount = 0;
+    const bool atDevicePace;
+    std::chrono::steady_clock::time_point lastFrameAt = std::chrono::steady_clock::now();
 };
 
 }  // namespace solvary

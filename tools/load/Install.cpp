@@ -45,6 +45,8 @@ private:
         options.cloud = plan.cloud;
         options.size = Viewport{540, 960};
         options.seed = plan.seed * 1000 + plan.install;
+        // As a phone would: a frame waits for its turn, not for the pictures and requests still under way.
+        options.atDevicePace = true;
         return options;
     }
 

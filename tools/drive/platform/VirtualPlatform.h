@@ -21,6 +21,10 @@ struct RunOptions : LaunchOptions {
     DeviceInfo device;
     /// Where rasterised art is kept between runs; by default each run starts clean.
     std::string rasterFolder;
+    /// Frames as a device shows them, for many installs at once: at most sixty a second of real time, each moving the
+    /// clock by the real time since the one before, while the work on other threads goes on. Such a run does not
+    /// repeat exactly.
+    bool atDevicePace = false;
 };
 
 /// Every platform service without a window: real storage, fonts and HTTP; a virtual clock, device and loudspeaker.
