@@ -196,22 +196,29 @@ void TextureCache::rasteriseTogether(const DrawList& list, float pixelsPerUnit) 
     }
     if (missing.size() < 2) return;
 
-    std::vector<Picture> pictures(missing.size());
+    std::vector<Prepared> pictures(missing.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < missing.size(); i = next++) {
             const auto& [key, item] = missing[i];
-            pictures[i] = art::rasterise(*item->sprite.name(), key.variant, key.width, key.height, &rasters);
+            pictures[i] = readied(art::rasterise(*item->sprite.name(), key.variant, key.width, key.height, &rasters));
         }
     };
     const auto threads = std::min<std::size_t>({missing.size(), maxRasterThreads, std::thread::hardware_concurrency()});
     {
         std::vector<std::jthread> helpers;
         for (std::size_t n = 1; n < threads; ++n) helpers.emplace_back(work);
+        // Meanwhile the first page is made: its pixels are cleared, a large share of the first frame's time.
+        const auto onAPage = [this](const auto& picture) {
+            return isShared({0, 0, picture.first.width + 2, picture.first.height + 2});
+        };
+        if (pages.empty() && std::ranges::any_of(missing, onAPage)) addSheet(true, pageSide, pageSide);
         work();
     }
     // Stored in the list's order, so that the atlas is laid out alike at every run.
-    for (std::size_t i = 0; i < missing.size(); ++i) entries.insert_or_assign(missing[i].first, store(pictures[i]));
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        entries.insert_or_assign(missing[i].first, store(pictures[i], nullptr));
+    }
 }
 
 TextureCache::Region TextureCache::regionFor(const DrawItem& item, float pixelsPerUnit) {
@@ -265,9 +272,25 @@ TextureCache::Entry TextureCache::rasterise(const DrawItem& item, const Key& key
 }
 
 TextureCache::Entry TextureCache::store(const Picture& picture, Sheet* onto) {
+    return store(readied(picture), onto);
+}
+
+TextureCache::Prepared TextureCache::readied(const Picture& picture) const {
     if (picture.pixels.empty()) return {};
-    Picture padded = pixels::padded(picture);
-    if (blendMode != SDL_BLENDMODE_BLEND) pixels::premultiply(padded);
+    Prepared prepared{pixels::padded(picture)};
+    if (blendMode != SDL_BLENDMODE_BLEND) pixels::premultiply(prepared.padded);
+    prepared.opaque = pixels::opaqueMiddle(prepared.padded);
+    prepared.inked = pixels::inked(prepared.padded);
+    prepared.clear = pixels::clearMiddle(prepared.padded);
+    return prepared;
+}
+
+TextureCache::Entry TextureCache::store(const Prepared& prepared, Sheet* onto) {
+    const Picture& padded = prepared.padded;
+    if (padded.pixels.empty()) return {};
+    // Without its margin.
+    const int width = padded.width - 2;
+    const int height = padded.height - 2;
 
     SDL_Rect box{0, 0, padded.width, padded.height};
     Sheet* sheet = onto ? (onto->place(box) ? onto : nullptr) : sheetWithRoomFor(box);
@@ -275,41 +298,45 @@ TextureCache::Entry TextureCache::store(const Picture& picture, Sheet* onto) {
     SDL_UpdateTexture(sheet->texture.get(), &box, padded.pixels.data(), padded.width * pixels::channels);
 
     const Vec2 texel{1 / static_cast<float>(sheet->width), 1 / static_cast<float>(sheet->height)};
-    Entry entry{
-        {sheet->texture.get(), toVec2(box.x + 1, box.y + 1) * texel, toVec2(picture.width, picture.height) * texel},
-        sheet};
+    Entry entry{{sheet->texture.get(), toVec2(box.x + 1, box.y + 1) * texel, toVec2(width, height) * texel}, sheet};
     // The margin repeats the edges, so an opaque box that reaches an edge goes on into it. A sample reads the pixels
     // within half a pixel of it, and a whole one leaves room for rounding.
     const auto uv = [&](int x, int y) {
-        return Vec2{static_cast<float>(x - 1) / static_cast<float>(picture.width),
-                    static_cast<float>(y - 1) / static_cast<float>(picture.height)};
+        return Vec2{static_cast<float>(x - 1) / static_cast<float>(width),
+                    static_cast<float>(y - 1) / static_cast<float>(height)};
     };
-    const Vec2 halfTexel{0.5f / static_cast<float>(picture.width), 0.5f / static_cast<float>(picture.height)};
-    SDL_Rect opaque = pixels::opaqueMiddle(padded);
-    if (opaque.w > 2 && opaque.h > 2) {
+    const Vec2 halfTexel{0.5f / static_cast<float>(width), 0.5f / static_cast<float>(height)};
+    if (const SDL_Rect& opaque = prepared.opaque; opaque.w > 2 && opaque.h > 2) {
         entry.region.opaque = {uv(opaque.x + 1, opaque.y + 1), uv(opaque.x + opaque.w - 1, opaque.y + opaque.h - 1)};
     }
     // A sample half a texel or more outside the inked pixels reads none of them.
-    if (const SDL_Rect inked = pixels::inked(padded); inked.w > 0) {
+    if (const SDL_Rect& inked = prepared.inked; inked.w > 0) {
         entry.region.ink = {uv(inked.x, inked.y) - halfTexel, uv(inked.x + inked.w, inked.y + inked.h) + halfTexel};
     } else {
         entry.region.ink = {{1, 1}, {0, 0}};
     }
     // The same for what is clear, which an item leaves as it was.
-    if (const SDL_Rect clear = pixels::clearMiddle(padded); clear.w > 2 && clear.h > 2) {
+    if (const SDL_Rect& clear = prepared.clear; clear.w > 2 && clear.h > 2) {
         entry.region.clear = {uv(clear.x + 1, clear.y + 1), uv(clear.x + clear.w - 1, clear.y + clear.h - 1)};
     }
     return entry;
 }
 
+bool TextureCache::isShared(const SDL_Rect& box) const {
+    return std::max(box.w, box.h) <= pageSide / pageSidesPerLargePicture;
+}
+
 TextureCache::Sheet* TextureCache::sheetWithRoomFor(SDL_Rect& box) {
-    const bool shared = std::max(box.w, box.h) <= pageSide / pageSidesPerLargePicture;
+    const bool shared = isShared(box);
     for (Sheet& page : pages) {
         if (shared && page.place(box)) return &page;
     }
+    Sheet* sheet = shared ? addSheet(true, pageSide, pageSide) : addSheet(false, box.w, box.h);
+    if (sheet) sheet->place(box);
+    return sheet;
+}
 
-    const int width = shared ? pageSide : box.w;
-    const int height = shared ? pageSide : box.h;
+TextureCache::Sheet* TextureCache::addSheet(bool shared, int width, int height) {
     sdl::Texture texture = shared ? pageToReuse() : nullptr;
     if (!texture) {
         texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
@@ -320,9 +347,7 @@ TextureCache::Sheet* TextureCache::sheetWithRoomFor(SDL_Rect& box) {
     }
     SDL_SetTextureBlendMode(texture.get(), blendMode);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    Sheet& sheet = (shared ? pages : singles).emplace_back(Sheet{std::move(texture), width, height});
-    sheet.place(box);
-    return &sheet;
+    return &(shared ? pages : singles).emplace_back(Sheet{std::move(texture), width, height});
 }
 
 }  // namespace solvary

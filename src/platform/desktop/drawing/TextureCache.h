@@ -84,6 +84,12 @@ private:
         std::weak_ptr<const Picture> picture;
     };
 
+    /// A picture as it goes into an atlas, with its margin, and where it is opaque, inked and clear.
+    struct Prepared {
+        Picture padded;
+        SDL_Rect opaque{}, inked{}, clear{};
+    };
+
     static Key keyFor(const DrawItem& item, float pixelsPerUnit);
     void rasteriseTogether(const DrawList& list, float pixelsPerUnit);
     /// Moves the glyphs of each run of them in the list onto the newest page that any of them lies on, as far as it
@@ -94,7 +100,13 @@ private:
     /// On the sheet given, or else on any with room.
     Entry rasterise(const DrawItem& item, const Key& key, Sheet* onto = nullptr);
     Entry store(const Picture& picture, Sheet* onto = nullptr);
+    /// All of `store` that needs no texture: safe on any thread.
+    Prepared readied(const Picture& picture) const;
+    Entry store(const Prepared& prepared, Sheet* onto);
     Sheet* sheetWithRoomFor(SDL_Rect& box);
+    bool isShared(const SDL_Rect& box) const;
+    /// Null when no texture could be made.
+    Sheet* addSheet(bool shared, int width, int height);
     /// Once the pages kept are full, the least used of them gives its texture for the next one, which saves making
     /// one and the memory of one more.
     sdl::Texture pageToReuse();
