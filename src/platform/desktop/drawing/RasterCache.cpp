@@ -1,14 +1,16 @@
 #include "platform/desktop/drawing/RasterCache.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Files.h"
 #include "platform/Text.h"
 
 namespace solvary {
@@ -26,6 +28,23 @@ struct Header {
     std::uint32_t width;
     std::uint32_t height;
 };
+
+struct Closer {
+    int descriptor;
+    ~Closer() { ::close(descriptor); }
+};
+
+bool readWhole(int descriptor, void* into, std::size_t size) {
+    auto* at = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t count = ::read(descriptor, at, size);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        at += count;
+        size -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
 
 void emptyIfOverfull(const std::string& folder) {
     std::error_code error;
@@ -61,17 +80,25 @@ std::string RasterCache::pathOf(std::string_view source, unsigned ink, int width
 
 std::optional<Picture> RasterCache::find(std::string_view source, unsigned ink, int width, int height) const {
     if (folder.empty() || width <= 0 || height <= 0 || width > largestSide || height > largestSide) return std::nullopt;
-    const auto bytes = files::read(pathOf(source, ink, width, height));
     const std::size_t size = std::size_t(width) * std::size_t(height) * 4;
-    if (!bytes || bytes->size() != sizeof(Header) + size) return std::nullopt;
+    // Read straight into the picture: the first frame reads many rasters, and each copy of one would cost its time
+    // again in fresh memory.
+    const int descriptor = ::open(pathOf(source, ink, width, height).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return std::nullopt;
+    const Closer closer{descriptor};
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uintmax_t>(status.st_size) != sizeof(Header) + size) {
+        return std::nullopt;
+    }
     Header header{};
-    std::memcpy(&header, bytes->data(), sizeof header);
-    if (std::string_view(header.magic, sizeof header.magic) != magic ||
+    if (!readWhole(descriptor, &header, sizeof header) ||
+        std::string_view(header.magic, sizeof header.magic) != magic ||
         header.width != static_cast<std::uint32_t>(width) || header.height != static_cast<std::uint32_t>(height)) {
         return std::nullopt;
     }
     Picture picture{width, height, std::vector<std::uint8_t>(size)};
-    std::memcpy(picture.pixels.data(), bytes->data() + sizeof header, size);
+    if (!readWhole(descriptor, picture.pixels.data(), size)) return std::nullopt;
     return picture;
 }
 
