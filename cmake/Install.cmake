@@ -49,8 +49,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the game loads while it runs, which the libraries it links do not name: the OpenGL and EGL drivers, curl for
-# the first request, and the fonts and the flags that it draws.
+# the first request, the mixer for sound, and the fonts and the flags that it draws.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libgl1, libegl1, libgl1-mesa-dri, libcurl4, fonts-dosis, fonts-dejavu-core, iso-flags-png-320x240")
+    "libgl1, libegl1, libgl1-mesa-dri, libcurl4, libsdl2-mixer-2.0-0, fonts-dosis, fonts-dejavu-core,\
+ iso-flags-png-320x240")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
