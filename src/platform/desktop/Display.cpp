@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <future>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -117,13 +118,19 @@ struct Display::State {
     bool shown = false;
 };
 
-Display::Display(Kind kind, std::optional<Viewport> size, TtfFonts& fonts, std::string rasterFolder)
-    : state(std::make_unique<State>(kind, size, fonts, std::move(rasterFolder))) {
+Display::Display(Kind kind, std::optional<Viewport> size, TtfFonts& fonts, std::string rasterFolder) {
+    // The icon is drawn while the window and OpenGL start, which keep this thread busy for longer.
+    std::future<Picture> icon;
+    if (kind == Kind::Window) {
+        icon = std::async(std::launch::async,
+                          [] { return art::rasterise("ui/app_icon", Color::white().rgb(), iconSide, iconSide); });
+    }
+    state = std::make_unique<State>(kind, size, fonts, std::move(rasterFolder));
+    const Picture iconPicture = icon.valid() ? icon.get() : Picture{};
     tuneAllocator();
     if (kind == Kind::Offscreen) return;
     SDL_SetWindowMinimumSize(state->window.get(), smallestSize.width, smallestSize.height);
-    const Picture icon = art::rasterise("ui/app_icon", Color::white().rgb(), iconSide, iconSide);
-    SDL_SetWindowIcon(state->window.get(), pixels::viewOf(icon).get());
+    SDL_SetWindowIcon(state->window.get(), pixels::viewOf(iconPicture).get());
 }
 
 Display::~Display() = default;
