@@ -145,6 +145,7 @@ void TextureCache::prepare(const DrawList& list, float pixelsPerUnit) {
     // What was on a page given up for new art is stored again.
     if (pageDroppedAt == frame) storeTheRest();
     gatherText(list, pixelsPerUnit);
+    glyphsMade.clear();
 }
 
 void TextureCache::gatherText(const DrawList& list, float pixelsPerUnit) {
@@ -188,11 +189,17 @@ void TextureCache::gatherText(const DrawList& list, float pixelsPerUnit) {
 
 void TextureCache::rasteriseTogether(const DrawList& list, float pixelsPerUnit) {
     std::vector<std::pair<Key, const DrawItem*>> missing;
+    std::vector<Key> missingGlyphs;
     std::unordered_set<Key, KeyHash> seen;
     for (const DrawItem& item : list) {
-        if (item.glyph != 0 || !item.sprite || item.sprite.picture()) continue;
+        if (item.glyph == 0 && (!item.sprite || item.sprite.picture())) continue;
         const Key key = keyFor(item, pixelsPerUnit);
-        if (!entries.contains(key) && seen.insert(key).second) missing.emplace_back(key, &item);
+        if (entries.contains(key) || !seen.insert(key).second) continue;
+        if (item.glyph != 0) {
+            missingGlyphs.push_back(key);
+        } else {
+            missing.emplace_back(key, &item);
+        }
     }
     if (missing.size() < 2) return;
 
@@ -208,6 +215,12 @@ void TextureCache::rasteriseTogether(const DrawList& list, float pixelsPerUnit) 
     {
         std::vector<std::jthread> helpers;
         for (std::size_t n = 1; n < threads; ++n) helpers.emplace_back(work);
+        // The glyphs on a thread of their own, as fonts are not shared; they are stored later, in the list's order.
+        if (!missingGlyphs.empty()) {
+            helpers.emplace_back([&] {
+                for (const Key& key : missingGlyphs) glyphsMade.emplace(key, rasteriseGlyph(key));
+            });
+        }
         // Meanwhile the first page is made: its pixels are cleared, a large share of the first frame's time.
         const auto onAPage = [this](const auto& picture) {
             return isShared({0, 0, picture.first.width + 2, picture.first.height + 2});
@@ -257,10 +270,13 @@ TextureCache::Key TextureCache::keyFor(const DrawItem& item, float pixelsPerUnit
 
 TextureCache::Entry TextureCache::rasterise(const DrawItem& item, const Key& key, Sheet* onto) {
     if (item.glyph != 0) {
-        const auto [picture, offset] = fonts.rasterise(item.glyph, key.width, key.height);
-        Entry entry = store(picture, onto);
+        const auto made = glyphsMade.find(key);
+        const Glyph glyph = made != glyphsMade.end() ? std::move(made->second) : rasteriseGlyph(key);
+        if (made != glyphsMade.end()) glyphsMade.erase(made);
+        Entry entry = store(glyph.prepared, onto);
         const auto em = static_cast<float>(key.width);
-        entry.region.box = {(offset - toVec2(0, picture.height)) / em, (offset + toVec2(picture.width, 0)) / em};
+        entry.region.box = {(glyph.offset - toVec2(0, glyph.height)) / em,
+                            (glyph.offset + toVec2(glyph.width, 0)) / em};
         return entry;
     }
     if (const PicturePtr& picture = item.sprite.picture()) {
@@ -273,6 +289,11 @@ TextureCache::Entry TextureCache::rasterise(const DrawItem& item, const Key& key
 
 TextureCache::Entry TextureCache::store(const Picture& picture, Sheet* onto) {
     return store(readied(picture), onto);
+}
+
+TextureCache::Glyph TextureCache::rasteriseGlyph(const Key& key) {
+    const auto [picture, offset] = fonts.rasterise(key.variant, key.width, key.height);
+    return {readied(picture), picture.width, picture.height, offset};
 }
 
 TextureCache::Prepared TextureCache::readied(const Picture& picture) const {

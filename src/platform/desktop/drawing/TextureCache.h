@@ -37,7 +37,8 @@ public:
     /// Makes room, in proportion to the canvas. Regions handed out before this call are void after it.
     void beginFrame(Vec2 canvasPixels);
     /// Rasterises the list's art that is not cached yet. Sprites are made side by side, so that a new screen costs the
-    /// time of its largest picture rather than of all of them; glyphs come one at a time, as fonts are not shared.
+    /// time of its largest picture rather than of all of them; glyphs come one at a time beside them, on one thread,
+    /// as fonts are not shared.
     void prepare(const DrawList& list, float pixelsPerUnit);
     Region regionFor(const DrawItem& item, float pixelsPerUnit);
     /// Counts the textures given up: a region equal to an earlier one may then hold other pixels.
@@ -90,6 +91,13 @@ private:
         SDL_Rect opaque{}, inked{}, clear{};
     };
 
+    struct Glyph {
+        Prepared prepared;
+        /// As rasterised, without the margin.
+        int width = 0, height = 0;
+        Vec2 offset;
+    };
+
     static Key keyFor(const DrawItem& item, float pixelsPerUnit);
     void rasteriseTogether(const DrawList& list, float pixelsPerUnit);
     /// Moves the glyphs of each run of them in the list onto the newest page that any of them lies on, as far as it
@@ -103,6 +111,7 @@ private:
     /// All of `store` that needs no texture: safe on any thread.
     Prepared readied(const Picture& picture) const;
     Entry store(const Prepared& prepared, Sheet* onto);
+    Glyph rasteriseGlyph(const Key& key);
     Sheet* sheetWithRoomFor(SDL_Rect& box);
     bool isShared(const SDL_Rect& box) const;
     /// Null when no texture could be made.
@@ -120,6 +129,8 @@ private:
     /// One for each large picture.
     std::list<Sheet> singles;
     std::unordered_map<Key, Entry, KeyHash> entries;
+    /// The glyphs that `prepare` rasterised beside the sprites, until it has stored them.
+    std::unordered_map<Key, Glyph, KeyHash> glyphsMade;
     int pageSide = 0;
     std::uint64_t pageDroppedAt = 0;
     std::uint64_t frame = 0;
