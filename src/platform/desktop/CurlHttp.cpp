@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -12,10 +11,10 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <type_traits>
 
 #include "platform/AppSettings.h"
 #include "platform/Text.h"
+#include "platform/desktop/LoadedLibrary.h"
 
 namespace solvary {
 namespace {
@@ -38,13 +37,9 @@ struct Curl {
     /// Null when the library or one of its functions is missing.
     static const Curl* load() {
         static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
-            void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-            if (!library) return std::nullopt;
+            LoadedLibrary library("libcurl.so.4");
             Curl curl;
-            const auto find = [&](auto& function, const char* name) {
-                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-                return function != nullptr;
-            };
+            const auto find = [&](auto& function, const char* name) { return library.find(function, name); };
             const bool complete =
                 find(curl.easy_init, "curl_easy_init") && find(curl.easy_setopt, "curl_easy_setopt") &&
                 find(curl.easy_perform, "curl_easy_perform") && find(curl.easy_getinfo, "curl_easy_getinfo") &&

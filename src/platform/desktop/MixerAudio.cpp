@@ -1,15 +1,14 @@
 #include "platform/desktop/MixerAudio.h"
 
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <type_traits>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/desktop/LoadedLibrary.h"
 #include "platform/desktop/Sdl.h"
 
 namespace solvary {
@@ -55,17 +54,9 @@ struct Library {
     /// Null when the library or one of its functions is missing, and then `why` tells which.
     static const Library* load() {
         static const std::optional<Library> loaded = []() -> std::optional<Library> {
-            void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-            if (!handle) {
-                why() = dlerror();
-                return std::nullopt;
-            }
+            LoadedLibrary library("libSDL2_mixer-2.0.so.0");
             Library mix;
-            const auto find = [&](auto& function, const char* name) {
-                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-                if (!function) why() = fmt::format("the mixer has no {}", name);
-                return function != nullptr;
-            };
+            const auto find = [&](auto& function, const char* name) { return library.find(function, name); };
             const bool complete =
                 find(mix.openAudio, "Mix_OpenAudio") && find(mix.closeAudio, "Mix_CloseAudio") &&
                 find(mix.allocateChannels, "Mix_AllocateChannels") && find(mix.playing, "Mix_Playing") &&
@@ -75,7 +66,10 @@ struct Library {
                 find(mix.playChannel, "Mix_PlayChannel") && find(mix.loadMus, "Mix_LoadMUS") &&
                 find(mix.freeMusic, "Mix_FreeMusic") && find(mix.volumeMusic, "Mix_VolumeMusic") &&
                 find(mix.fadeInMusicPos, "Mix_FadeInMusicPos") && find(mix.getMusicPosition, "Mix_GetMusicPosition");
-            if (!complete) return std::nullopt;
+            if (!complete) {
+                why() = library.why();
+                return std::nullopt;
+            }
             return mix;
         }();
         return loaded ? &*loaded : nullptr;
