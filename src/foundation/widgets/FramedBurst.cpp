@@ -32,8 +32,8 @@ void FramedBurst::stopFrames() {
 
 Routine FramedBurst::updateAnim(float frameSeconds) {
     while (run) {
-        blockImage.setSprite(blockDeatorySprites[blockSpritesIndex++]);
-        if (starSpritesIndex < starsSprites.size()) starImage.setSprite(starsSprites[starSpritesIndex++]);
+        blockImage.showFrame(blockDeatorySprites, blockSpritesIndex++);
+        if (starSpritesIndex < starsSprites.size()) starImage.showFrame(starsSprites, starSpritesIndex++);
         if (blockSpritesIndex == blockDeatorySprites.size()) {
             blockSpritesIndex = starSpritesIndex = 0;
             run = false;

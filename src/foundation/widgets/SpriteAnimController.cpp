@@ -41,7 +41,7 @@ void SpriteAnimController::runAfter(float delay) {
 Routine SpriteAnimController::showFrames() {
     isAnimRunning = true;
     for (std::size_t index = 0;;) {
-        if (isActiveInHierarchy()) setSprite(sprites[index++]);
+        if (isActiveInHierarchy()) showFrame(sprites, index++);
         if (index == sprites.size()) break;
         co_await waitSeconds(frameTime);
     }

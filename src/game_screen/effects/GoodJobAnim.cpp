@@ -115,8 +115,8 @@ void GoodJobAnim::startSparkle() {
 }
 
 Routine GoodJobAnim::greenParticleSpriteAnim() {
-    for (const Sprite& picture : greenParticleSprites) {
-        greenSpriteAnimImage.setSprite(picture);
+    for (std::size_t frame = 0; frame < greenParticleSprites.size(); ++frame) {
+        greenSpriteAnimImage.showFrame(greenParticleSprites, frame);
         co_await waitSeconds(coTime);
     }
     greenSpriteAnimImage.setColorAlpha(0);

@@ -97,7 +97,7 @@ void MergeAnim::sprite_runAnim(Block& activeBlock, Block& mergingBlock) {
 
 void MergeAnim::update(float) {
     if (!updateSprite) return;
-    tailImage.setSprite(frames[index++]);
+    tailImage.showFrame(frames, index++);
     if (index == frames.size()) stopMergeAnim();
 }
 
@@ -106,9 +106,9 @@ void MergeAnim::runSpriteAnim(float delay) {
 }
 
 Routine MergeAnim::stepThroughFrames(float delay) {
-    for (const Sprite& frame : frames) {
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
         co_await waitSeconds(delay);
-        tailImage.setSprite(frame);
+        tailImage.showFrame(frames, frame);
     }
     log::error("End: {}", now().ticks() / ticksPerMillisecond % 1000);
     log::debug("Anim completed");

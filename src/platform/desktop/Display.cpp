@@ -31,11 +31,15 @@ constexpr int pixelsPerRasteriser = 128 * 1024;
 constexpr std::size_t oldestBackBuffer = 4;
 
 /// Rasters and textures come and go. Mapped on their own they go back to the system instead of leaving holes in the
-/// heap, and the small blocks that OpenGL takes for every frame are kept at hand.
-void tuneAllocator() {
+/// heap, and the small blocks that OpenGL takes for every frame are kept at hand. The threads that rasterise art share
+/// the one heap: a heap of their own each would keep up to the trim threshold of what they freed. Set as the program
+/// is loaded, before any thread has taken a heap.
+const bool allocatorTuned = [] {
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
-}
+    mallopt(M_ARENA_MAX, 1);
+    return true;
+}();
 
 sdl::Subsystem startVideo(Display::Kind kind) {
     // A game that is left open should not keep the screen awake, or switch the desktop's compositor off.
@@ -127,7 +131,6 @@ Display::Display(Kind kind, std::optional<Viewport> size, TtfFonts& fonts, std::
     }
     state = std::make_unique<State>(kind, size, fonts, std::move(rasterFolder));
     const Picture iconPicture = icon.valid() ? icon.get() : Picture{};
-    tuneAllocator();
     if (kind == Kind::Offscreen) return;
     SDL_SetWindowMinimumSize(state->window.get(), smallestSize.width, smallestSize.height);
     SDL_SetWindowIcon(state->window.get(), pixels::viewOf(iconPicture).get());

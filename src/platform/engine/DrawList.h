@@ -21,6 +21,9 @@ struct DrawItem {
     /// Nothing is drawn outside this.
     Rect clip;
     Sprite sprite;
+    /// The picture that takes the sprite's place soon, in a frame animation: rasterised ahead at the same size, so
+    /// that the frame that shows it need not wait. Not drawn.
+    Sprite next;
     /// The size in canvas units of the whole sprite, or of the em square, before any node's scale: the size to
     /// rasterise for. Art is stretched to it whatever its own shape.
     Vec2 rasterSize;

@@ -12,7 +12,13 @@ Image::Image(Sprite sprite, Color color) : sprite_(std::move(sprite)) {
 
 void Image::setSprite(Sprite sprite) {
     sprite_ = std::move(sprite);
+    next_ = {};
     invalidate();
+}
+
+void Image::showFrame(const std::vector<Sprite>& frames, std::size_t index) {
+    setSprite(frames.at(index));
+    if (index + 1 < frames.size()) next_ = frames[index + 1];
 }
 
 void Image::setSliced(float corner) {
@@ -29,6 +35,7 @@ void Image::setFill(Fill direction, float amount) {
 void Image::draw(Painter& painter) const {
     const Rect area = rect();
     const Painter::Tint tint{topColor(), bottomColor()};
+    painter.comingNext(next_);
     if (amount_ < 1 && fill == Fill::Radial) return painter.sector(sprite_, area, amount_, color());
 
     const Rect shown{area.min, area.min + size() * (fill == Fill::Vertical ? Vec2{1, amount_} : Vec2{amount_, 1})};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Sprite.h"
 
@@ -15,6 +17,8 @@ public:
 
     const Sprite& sprite() const { return sprite_; }
     void setSprite(Sprite sprite);
+    /// Shows a frame of an animation, and has the one after it rasterised while this one is up.
+    void showFrame(const std::vector<Sprite>& frames, std::size_t index);
     /// Nine-slices the sprite: its quadrants become corners of this size.
     void setSliced(float corner);
     /// Shows only this share: from the left, from the bottom or clockwise from the top.
@@ -26,6 +30,7 @@ public:
 
 private:
     Sprite sprite_;
+    Sprite next_;
     float corner_ = 0;
     Fill fill = Fill::Horizontal;
     float amount_ = 1;

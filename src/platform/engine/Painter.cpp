@@ -48,6 +48,7 @@ void Painter::paint(const Node& node) {
 
     current = &node;
     node.draw(*this);
+    next = {};
     if (node.clips()) clip = clip.intersection(world.apply(node.rect()));
     if (!isEmpty(clip))
         for (const auto& child : node.children()) paint(*child);
@@ -69,6 +70,7 @@ void Painter::add(DrawItem item) {
     if (!clip.overlaps({{left, low}, {right, high}})) return;
 
     item.clip = clip;
+    item.next = next;
     item.scale *= std::max(length(transform.xAxis), length(transform.yAxis));
     list.push_back(std::move(item));
     if (painted && (painted->empty() || painted->back() != current)) painted->push_back(current);

@@ -37,6 +37,8 @@ public:
     void glyph(char32_t glyph, Vec2 pen, float em, Tint tint, float outline = 0);
     /// Covers the canvas wherever the node is.
     void wholeCanvas(Color color);
+    /// The items that the node draws from here on show this picture in place of theirs soon.
+    void comingNext(const Sprite& next) { this->next = next; }
     /// Says that the area is about to be painted opaque, so that what it hides completely need not be drawn.
     void occlude(const Rect& area);
 
@@ -48,6 +50,7 @@ private:
     Rect canvas;
     std::vector<const Node*>* painted;
     const Node* current = nullptr;
+    Sprite next;
     Transform transform;
     Rect clip;
     float alpha = 1;

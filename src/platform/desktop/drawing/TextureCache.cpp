@@ -1,7 +1,6 @@
 #include "platform/desktop/drawing/TextureCache.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -91,7 +90,11 @@ std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
 }
 
 TextureCache::TextureCache(SDL_Renderer& renderer, TtfFonts& fonts, SDL_BlendMode blendMode, std::string rasterFolder)
-    : renderer(renderer), fonts(fonts), blendMode(blendMode), rasters(std::move(rasterFolder)) {}
+    : renderer(renderer),
+      fonts(fonts),
+      blendMode(blendMode),
+      rasters(std::move(rasterFolder)),
+      workers(std::clamp(std::thread::hardware_concurrency(), 1u, maxRasterThreads)) {}
 
 void TextureCache::beginFrame(Vec2 canvasPixels) {
     const float canvas = canvasPixels.x * canvasPixels.y;
@@ -101,8 +104,14 @@ void TextureCache::beginFrame(Vec2 canvasPixels) {
         pageDroppedAt = frame;
     }
 
+    // The large pictures made ahead take their room among the large pictures kept.
+    float largeArea = 0;
+    for (const auto& [key, asked] : ahead) {
+        const SDL_Rect box{0, 0, key.width + 2, key.height + 2};
+        if (!isShared(box)) largeArea += static_cast<float>(box.w * box.h);
+    }
     const auto addArea = [](float sum, const Sheet& sheet) { return sum + static_cast<float>(sheet.area()); };
-    while (std::accumulate(singles.begin(), singles.end(), 0.0f, addArea) > canvas * canvasesOfLargeArt) {
+    while (std::accumulate(singles.begin(), singles.end(), largeArea, addArea) > canvas * canvasesOfLargeArt) {
         const auto oldest = std::ranges::min_element(singles, {}, &Sheet::lastUsed);
         // What the last frame showed would only be rasterised again.
         if (oldest->lastUsed == frame) break;
@@ -146,6 +155,7 @@ void TextureCache::prepare(const DrawList& list, float pixelsPerUnit) {
     if (pageDroppedAt == frame) storeTheRest();
     gatherText(list, pixelsPerUnit);
     glyphsMade.clear();
+    rasteriseAhead(list, pixelsPerUnit);
 }
 
 void TextureCache::gatherText(const DrawList& list, float pixelsPerUnit) {
@@ -203,35 +213,64 @@ void TextureCache::rasteriseTogether(const DrawList& list, float pixelsPerUnit) 
     }
     if (missing.size() < 2) return;
 
-    std::vector<Prepared> pictures(missing.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < missing.size(); i = next++) {
-            const auto& [key, item] = missing[i];
-            pictures[i] = readied(art::rasterise(*item->sprite.name(), key.variant, key.width, key.height, &rasters));
-        }
-    };
-    const auto threads = std::min<std::size_t>({missing.size(), maxRasterThreads, std::thread::hardware_concurrency()});
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t n = 1; n < threads; ++n) helpers.emplace_back(work);
-        // The glyphs on a thread of their own, as fonts are not shared; they are stored later, in the list's order.
-        if (!missingGlyphs.empty()) {
-            helpers.emplace_back([&] {
-                for (const Key& key : missingGlyphs) glyphsMade.emplace(key, rasteriseGlyph(key));
-            });
-        }
-        // Meanwhile the first page is made: its pixels are cleared, a large share of the first frame's time.
-        const auto onAPage = [this](const auto& picture) {
-            return isShared({0, 0, picture.first.width + 2, picture.first.height + 2});
-        };
-        if (pages.empty() && std::ranges::any_of(missing, onAPage)) addSheet(true, pageSide, pageSide);
-        work();
+    std::vector<std::future<Prepared>> pictures;
+    for (const auto& [key, item] : missing) {
+        auto asked = askedAhead(key);
+        pictures.push_back(asked ? std::move(*asked) : rasteriseAside(item->sprite, key, true));
     }
+    // The glyphs on a worker of their own, as fonts are not shared; they are stored later, in the list's order.
+    std::future<void> glyphs;
+    if (!missingGlyphs.empty()) {
+        glyphs = workers.run(
+            [&] {
+                for (const Key& key : missingGlyphs) glyphsMade.emplace(key, rasteriseGlyph(key));
+            },
+            true);
+    }
+    // Meanwhile the first page is made: its pixels are cleared, a large share of the first frame's time.
+    const auto onAPage = [this](const auto& picture) {
+        return isShared({0, 0, picture.first.width + 2, picture.first.height + 2});
+    };
+    if (pages.empty() && std::ranges::any_of(missing, onAPage)) addSheet(true, pageSide, pageSide);
+    if (glyphs.valid()) glyphs.wait();
     // Stored in the list's order, so that the atlas is laid out alike at every run.
     for (std::size_t i = 0; i < missing.size(); ++i) {
-        entries.insert_or_assign(missing[i].first, store(pictures[i], nullptr));
+        entries.insert_or_assign(missing[i].first, store(pictures[i].get(), nullptr));
     }
+}
+
+void TextureCache::rasteriseAhead(const DrawList& list, float pixelsPerUnit) {
+    for (const DrawItem& item : list) {
+        if (item.glyph != 0 || !item.next.name()) continue;
+        DrawItem next = item;
+        next.sprite = item.next;
+        const Key key = keyFor(next, pixelsPerUnit);
+        if (entries.contains(key)) continue;
+        if (const auto asked = ahead.find(key); asked != ahead.end()) {
+            asked->second.askedAt = frame;
+        } else {
+            ahead.emplace(key, Ahead{rasteriseAside(next.sprite, key, false), frame});
+        }
+    }
+    // What this frame no longer asks for is not shown next: its animation has stopped or moved on. A raster still
+    // being made is dropped by its worker when done.
+    std::erase_if(ahead, [&](const auto& asked) { return asked.second.askedAt < frame; });
+}
+
+std::future<TextureCache::Prepared> TextureCache::rasteriseAside(const Sprite& sprite, const Key& key, bool urgent) {
+    return workers.run(
+        [this, name = sprite.name(), key] {
+            return readied(art::rasterise(*name, key.variant, key.width, key.height, &rasters));
+        },
+        urgent);
+}
+
+std::optional<std::future<TextureCache::Prepared>> TextureCache::askedAhead(const Key& key) {
+    const auto asked = ahead.find(key);
+    if (asked == ahead.end()) return std::nullopt;
+    std::future<Prepared> prepared = std::move(asked->second.prepared);
+    ahead.erase(asked);
+    return prepared;
 }
 
 TextureCache::Region TextureCache::regionFor(const DrawItem& item, float pixelsPerUnit) {
@@ -284,6 +323,7 @@ TextureCache::Entry TextureCache::rasterise(const DrawItem& item, const Key& key
         entry.picture = picture;
         return entry;
     }
+    if (auto asked = askedAhead(key)) return store(asked->get(), onto);
     return store(art::rasterise(*item.sprite.name(), key.variant, key.width, key.height, &rasters), onto);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <list>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/desktop/Sdl.h"
 #include "platform/desktop/drawing/RasterCache.h"
+#include "platform/desktop/drawing/Workers.h"
 #include "platform/engine/DrawList.h"
 
 namespace solvary {
@@ -38,7 +41,7 @@ public:
     void beginFrame(Vec2 canvasPixels);
     /// Rasterises the list's art that is not cached yet. Sprites are made side by side, so that a new screen costs the
     /// time of its largest picture rather than of all of them; glyphs come one at a time beside them, on one thread,
-    /// as fonts are not shared.
+    /// as fonts are not shared. The next frames of animations are begun on the workers, to be ready when they show.
     void prepare(const DrawList& list, float pixelsPerUnit);
     Region regionFor(const DrawItem& item, float pixelsPerUnit);
     /// Counts the textures given up: a region equal to an earlier one may then hold other pixels.
@@ -98,8 +101,20 @@ private:
         Vec2 offset;
     };
 
+    /// A sprite rasterised before it is shown.
+    struct Ahead {
+        std::future<Prepared> prepared;
+        std::uint64_t askedAt = 0;
+    };
+
     static Key keyFor(const DrawItem& item, float pixelsPerUnit);
+    /// Begins the sprite's raster on a worker.
+    std::future<Prepared> rasteriseAside(const Sprite& sprite, const Key& key, bool urgent);
+    /// Takes the raster begun for the key ahead of its frame, if any.
+    std::optional<std::future<Prepared>> askedAhead(const Key& key);
     void rasteriseTogether(const DrawList& list, float pixelsPerUnit);
+    /// Begins the rasters of the sprites that the list's animations show next.
+    void rasteriseAhead(const DrawList& list, float pixelsPerUnit);
     /// Moves the glyphs of each run of them in the list onto the newest page that any of them lies on, as far as it
     /// has room. The letters of a word overlap, so they are drawn in order, and each change of page between two of
     /// them would cost a draw.
@@ -131,10 +146,13 @@ private:
     std::unordered_map<Key, Entry, KeyHash> entries;
     /// The glyphs that `prepare` rasterised beside the sprites, until it has stored them.
     std::unordered_map<Key, Glyph, KeyHash> glyphsMade;
+    std::unordered_map<Key, Ahead, KeyHash> ahead;
     int pageSide = 0;
     std::uint64_t pageDroppedAt = 0;
     std::uint64_t frame = 0;
     std::uint64_t dropped = 0;
+    /// Last, so that they stop before what their jobs use is gone.
+    Workers workers;
 };
 
 }  // namespace solvary
