@@ -168,6 +168,33 @@ TEST_F(DrawingTest, ArtIsDrawnAlikeOnceTheAtlasHasGivenUpItsPageForNewArt) {
     }
 }
 
+TEST_F(DrawingTest, AnAnimationsNextFrameIsMadeWhileThisOneShowsAndDrawnAsIfMadeWhenShown) {
+    const std::vector<Sprite> frames{"fx/sparks_0", "fx/sparks_1"};
+    Image animation;
+    animation.setSize({600, 600});
+    animation.add<Image>(Sprite("ui/circle")).setSize({100, 100});
+    const auto painted = [&] {
+        DrawList list;
+        Painter(list, Rect::around({}, {2000, 2000})).paint(animation);
+        return list;
+    };
+
+    animation.showFrame(frames, 0);
+    const DrawList first = painted();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].next, frames[1]);
+    EXPECT_FALSE(first[1].next) << "only the animation's own picture changes";
+    draw(first);
+    draw(first);
+
+    animation.showFrame(frames, 1);
+    const DrawList last = painted();
+    EXPECT_FALSE(last[0].next);
+    const Picture madeAhead = draw(last);
+    reopen();
+    EXPECT_EQ(draw(last).pixels, madeAhead.pixels);
+}
+
 TEST_F(DrawingTest, AMissingSpriteIsLoggedAndTheRestIsDrawn) {
     const Rect box{{0, 0}, {100, 100}};
     expectNear(redBox(draw({quad({{-200, -200}, {0, 0}}, red, "no/such"), quad(box, red)})), box);
