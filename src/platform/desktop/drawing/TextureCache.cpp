@@ -258,11 +258,10 @@ void TextureCache::rasteriseAhead(const DrawList& list, float pixelsPerUnit) {
 }
 
 std::future<TextureCache::Prepared> TextureCache::rasteriseAside(const Sprite& sprite, const Key& key, bool urgent) {
-    return workers.run(
-        [this, name = sprite.name(), key] {
-            return readied(art::rasterise(*name, key.variant, key.width, key.height, &rasters));
-        },
-        urgent);
+    auto job = [this, name = sprite.name(), key] {
+        return readied(art::rasterise(*name, key.variant, key.width, key.height, &rasters));
+    };
+    return workers.run(std::move(job), urgent);
 }
 
 std::optional<std::future<TextureCache::Prepared>> TextureCache::askedAhead(const Key& key) {
