@@ -195,6 +195,18 @@ TEST_F(DrawingTest, AnAnimationsNextFrameIsMadeWhileThisOneShowsAndDrawnAsIfMade
     EXPECT_EQ(draw(last).pixels, madeAhead.pixels);
 }
 
+TEST_F(DrawingTest, PicturesMadeAheadOfAMissingOneLeaveTheRoomOfLargePicturesAsItWas) {
+    // The frames shown are missing, so nothing large is kept while the frames asked for ahead fill the room.
+    DrawList list;
+    for (const char* next : {"fx/sparks_1", "fx/sparks_2", "fx/sparks_3", "fx/sparks_4"}) {
+        DrawItem item = quad({{-500, -900}, {500, 900}}, red, "no/such");
+        item.next = Sprite(next);
+        list.push_back(item);
+    }
+    for (int frame = 0; frame < 3; ++frame) draw(list);
+    expectNear(redBox(draw({quad({{0, 0}, {100, 100}}, red)})), {{0, 0}, {100, 100}});
+}
+
 TEST_F(DrawingTest, AMissingSpriteIsLoggedAndTheRestIsDrawn) {
     const Rect box{{0, 0}, {100, 100}};
     expectNear(redBox(draw({quad({{-200, -200}, {0, 0}}, red, "no/such"), quad(box, red)})), box);

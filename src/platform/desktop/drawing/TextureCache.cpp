@@ -111,7 +111,9 @@ void TextureCache::beginFrame(Vec2 canvasPixels) {
         if (!isShared(box)) largeArea += static_cast<float>(box.w * box.h);
     }
     const auto addArea = [](float sum, const Sheet& sheet) { return sum + static_cast<float>(sheet.area()); };
-    while (std::accumulate(singles.begin(), singles.end(), largeArea, addArea) > canvas * canvasesOfLargeArt) {
+    // Those made ahead may fill the room alone, and then nothing kept is left to drop.
+    while (!singles.empty() &&
+           std::accumulate(singles.begin(), singles.end(), largeArea, addArea) > canvas * canvasesOfLargeArt) {
         const auto oldest = std::ranges::min_element(singles, {}, &Sheet::lastUsed);
         // What the last frame showed would only be rasterised again.
         if (oldest->lastUsed == frame) break;
@@ -219,20 +221,35 @@ void TextureCache::rasteriseTogether(const DrawList& list, float pixelsPerUnit) 
         pictures.push_back(asked ? std::move(*asked) : rasteriseAside(item->sprite, key, true));
     }
     // The glyphs on a worker of their own, as fonts are not shared; they are stored later, in the list's order.
-    std::future<void> glyphs;
+    // The job owns what it reads and hands back what it made; should this frame throw, it still ends before the fonts
+    // are used here again.
+    using Made = std::vector<std::pair<Key, Glyph>>;
+    std::future<Made> glyphs;
+    struct Awaited {
+        explicit Awaited(std::future<Made>& job) : job(job) {}
+        Awaited(const Awaited&) = delete;
+        Awaited& operator=(const Awaited&) = delete;
+        std::future<Made>& job;
+        ~Awaited() {
+            if (job.valid()) job.wait();
+        }
+    } awaited{glyphs};
     if (!missingGlyphs.empty()) {
-        glyphs = workers.run(
-            [&] {
-                for (const Key& key : missingGlyphs) glyphsMade.emplace(key, rasteriseGlyph(key));
-            },
-            true);
+        auto job = [this, keys = std::move(missingGlyphs)] {
+            std::vector<std::pair<Key, Glyph>> made;
+            for (const Key& key : keys) made.emplace_back(key, rasteriseGlyph(key));
+            return made;
+        };
+        glyphs = workers.run(std::move(job), true);
     }
     // Meanwhile the first page is made: its pixels are cleared, a large share of the first frame's time.
     const auto onAPage = [this](const auto& picture) {
         return isShared({0, 0, picture.first.width + 2, picture.first.height + 2});
     };
     if (pages.empty() && std::ranges::any_of(missing, onAPage)) addSheet(true, pageSide, pageSide);
-    if (glyphs.valid()) glyphs.wait();
+    if (glyphs.valid()) {
+        for (auto& [key, glyph] : glyphs.get()) glyphsMade.emplace(key, std::move(glyph));
+    }
     // Stored in the list's order, so that the atlas is laid out alike at every run.
     for (std::size_t i = 0; i < missing.size(); ++i) {
         entries.insert_or_assign(missing[i].first, store(pictures[i].get(), nullptr));
