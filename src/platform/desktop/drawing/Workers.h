@@ -11,8 +11,8 @@
 
 namespace solvary {
 
-/// Up to a few threads, started as they are needed, that take jobs in turn, the urgent ones first. Jobs not yet begun
-/// are dropped with the workers.
+/// Up to a few threads, started as they are needed, that take jobs in turn, the urgent ones first. Jobs still waiting
+/// when the workers go are done first.
 class Workers {
 public:
     explicit Workers(unsigned most);
