@@ -168,6 +168,37 @@ TEST_F(DrawingTest, ArtIsDrawnAlikeOnceTheAtlasHasGivenUpItsPageForNewArt) {
     }
 }
 
+TEST_F(DrawingTest, AFrameThatGivesUpAPageOfItsOwnTextDrawsAsInAFreshCache) {
+    const auto letters = [](float em, float y, char32_t from, char32_t to) {
+        DrawList list;
+        for (char32_t letter = from; letter <= to; ++letter) {
+            const float x = -520 + static_cast<float>(letter - from) * em * 0.3f;
+            DrawItem item = quad({{x, y}, {x + em, y + em}}, letter % 2 ? red : Color::white());
+            item.glyph = letter;
+            item.outline = letter % 3 ? 0 : 0.05f;
+            list.push_back(item);
+        }
+        return list;
+    };
+    // Earlier frames fill the pages with letters of two sizes.
+    for (const float em : {400.0f, 380.0f}) draw(letters(em, -900, U'A', U'z'));
+    // This one shows words from both beside new letters that need a page of their own, so that one is given up while
+    // it is being prepared, and its words are stored again and gathered onto the newest page.
+    DrawList frame = letters(400, 600, U'a', U'k');
+    for (const DrawItem& item : letters(380, 300, U'A', U'L')) frame.push_back(item);
+    frame.push_back(quad({{200, 200}, {500, 500}}, Color::white(), "ui/circle"));
+    for (const DrawItem& item : letters(300, -100, U'A', U'z')) frame.push_back(item);
+    for (const DrawItem& item : letters(400, -500, U'l', U'z')) frame.push_back(item);
+    const Picture churned = draw(frame);
+
+    reopen();
+    const Picture fresh = draw(frame);
+    ASSERT_EQ(churned.pixels.size(), fresh.pixels.size());
+    for (std::size_t i = 0; i < fresh.pixels.size(); ++i) {
+        ASSERT_NEAR(churned.pixels[i], fresh.pixels[i], 8) << "at pixel " << i / 4;
+    }
+}
+
 TEST_F(DrawingTest, AnAnimationsNextFrameIsMadeWhileThisOneShowsAndDrawnAsIfMadeWhenShown) {
     const std::vector<Sprite> frames{"fx/sparks_0", "fx/sparks_1"};
     Image animation;

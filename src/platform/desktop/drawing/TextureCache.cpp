@@ -37,6 +37,8 @@ constexpr float oversampledUpTo = 112;
 /// Large art is too costly to rasterise again for each step of a pop.
 constexpr float largeArtSide = 256;
 constexpr unsigned maxRasterThreads = 8;
+/// Fewer would not pay for the handing over.
+constexpr std::size_t glyphsPerLane = 8;
 
 /// A pop passes through every scale; it is served by a few rasters.
 float scaleStep(float scale) {
@@ -69,19 +71,33 @@ Vec2 toVec2(int x, int y) {
 
 }  // namespace
 
-bool TextureCache::Sheet::place(SDL_Rect& box) {
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) {
-        return box.h <= s.height && box.h * 4 >= s.height * 3 && s.used + box.w <= width;
-    });
-    if (shelf == shelves.end()) {
-        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        if (top + box.h > height || box.w > width) return false;
+bool TextureCache::Sheet::place(SDL_Rect& box, bool orOnATallerShelf) {
+    const auto fits = [&](const Shelf& s) { return box.h <= s.height && s.used + box.w <= width; };
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) { return fits(s) && box.h * 4 >= s.height * 3; });
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    if (shelf == shelves.end() && top + box.h <= height && box.w <= width) {
         shelf = shelves.insert(shelf, {top, box.h, 0});
     }
+    for (auto s = shelves.begin(); orOnATallerShelf && shelf == shelves.end() && s != shelves.end(); ++s) {
+        if (fits(*s)) shelf = s;
+    }
+    if (shelf == shelves.end()) return false;
     box.x = shelf->used;
     box.y = shelf->top;
     shelf->used += box.w;
     return true;
+}
+
+int TextureCache::Sheet::roomLeft() const {
+    const int bottom = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    const auto endOf = [this](int sum, const Shelf& shelf) { return sum + (width - shelf.used) * shelf.height; };
+    return std::accumulate(shelves.begin(), shelves.end(), width * (height - bottom), endOf);
+}
+
+TextureCache::GlyphJobs::~GlyphJobs() {
+    for (auto& job : jobs) {
+        if (job.valid()) job.wait();
+    }
 }
 
 std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
@@ -126,9 +142,11 @@ void TextureCache::beginFrame(Vec2 canvasPixels) {
 sdl::Texture TextureCache::pageToReuse() {
     // At most once a frame, as the art of the page given up is stored again at once.
     if (pages.size() < pagesKept || pageDroppedAt == frame) return nullptr;
-    // A page that this frame has drawn from already must stay.
+    // A page that this frame has drawn from already must stay. Of the others, the one that it shows least makes room:
+    // what this frame shows from the page given up is stored again.
     const auto least = std::ranges::min_element(pages, {}, [](const Sheet& page) {
-        return page.usesThisFrame > 0 ? std::numeric_limits<int>::max() : page.usesLastFrame;
+        constexpr int most = std::numeric_limits<int>::max();
+        return page.usesThisFrame > 0 ? std::pair{most, most} : std::pair{page.shownNow, page.usesLastFrame};
     });
     if (least->usesThisFrame > 0 || least->width != pageSide || least->height != pageSide) return nullptr;
     // What the page held is never drawn again: each picture is uploaded with its margin before it is shown.
@@ -145,19 +163,44 @@ void TextureCache::drop(std::list<Sheet>& sheets, std::list<Sheet>::iterator she
 }
 
 void TextureCache::prepare(const DrawList& list, float pixelsPerUnit) {
+    const std::uint64_t storedBefore = stored;
+    for (Sheet& page : pages) page.shownNow = 0;
+    for (const DrawItem& item : list) {
+        if (item.glyph == 0 && !item.sprite) continue;
+        const auto found = entries.find(keyFor(item, pixelsPerUnit));
+        if (found != entries.end() && found->second.sheet) ++found->second.sheet->shownNow;
+    }
+
     rasteriseTogether(list, pixelsPerUnit);
     // The rest one at a time, in the list's order. No page is then made or given up while the frame is drawn.
-    const auto storeTheRest = [&] {
+    const auto storeTheRest = [&](bool all) {
         for (const DrawItem& item : list) {
-            if (item.glyph != 0 || item.sprite) entryFor(item, pixelsPerUnit);
+            if (item.glyph == 0 && !item.sprite) continue;
+            // What a page given up held is left to be made again side by side.
+            if (!all && pageDroppedAt == frame && !isAtHand(item, pixelsPerUnit)) continue;
+            entryFor(item, pixelsPerUnit);
         }
     };
-    storeTheRest();
-    // What was on a page given up for new art is stored again.
-    if (pageDroppedAt == frame) storeTheRest();
+    storeTheRest(false);
+    if (pageDroppedAt == frame) {
+        rasteriseTogether(list, pixelsPerUnit);
+        storeTheRest(true);
+    }
     gatherText(list, pixelsPerUnit);
     glyphsMade.clear();
     rasteriseAhead(list, pixelsPerUnit);
+
+    // A frame that stores nothing makes the next page ahead of need, once the newest is half full: clearing a page's
+    // fresh pixels takes half a frame, which a frame that also stores new art cannot spare.
+    if (stored == storedBefore && !pages.empty() && pages.size() < pagesKept &&
+        pages.back().roomLeft() * 2 < pages.back().area()) {
+        addSheet(true, pageSide, pageSide);
+    }
+}
+
+bool TextureCache::isAtHand(const DrawItem& item, float pixelsPerUnit) const {
+    const Key key = keyFor(item, pixelsPerUnit);
+    return entries.contains(key) || (item.glyph != 0 ? glyphsMade.contains(key) : bool(item.sprite.picture()));
 }
 
 void TextureCache::gatherText(const DrawList& list, float pixelsPerUnit) {
@@ -167,10 +210,8 @@ void TextureCache::gatherText(const DrawList& list, float pixelsPerUnit) {
         const auto page = std::ranges::find(pages, sheet, [](const Sheet& page) { return &page; });
         return page == pages.end() ? -1 : static_cast<int>(std::distance(pages.begin(), page));
     };
-    // A glyph that moves may leave an earlier run on two pages, so the runs are gathered again until none moves. Each
-    // glyph only ever moves to a newer page.
-    for (bool moved = true; moved;) {
-        moved = false;
+    // Calls `visit` with each glyph of a run of them that lies on more than one page, and the newest of those pages.
+    const auto forEachToGather = [&](const auto& visit) {
         for (std::size_t first = 0, end = 0; first < list.size(); first = end) {
             end = first + 1;
             if (list[first].glyph == 0) continue;
@@ -186,16 +227,39 @@ void TextureCache::gatherText(const DrawList& list, float pixelsPerUnit) {
             if (!mixed) continue;
             Sheet& onto = *std::next(pages.begin(), newest);
             for (std::size_t i = first; i < end; ++i) {
-                const Key key = keyFor(list[i], pixelsPerUnit);
-                Entry& entry = entries.at(key);
-                if (ageOf(entry.sheet) < 0 || entry.sheet == &onto) continue;
-                // What it leaves on the older page is not drawn again.
-                Entry gathered = rasterise(list[i], key, &onto);
-                if (!gathered.sheet) break;
-                entry = gathered;
-                moved = true;
+                if (!visit(list[i], onto)) break;
             }
         }
+    };
+    // A glyph that moves may leave an earlier run on two pages, so the runs are gathered again until none moves. Each
+    // glyph only ever moves to a newer page.
+    for (bool moved = true; moved;) {
+        moved = false;
+        // Those that move are rasterised again, side by side, first.
+        std::vector<Key> again;
+        std::unordered_set<Key, KeyHash> seen;
+        forEachToGather([&](const DrawItem& item, const Sheet& onto) {
+            const Key key = keyFor(item, pixelsPerUnit);
+            const Sheet* sheet = entries.at(key).sheet;
+            if (ageOf(sheet) >= 0 && sheet != &onto && !glyphsMade.contains(key) && seen.insert(key).second) {
+                again.push_back(key);
+            }
+            return true;
+        });
+        GlyphJobs made;
+        rasteriseAside(std::move(again), made);
+        take(made);
+        forEachToGather([&](const DrawItem& item, Sheet& onto) {
+            const Key key = keyFor(item, pixelsPerUnit);
+            Entry& entry = entries.at(key);
+            if (ageOf(entry.sheet) < 0 || entry.sheet == &onto) return true;
+            // What it leaves on the older page is not drawn again.
+            Entry gathered = rasterise(item, key, &onto);
+            if (!gathered.sheet) return false;
+            entry = gathered;
+            moved = true;
+            return true;
+        });
     }
 }
 
@@ -213,43 +277,32 @@ void TextureCache::rasteriseTogether(const DrawList& list, float pixelsPerUnit) 
             missing.emplace_back(key, &item);
         }
     }
-    if (missing.size() < 2) return;
+    if (missing.size() + missingGlyphs.size() < 2) return;
+    // A sprite alone is made in its turn, here, which lays the atlas out as it was before glyphs came aside.
+    if (missing.size() < 2) missing.clear();
 
     std::vector<std::future<Prepared>> pictures;
     for (const auto& [key, item] : missing) {
         auto asked = askedAhead(key);
         pictures.push_back(asked ? std::move(*asked) : rasteriseAside(item->sprite, key, true));
     }
-    // The glyphs on a worker of their own, as fonts are not shared; they are stored later, in the list's order.
-    // The job owns what it reads and hands back what it made; should this frame throw, it still ends before the fonts
-    // are used here again.
-    using Made = std::vector<std::pair<Key, Glyph>>;
-    std::future<Made> glyphs;
-    struct Awaited {
-        explicit Awaited(std::future<Made>& job) : job(job) {}
-        Awaited(const Awaited&) = delete;
-        Awaited& operator=(const Awaited&) = delete;
-        std::future<Made>& job;
-        ~Awaited() {
-            if (job.valid()) job.wait();
-        }
-    } awaited{glyphs};
-    if (!missingGlyphs.empty()) {
-        auto job = [this, keys = std::move(missingGlyphs)] {
-            std::vector<std::pair<Key, Glyph>> made;
-            for (const Key& key : keys) made.emplace_back(key, rasteriseGlyph(key));
-            return made;
-        };
-        glyphs = workers.run(std::move(job), true);
+    // A glyph takes less than the square of its em.
+    int newArea = 0;
+    for (const auto& [key, item] : missing) {
+        const SDL_Rect box{0, 0, key.width + 2, key.height + 2};
+        if (isShared(box)) newArea += box.w * box.h;
     }
-    // Meanwhile the first page is made: its pixels are cleared, a large share of the first frame's time.
-    const auto onAPage = [this](const auto& picture) {
-        return isShared({0, 0, picture.first.width + 2, picture.first.height + 2});
-    };
-    if (pages.empty() && std::ranges::any_of(missing, onAPage)) addSheet(true, pageSide, pageSide);
-    if (glyphs.valid()) {
-        for (auto& [key, glyph] : glyphs.get()) glyphsMade.emplace(key, std::move(glyph));
+    for (const Key& key : missingGlyphs) newArea += (key.width + 2) * (key.width + 2);
+    // The glyphs are begun last, to be taken first, as each job does several. Should this frame throw, they still end
+    // before the fonts are used here again.
+    GlyphJobs glyphs;
+    rasteriseAside(std::move(missingGlyphs), glyphs);
+    // Meanwhile a page that the new art will need is made: its pixels are cleared, a large share of such a frame's
+    // time.
+    if (newArea > 0 && pages.size() < pagesKept && (pages.empty() || newArea > pages.back().roomLeft())) {
+        addSheet(true, pageSide, pageSide);
     }
+    take(glyphs);
     // Stored in the list's order, so that the atlas is laid out alike at every run.
     for (std::size_t i = 0; i < missing.size(); ++i) {
         entries.insert_or_assign(missing[i].first, store(pictures[i].get(), nullptr));
@@ -272,6 +325,29 @@ void TextureCache::rasteriseAhead(const DrawList& list, float pixelsPerUnit) {
     // What this frame no longer asks for is not shown next: its animation has stopped or moved on. A raster still
     // being made is dropped by its worker when done.
     std::erase_if(ahead, [&](const auto& asked) { return asked.second.askedAt < frame; });
+}
+
+void TextureCache::rasteriseAside(std::vector<Key> glyphs, GlyphJobs& made) {
+    if (glyphs.empty()) return;
+    const std::size_t lanes = std::clamp<std::size_t>(glyphs.size() / glyphsPerLane, 1, TtfFonts::lanes);
+    // Each lane takes a stretch of the list, whose glyphs often share a size, which the fonts are set to.
+    for (std::size_t lane = 0; lane < lanes; ++lane) {
+        std::vector<Key> keys(glyphs.begin() + static_cast<std::ptrdiff_t>(glyphs.size() * lane / lanes),
+                              glyphs.begin() + static_cast<std::ptrdiff_t>(glyphs.size() * (lane + 1) / lanes));
+        auto job = [this, keys = std::move(keys), lane = static_cast<int>(lane)] {
+            Glyphs rasterised;
+            for (const Key& key : keys) rasterised.emplace_back(key, rasteriseGlyph(key, lane));
+            return rasterised;
+        };
+        made.jobs.push_back(workers.run(std::move(job), true));
+    }
+}
+
+void TextureCache::take(GlyphJobs& made) {
+    for (auto& job : made.jobs) {
+        for (auto& [key, glyph] : job.get()) glyphsMade.insert_or_assign(key, std::move(glyph));
+    }
+    made.jobs.clear();
 }
 
 std::future<TextureCache::Prepared> TextureCache::rasteriseAside(const Sprite& sprite, const Key& key, bool urgent) {
@@ -325,9 +401,9 @@ TextureCache::Key TextureCache::keyFor(const DrawItem& item, float pixelsPerUnit
 
 TextureCache::Entry TextureCache::rasterise(const DrawItem& item, const Key& key, Sheet* onto) {
     if (item.glyph != 0) {
-        const auto made = glyphsMade.find(key);
-        const Glyph glyph = made != glyphsMade.end() ? std::move(made->second) : rasteriseGlyph(key);
-        if (made != glyphsMade.end()) glyphsMade.erase(made);
+        auto made = glyphsMade.find(key);
+        if (made == glyphsMade.end()) made = glyphsMade.emplace(key, rasteriseGlyph(key)).first;
+        const Glyph& glyph = made->second;
         Entry entry = store(glyph.prepared, onto);
         const auto em = static_cast<float>(key.width);
         entry.region.box = {(glyph.offset - toVec2(0, glyph.height)) / em,
@@ -347,8 +423,8 @@ TextureCache::Entry TextureCache::store(const Picture& picture, Sheet* onto) {
     return store(readied(picture), onto);
 }
 
-TextureCache::Glyph TextureCache::rasteriseGlyph(const Key& key) {
-    const auto [picture, offset] = fonts.rasterise(key.variant, key.width, key.height);
+TextureCache::Glyph TextureCache::rasteriseGlyph(const Key& key, int lane) {
+    const auto [picture, offset] = fonts.rasterise(key.variant, key.width, key.height, lane);
     return {readied(picture), picture.width, picture.height, offset};
 }
 
@@ -370,8 +446,10 @@ TextureCache::Entry TextureCache::store(const Prepared& prepared, Sheet* onto) {
     const int height = padded.height - 2;
 
     SDL_Rect box{0, 0, padded.width, padded.height};
-    Sheet* sheet = onto ? (onto->place(box) ? onto : nullptr) : sheetWithRoomFor(box);
+    Sheet* sheet = onto ? (onto->place(box, false) ? onto : nullptr) : sheetWithRoomFor(box);
     if (!sheet) return {};
+    ++sheet->shownNow;
+    ++stored;
     SDL_UpdateTexture(sheet->texture.get(), &box, padded.pixels.data(), padded.width * pixels::channels);
 
     const Vec2 texel{1 / static_cast<float>(sheet->width), 1 / static_cast<float>(sheet->height)};
@@ -404,12 +482,20 @@ bool TextureCache::isShared(const SDL_Rect& box) const {
 }
 
 TextureCache::Sheet* TextureCache::sheetWithRoomFor(SDL_Rect& box) {
-    const bool shared = isShared(box);
+    bool shared = isShared(box);
     for (Sheet& page : pages) {
-        if (shared && page.place(box)) return &page;
+        if (shared && page.place(box, false)) return &page;
     }
+    // Once a page would be given up, the room at the end of a taller shelf is used first: shelves of many heights
+    // reach the bottom of a page long before it is full.
+    for (Sheet& page : pages) {
+        if (shared && pages.size() >= pagesKept && page.place(box, true)) return &page;
+    }
+    // Once this frame has given up a page, one more would be made afresh, and clearing its pixels takes half a frame:
+    // the picture has a texture of its own instead.
+    if (shared && pageDroppedAt == frame && pages.size() >= pagesKept) shared = false;
     Sheet* sheet = shared ? addSheet(true, pageSide, pageSide) : addSheet(false, box.w, box.h);
-    if (sheet) sheet->place(box);
+    if (sheet) sheet->place(box, false);
     return sheet;
 }
 

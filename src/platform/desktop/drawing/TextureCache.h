@@ -54,8 +54,11 @@ private:
             int top = 0, height = 0, used = 0;
         };
 
-        bool place(SDL_Rect& box);
+        /// On a shelf of about its height, or on a new one; or else, if asked, at the end of any taller one.
+        bool place(SDL_Rect& box, bool orOnATallerShelf);
         int area() const { return width * height; }
+        /// What no shelf holds yet, and what is left at the ends of the shelves.
+        int roomLeft() const;
 
         sdl::Texture texture;
         int width = 0;
@@ -64,6 +67,8 @@ private:
         std::uint64_t lastUsed = 0;
         int usesThisFrame = 0;
         int usesLastFrame = 0;
+        /// How many of the pictures that the frame being prepared shows it holds.
+        int shownNow = 0;
     };
 
     struct Key {
@@ -101,6 +106,18 @@ private:
         Vec2 offset;
     };
 
+    using Glyphs = std::vector<std::pair<Key, Glyph>>;
+
+    /// Waits for glyphs being rasterised aside, should a frame throw: they are rasterised with fonts used here too.
+    struct GlyphJobs {
+        GlyphJobs() = default;
+        GlyphJobs(const GlyphJobs&) = delete;
+        GlyphJobs& operator=(const GlyphJobs&) = delete;
+        ~GlyphJobs();
+
+        std::vector<std::future<Glyphs>> jobs;
+    };
+
     /// A sprite rasterised before it is shown.
     struct Ahead {
         std::future<Prepared> prepared;
@@ -112,6 +129,12 @@ private:
     std::future<Prepared> rasteriseAside(const Sprite& sprite, const Key& key, bool urgent);
     /// Takes the raster begun for the key ahead of its frame, if any.
     std::optional<std::future<Prepared>> askedAhead(const Key& key);
+    /// Begins the glyphs' rasters on the workers, shared among the fonts' lanes.
+    void rasteriseAside(std::vector<Key> glyphs, GlyphJobs& made);
+    /// Keeps what they made for `rasterise` to store.
+    void take(GlyphJobs& made);
+    /// Rasterises what the list shows and the cache lacks, side by side, and stores the sprites in the list's order;
+    /// the glyphs wait to be stored in the list's order.
     void rasteriseTogether(const DrawList& list, float pixelsPerUnit);
     /// Begins the rasters of the sprites that the list's animations show next.
     void rasteriseAhead(const DrawList& list, float pixelsPerUnit);
@@ -120,13 +143,15 @@ private:
     /// them would cost a draw.
     void gatherText(const DrawList& list, float pixelsPerUnit);
     const Entry& entryFor(const DrawItem& item, float pixelsPerUnit);
+    /// Stored, or rasterised this frame, or a picture at hand.
+    bool isAtHand(const DrawItem& item, float pixelsPerUnit) const;
     /// On the sheet given, or else on any with room.
     Entry rasterise(const DrawItem& item, const Key& key, Sheet* onto = nullptr);
     Entry store(const Picture& picture, Sheet* onto = nullptr);
     /// All of `store` that needs no texture: safe on any thread.
     Prepared readied(const Picture& picture) const;
     Entry store(const Prepared& prepared, Sheet* onto);
-    Glyph rasteriseGlyph(const Key& key);
+    Glyph rasteriseGlyph(const Key& key, int lane = 0);
     Sheet* sheetWithRoomFor(SDL_Rect& box);
     bool isShared(const SDL_Rect& box) const;
     /// Null when no texture could be made.
@@ -144,13 +169,16 @@ private:
     /// One for each large picture.
     std::list<Sheet> singles;
     std::unordered_map<Key, Entry, KeyHash> entries;
-    /// The glyphs that `prepare` rasterised beside the sprites, until it has stored them.
+    /// The glyphs that `prepare` has rasterised, until it ends: a page given up, or a run of text gathered, stores
+    /// some again.
     std::unordered_map<Key, Glyph, KeyHash> glyphsMade;
     std::unordered_map<Key, Ahead, KeyHash> ahead;
     int pageSide = 0;
     std::uint64_t pageDroppedAt = 0;
     std::uint64_t frame = 0;
     std::uint64_t dropped = 0;
+    /// Pictures stored so far.
+    std::uint64_t stored = 0;
     /// Last, so that they stop before what their jobs use is gone.
     Workers workers;
 };

@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -18,7 +20,18 @@ constexpr const char* fallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaV
 constexpr int measuringSize = 1000;
 constexpr char32_t replacementCharacter = 0xFFFD;
 
-using Font = sdl::Handle<TTF_Font, TTF_CloseFont>;
+/// Opening and closing a font change the library's own lists, which two threads may not do at once.
+std::mutex& fontsOpening() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+void closeFont(TTF_Font* font) {
+    const std::scoped_lock lock(fontsOpening());
+    TTF_CloseFont(font);
+}
+
+using Font = sdl::Handle<TTF_Font, closeFont>;
 
 struct Library {
     Library() {
@@ -29,20 +42,28 @@ struct Library {
 };
 
 Font open(const char* path) {
+    const std::scoped_lock lock(fontsOpening());
     Font font(TTF_OpenFont(path, measuringSize));
     if (!font) sdl::fail(std::string("cannot open the font ") + path);
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
 
-/// One typeface, opened twice because resizing would spoil the measurements.
-struct Face {
-    explicit Face(const char* path) : measuring(open(path)), drawing(open(path)) {}
+bool has(const Font& font, char32_t glyph) {
+    return TTF_GlyphIsProvided32(font.get(), glyph) != 0;
+}
 
-    bool has(char32_t glyph) const { return TTF_GlyphIsProvided32(measuring.get(), glyph) != 0; }
+/// The typeface, and the fallback opened on first need (that takes 10 ms, and most runs never do). A font serves one
+/// thread at a time, and resizing one would spoil measurements taken with it, so those are taken apart from drawing.
+struct Faces {
+    Font main = open(mainFontPath);
+    Font fallback;
 
-    Font measuring;
-    Font drawing;
+    std::pair<const Font&, char32_t> resolve(char32_t glyph) {
+        if (has(main, glyph)) return {main, glyph};
+        if (!fallback) fallback = open(fallbackFontPath);
+        return {fallback, has(fallback, glyph) ? glyph : replacementCharacter};
+    }
 };
 
 struct Metrics {
@@ -92,18 +113,12 @@ GlyphPicture cropped(const SDL_Surface& line, SDL_Point pen) {
 
 struct TtfFonts::State {
     Library library;
-    Face main{mainFontPath};
-    /// Opened on first need: that takes 10 ms, and most runs never do.
-    std::optional<Face> fallback;
-    float capHeight = inEms(metricsOf(main.measuring, U'H').top);
+    Faces measuring;
+    /// The first lane's fonts are opened with the rest, another's on its first use, on its own thread.
+    std::array<std::optional<Faces>, lanes> drawing{Faces()};
+    float capHeight = inEms(metricsOf(measuring.main, U'H').top);
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint64_t, float> kernings;
-
-    std::pair<const Face&, char32_t> resolve(char32_t glyph) {
-        if (main.has(glyph)) return {main, glyph};
-        if (!fallback) fallback.emplace(fallbackFontPath);
-        return {*fallback, fallback->has(glyph) ? glyph : replacementCharacter};
-    }
 };
 
 TtfFonts::TtfFonts() {
@@ -116,23 +131,24 @@ TtfFonts::TtfFonts() {
 TtfFonts::~TtfFonts() = default;
 
 TtfFonts::State& TtfFonts::state() {
-    if (!loaded) loaded = loading.get();
+    std::call_once(loadedOnce, [this] { loaded = loading.get(); });
     return *loaded;
 }
 
 float TtfFonts::advance(char32_t glyph) {
     const auto [entry, isNew] = state().advances.try_emplace(glyph);
     if (isNew) {
-        const auto [face, shown] = state().resolve(glyph);
-        entry->second = inEms(metricsOf(face.measuring, shown).advance);
+        const auto [font, shown] = state().measuring.resolve(glyph);
+        entry->second = inEms(metricsOf(font, shown).advance);
     }
     return entry->second;
 }
 
 float TtfFonts::kerning(char32_t left, char32_t right) {
     const auto [entry, isNew] = state().kernings.try_emplace(std::uint64_t{left} << 32 | right);
-    if (isNew && state().main.has(left) && state().main.has(right)) {
-        entry->second = inEms(TTF_GetFontKerningSizeGlyphs32(state().main.measuring.get(), left, right));
+    const Font& main = state().measuring.main;
+    if (isNew && has(main, left) && has(main, right)) {
+        entry->second = inEms(TTF_GetFontKerningSizeGlyphs32(main.get(), left, right));
     }
     return entry->second;
 }
@@ -141,13 +157,15 @@ float TtfFonts::capHeight() {
     return state().capHeight;
 }
 
-GlyphPicture TtfFonts::rasterise(char32_t glyph, int emPixels, int outlinePixels) {
-    const auto [face, shown] = state().resolve(glyph);
-    TTF_Font* font = face.drawing.get();
+GlyphPicture TtfFonts::rasterise(char32_t glyph, int emPixels, int outlinePixels, int lane) {
+    auto& faces = state().drawing.at(static_cast<std::size_t>(lane));
+    if (!faces) faces.emplace();
+    const auto [drawing, shown] = faces->resolve(glyph);
+    TTF_Font* font = drawing.get();
     TTF_SetFontOutline(font, 0);
     TTF_SetFontSize(font, emPixels);
     // The library shifts a glyph that would stick out of the line to the left or at the top.
-    const Metrics plain = metricsOf(face.drawing, shown);
+    const Metrics plain = metricsOf(drawing, shown);
     const SDL_Point pen{std::max(0, -plain.left) + outlinePixels,
                         std::max(TTF_FontAscent(font), plain.top) + outlinePixels};
 

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <memory>
+#include <mutex>
 
 #include "platform/Picture.h"
 #include "platform/engine/Fonts.h"
@@ -26,8 +27,10 @@ public:
     float kerning(char32_t left, char32_t right) override;
     float capHeight() override;
 
+    /// As many threads as this may rasterise at once, each in a lane of its own, while nothing else uses the fonts.
+    static constexpr int lanes = 4;
     /// Empty for a glyph without ink.
-    GlyphPicture rasterise(char32_t glyph, int emPixels, int outlinePixels);
+    GlyphPicture rasterise(char32_t glyph, int emPixels, int outlinePixels, int lane = 0);
 
 private:
     struct State;
@@ -35,6 +38,8 @@ private:
 
     /// The font is read while the window opens, and waited for at its first use.
     std::future<std::unique_ptr<State>> loading;
+    /// Lanes may be first to ask.
+    std::once_flag loadedOnce;
     std::unique_ptr<State> loaded;
 };
 
