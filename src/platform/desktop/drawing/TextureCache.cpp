@@ -164,11 +164,14 @@ void TextureCache::drop(std::list<Sheet>& sheets, std::list<Sheet>::iterator she
 
 void TextureCache::prepare(const DrawList& list, float pixelsPerUnit) {
     const std::uint64_t storedBefore = stored;
+    // Each picture counts once, as it does when stored.
     for (Sheet& page : pages) page.shownNow = 0;
+    std::unordered_set<Key, KeyHash> shown;
     for (const DrawItem& item : list) {
         if (item.glyph == 0 && !item.sprite) continue;
-        const auto found = entries.find(keyFor(item, pixelsPerUnit));
-        if (found != entries.end() && found->second.sheet) ++found->second.sheet->shownNow;
+        const Key key = keyFor(item, pixelsPerUnit);
+        const auto found = entries.find(key);
+        if (found != entries.end() && found->second.sheet && shown.insert(key).second) ++found->second.sheet->shownNow;
     }
 
     rasteriseTogether(list, pixelsPerUnit);
@@ -205,7 +208,8 @@ bool TextureCache::isAtHand(const DrawItem& item, float pixelsPerUnit) const {
 
 void TextureCache::gatherText(const DrawList& list, float pixelsPerUnit) {
     if (pages.size() < 2) return;
-    // Pages are kept in the order made; a large glyph has a texture of its own, which is left alone.
+    // Pages are kept in the order made; a glyph with a texture of its own, a large one or one that found no room on a
+    // page, is left alone.
     const auto ageOf = [this](const Sheet* sheet) {
         const auto page = std::ranges::find(pages, sheet, [](const Sheet& page) { return &page; });
         return page == pages.end() ? -1 : static_cast<int>(std::distance(pages.begin(), page));
@@ -271,6 +275,8 @@ void TextureCache::rasteriseTogether(const DrawList& list, float pixelsPerUnit) 
         if (item.glyph == 0 && (!item.sprite || item.sprite.picture())) continue;
         const Key key = keyFor(item, pixelsPerUnit);
         if (entries.contains(key) || !seen.insert(key).second) continue;
+        // A glyph rasterised earlier in this frame is only stored again.
+        if (item.glyph != 0 && glyphsMade.contains(key)) continue;
         if (item.glyph != 0) {
             missingGlyphs.push_back(key);
         } else {
@@ -278,7 +284,7 @@ void TextureCache::rasteriseTogether(const DrawList& list, float pixelsPerUnit) 
         }
     }
     if (missing.size() + missingGlyphs.size() < 2) return;
-    // A sprite alone is made in its turn, here, which lays the atlas out as it was before glyphs came aside.
+    // A sprite alone is left to be made in its turn, which lays the atlas out as it was before glyphs came aside.
     if (missing.size() < 2) missing.clear();
 
     std::vector<std::future<Prepared>> pictures;
@@ -292,7 +298,10 @@ void TextureCache::rasteriseTogether(const DrawList& list, float pixelsPerUnit) 
         const SDL_Rect box{0, 0, key.width + 2, key.height + 2};
         if (isShared(box)) newArea += box.w * box.h;
     }
-    for (const Key& key : missingGlyphs) newArea += (key.width + 2) * (key.width + 2);
+    for (const Key& key : missingGlyphs) {
+        const SDL_Rect box{0, 0, key.width + 2, key.width + 2};
+        if (isShared(box)) newArea += box.w * box.h;
+    }
     // The glyphs are begun last, to be taken first, as each job does several. Should this frame throw, they still end
     // before the fonts are used here again.
     GlyphJobs glyphs;
@@ -486,8 +495,8 @@ TextureCache::Sheet* TextureCache::sheetWithRoomFor(SDL_Rect& box) {
     for (Sheet& page : pages) {
         if (shared && page.place(box, false)) return &page;
     }
-    // Once a page would be given up, the room at the end of a taller shelf is used first: shelves of many heights
-    // reach the bottom of a page long before it is full.
+    // Once the pages kept are full, the room at the end of a taller shelf is used before one is given up: shelves of
+    // many heights reach the bottom of a page long before it is full.
     for (Sheet& page : pages) {
         if (shared && pages.size() >= pagesKept && page.place(box, true)) return &page;
     }

@@ -40,8 +40,8 @@ public:
     /// Makes room, in proportion to the canvas. Regions handed out before this call are void after it.
     void beginFrame(Vec2 canvasPixels);
     /// Rasterises the list's art that is not cached yet. Sprites are made side by side, so that a new screen costs the
-    /// time of its largest picture rather than of all of them; glyphs come one at a time beside them, on one thread,
-    /// as fonts are not shared. The next frames of animations are begun on the workers, to be ready when they show.
+    /// time of its largest picture rather than of all of them; glyphs beside them, in a few lanes, each with fonts of
+    /// its own. The next frames of animations are begun on the workers, to be ready when they show.
     void prepare(const DrawList& list, float pixelsPerUnit);
     Region regionFor(const DrawItem& item, float pixelsPerUnit);
     /// Counts the textures given up: a region equal to an earlier one may then hold other pixels.

@@ -13,14 +13,15 @@ Workers::~Workers() {
 void Workers::push(std::function<void()> job, bool urgent) {
     {
         const std::scoped_lock lock(mutex);
+        // Each thread keeps memory of its own for what it allocates, so no more are started than the work needs. A
+        // thread that cannot start throws before the job is queued, so no job runs that its caller has given up.
+        if (jobs.size() + 1 > idle && threads.size() < most) {
+            threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        }
         if (urgent) {
             jobs.push_front(std::move(job));
         } else {
             jobs.push_back(std::move(job));
-        }
-        // Each thread keeps memory of its own for what it allocates, so no more are started than the work needs.
-        if (jobs.size() > idle && threads.size() < most) {
-            threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
         }
     }
     ready.notify_one();
