@@ -1,6 +1,7 @@
 // What is measured while the driver plays: frames, speed, saves and growth.
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include "bench/Bench.h"
 #include "bench/Measures.h"
@@ -109,6 +110,9 @@ Results frames(Viewport size) {
         earlier.driver.afterFrame = [&] { earlier.draw(); };
         earlier.visitEveryScreen();
     }
+    // It was written in an earlier session, long since on the disk: were it still being written back, the game's own
+    // durable saves would wait behind it.
+    ::sync();
     Bench bench(size, art.path());
     std::vector<double> ownWork, wholeFrames, framedEffects, firstOpenings;
     for (int run = 0; run < cascades; ++run) timeCascade(bench, ownWork, [&] { stage().paint(bench.list); });
