@@ -292,16 +292,14 @@ void TextureCache::rasteriseTogether(const DrawList& list, float pixelsPerUnit) 
         auto asked = askedAhead(key);
         pictures.push_back(asked ? std::move(*asked) : rasteriseAside(item->sprite, key, true));
     }
-    // A glyph takes less than the square of its em.
+    // What the new art takes of the pages, with its margins; a glyph takes less than the square of its em.
     int newArea = 0;
-    for (const auto& [key, item] : missing) {
-        const SDL_Rect box{0, 0, key.width + 2, key.height + 2};
+    const auto addToPages = [&](int width, int height) {
+        const SDL_Rect box{0, 0, width + 2, height + 2};
         if (isShared(box)) newArea += box.w * box.h;
-    }
-    for (const Key& key : missingGlyphs) {
-        const SDL_Rect box{0, 0, key.width + 2, key.width + 2};
-        if (isShared(box)) newArea += box.w * box.h;
-    }
+    };
+    for (const auto& [key, item] : missing) addToPages(key.width, key.height);
+    for (const Key& key : missingGlyphs) addToPages(key.width, key.width);
     // The glyphs are begun last, to be taken first, as each job does several. Should this frame throw, they still end
     // before the fonts are used here again.
     GlyphJobs glyphs;
