@@ -3,6 +3,7 @@
 
 #include "platform/desktop/Display.h"
 #include "platform/desktop/drawing/Art.h"
+#include "platform/desktop/drawing/Pixels.h"
 #include "platform/desktop/drawing/RasterCache.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Painter.h"
@@ -291,25 +292,62 @@ TEST_F(DrawingTest, APictureCanBeDecodedAndShrunkOffTheMainThread) {
     EXPECT_EQ(answers[3]->pixels, std::vector<std::uint8_t>(4, 200));
 }
 
-TEST_F(DrawingTest, KeptArtIsServedOnlyForTheSameSourceInkAndSize) {
+TEST(PixelsTest, TheInkedBoxHoldsEveryPixelThatIsNotWhollyClear) {
+    struct Case {
+        std::vector<std::pair<int, int>> inked;
+        std::array<int, 4> box;
+    };
+    const Case cases[] = {
+        {{}, {0, 0, 0, 0}},
+        {{{3, 2}}, {3, 2, 1, 1}},
+        {{{4, 0}, {0, 3}}, {0, 0, 5, 4}},
+        {{{2, 1}, {1, 2}, {3, 2}}, {1, 1, 3, 2}},
+        {{{1, 0}, {0, 1}, {4, 1}}, {0, 0, 5, 2}},
+    };
+    for (const Case& c : cases) {
+        Picture picture = pixels::blank(5, 4);
+        for (const auto& [x, y] : c.inked) picture.pixels[static_cast<std::size_t>(y * 5 + x) * 4 + 3] = 1;
+        const SDL_Rect box = pixels::inked(picture);
+        EXPECT_EQ((std::array{box.x, box.y, box.w, box.h}), c.box) << c.inked.size() << " inked";
+    }
+}
+
+TEST_F(DrawingTest, KeptArtIsServedOnlyForTheSameSourceInkSizeAndColours) {
+    const auto boxesOf = [](const pixels::Prepared& raster) {
+        std::vector<int> boxes;
+        for (const SDL_Rect& box : {raster.opaque, raster.inked, raster.clear})
+            boxes.insert(boxes.end(), {box.x, box.y, box.w, box.h});
+        return boxes;
+    };
     const RasterCache cache(folder / "art");
-    const Picture drawn = art::rasterise("board/hex", red.rgb(), 40, 30, &cache);
-    EXPECT_EQ(art::rasterise("board/hex", red.rgb(), 40, 30, &cache).pixels, drawn.pixels);
+    const pixels::Prepared fresh = pixels::prepared(art::rasterise("board/hex", red.rgb(), 40, 30), true);
+    for (int visit = 0; visit < 2; ++visit) {
+        const pixels::Prepared served = art::readied("board/hex", red.rgb(), 40, 30, true, cache);
+        EXPECT_EQ(served.padded.pixels, fresh.padded.pixels) << "visit " << visit;
+        EXPECT_EQ(boxesOf(served), boxesOf(fresh)) << "visit " << visit;
+    }
+    EXPECT_NE(art::readied("board/hex", red.rgb(), 40, 30, false, cache).padded.pixels, fresh.padded.pixels)
+        << "straight colours are kept apart";
 
     const std::string source = "<svg/>";
-    const Picture kept{2, 1, {1, 2, 3, 4, 5, 6, 7, 8}};
-    cache.keep(source, 7, kept);
-    EXPECT_EQ(cache.find(source, 7, 2, 1)->pixels, kept.pixels);
-    EXPECT_FALSE(cache.find(source, 8, 2, 1));
-    EXPECT_FALSE(cache.find(source, 7, 1, 2));
-    EXPECT_FALSE(cache.find("<svg />", 7, 2, 1));
+    const pixels::Prepared kept{{4, 3, std::vector<std::uint8_t>(48, 9)}, {1, 1, 2, 1}, {0, 0, 4, 3}, {2, 2, -1, -1}};
+    cache.keep(source, 7, true, kept);
+    EXPECT_EQ(boxesOf(*cache.find(source, 7, 2, 1, true)), boxesOf(kept));
+    EXPECT_FALSE(cache.find(source, 8, 2, 1, true));
+    EXPECT_FALSE(cache.find(source, 7, 1, 2, true));
+    EXPECT_FALSE(cache.find(source, 7, 2, 1, false));
+    EXPECT_FALSE(cache.find("<svg />", 7, 2, 1, true));
+    // A box beyond the picture would have the atlas read beyond it.
+    const pixels::Prepared wrong{kept.padded, {0, 0, 5, 3}, kept.inked, kept.clear};
+    cache.keep(source, 6, true, wrong);
+    EXPECT_FALSE(cache.find(source, 6, 2, 1, true));
 
     // A file cut short, say by a full disk, is passed over.
     for (const auto& file : std::filesystem::directory_iterator(folder / "art")) {
         std::filesystem::resize_file(file.path(), std::filesystem::file_size(file.path()) - 1);
     }
-    EXPECT_FALSE(cache.find(source, 7, 2, 1));
-    EXPECT_EQ(art::rasterise("board/hex", red.rgb(), 40, 30, &cache).pixels, drawn.pixels);
+    EXPECT_FALSE(cache.find(source, 7, 2, 1, true));
+    EXPECT_EQ(art::readied("board/hex", red.rgb(), 40, 30, true, cache).padded.pixels, fresh.padded.pixels);
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ Picture rasteriseSvg(std::string_view source, unsigned ink, int width, int heigh
     return pixels::copyOf(surface);
 }
 
+void reportMissing(std::string_view name, const std::string& path) {
+    log::error("The sprite \"{}\" is missing or unreadable: {}", name, path);
+}
+
 }  // namespace
 
 std::string pathOf(std::string_view name) {
@@ -33,18 +37,35 @@ std::string pathOf(std::string_view name) {
     return fmt::format("{}/{}.png", flagFolder, files::safeName(text::lower(name.substr(Sprite::flagPrefix.size()))));
 }
 
-Picture rasterise(std::string_view name, unsigned ink, int width, int height, const RasterCache* cache) {
+Picture rasterise(std::string_view name, unsigned ink, int width, int height) {
     const std::string path = pathOf(name);
     Picture picture;
     if (name.starts_with(Sprite::flagPrefix)) {
         picture = pixels::shrunk(pixels::copyOf(sdl::Surface(IMG_Load(path.c_str()))), width, height);
     } else if (const auto source = files::read(path)) {
-        if (auto kept = cache ? cache->find(*source, ink, width, height) : std::nullopt) return std::move(*kept);
         picture = rasteriseSvg(*source, ink, width, height);
-        if (cache) cache->keep(*source, ink, picture);
     }
-    if (picture.pixels.empty()) log::error("The sprite \"{}\" is missing or unreadable: {}", name, path);
+    if (picture.pixels.empty()) reportMissing(name, path);
     return picture;
+}
+
+pixels::Prepared readied(std::string_view name, unsigned ink, int width, int height, bool premultiplied,
+                         const RasterCache& cache) {
+    if (name.starts_with(Sprite::flagPrefix))
+        return pixels::prepared(rasterise(name, ink, width, height), premultiplied);
+    const std::string path = pathOf(name);
+    const auto source = files::read(path);
+    if (source) {
+        if (auto kept = cache.find(*source, ink, width, height, premultiplied)) return std::move(*kept);
+    }
+    pixels::Prepared raster =
+        pixels::prepared(source ? rasteriseSvg(*source, ink, width, height) : Picture(), premultiplied);
+    if (raster.padded.pixels.empty()) {
+        reportMissing(name, path);
+    } else {
+        cache.keep(*source, ink, premultiplied, raster);
+    }
+    return raster;
 }
 
 }  // namespace solvary::art

@@ -117,20 +117,30 @@ SDL_Rect opaqueMiddle(const Picture& picture) {
 }
 
 SDL_Rect inked(const Picture& picture) {
-    int left = picture.width;
-    int top = picture.height;
-    int right = 0;
-    int bottom = 0;
-    for (int y = 0; y < picture.height; ++y) {
+    const auto alphaOf = [&](int x, int y) { return at(picture, x, y)[alpha]; };
+    const auto rowInked = [&](int y) {
         for (int x = 0; x < picture.width; ++x) {
-            if (at(picture, x, y)[alpha] == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x + 1);
-            top = std::min(top, y);
-            bottom = y + 1;
+            if (alphaOf(x, y) != 0) return true;
         }
+        return false;
+    };
+    int top = 0;
+    while (top < picture.height && !rowInked(top)) ++top;
+    if (top == picture.height) return {};
+    int bottom = picture.height;
+    while (!rowInked(bottom - 1)) --bottom;
+    // Each row is read only beyond the columns found so far, from either end.
+    int left = picture.width;
+    int right = 0;
+    for (int y = top; y < bottom; ++y) {
+        int x = 0;
+        while (x < left && alphaOf(x, y) == 0) ++x;
+        left = x;
+        int end = picture.width;
+        while (end > right && alphaOf(end - 1, y) == 0) --end;
+        right = end;
     }
-    return right > left ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
+    return {left, top, right - left, bottom - top};
 }
 
 SDL_Rect clearMiddle(const Picture& picture) {
@@ -151,6 +161,16 @@ SDL_Rect clearMiddle(const Picture& picture) {
         if (!ringClear) break;
     }
     return {middleX - reach + 1, middleY - reach + 1, 2 * reach - 1, 2 * reach - 1};
+}
+
+Prepared prepared(const Picture& picture, bool premultiplied) {
+    if (picture.pixels.empty()) return {};
+    Prepared result{padded(picture)};
+    if (premultiplied) premultiply(result.padded);
+    result.opaque = opaqueMiddle(result.padded);
+    result.inked = inked(result.padded);
+    result.clear = clearMiddle(result.padded);
+    return result;
 }
 
 }  // namespace solvary::pixels

@@ -25,4 +25,13 @@ SDL_Rect inked(const Picture& picture);
 /// The largest square around the middle where every pixel is wholly clear; empty if the middle is not.
 SDL_Rect clearMiddle(const Picture& picture);
 
+/// A picture as it goes into an atlas, with its margin, and where it is opaque, inked and clear.
+struct Prepared {
+    Picture padded;
+    SDL_Rect opaque{}, inked{}, clear{};
+};
+
+/// Empty for an empty picture.
+Prepared prepared(const Picture& picture, bool premultiplied);
+
 }  // namespace solvary::pixels

@@ -12,22 +12,32 @@
 #include <fstream>
 
 #include "platform/Text.h"
+#include "platform/desktop/drawing/Pixels.h"
 
 namespace solvary {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view magic = "SOLVRST1";
+constexpr std::string_view magic = "SOLVRST2";
 /// Beyond this the folder is emptied at the next start, rather than tracking what was used when.
 constexpr std::uintmax_t mostBytes = 64 << 20;
 constexpr int largestSide = 8192;
 
+/// The boxes are those of the padded picture, which follows.
 struct Header {
     char magic[8];
     std::uint32_t width;
     std::uint32_t height;
+    SDL_Rect opaque;
+    SDL_Rect inked;
+    SDL_Rect clear;
 };
+
+/// An empty box says that there is none.
+bool isWithin(const SDL_Rect& box, int width, int height) {
+    return box.w <= 0 || box.h <= 0 || (box.x >= 0 && box.y >= 0 && box.x + box.w <= width && box.y + box.h <= height);
+}
 
 struct Closer {
     int descriptor;
@@ -74,16 +84,22 @@ std::string RasterCache::defaultFolder() {
     return home && *home == '/' ? fs::path(home) / ".cache/solvary/art" : "";
 }
 
-std::string RasterCache::pathOf(std::string_view source, unsigned ink, int width, int height) const {
-    return fmt::format("{}/{:016x}-{:06x}-{}x{}", folder, text::fingerprint(source), ink, width, height);
+std::string RasterCache::pathOf(std::string_view source, unsigned ink, int width, int height,
+                                bool premultiplied) const {
+    return fmt::format("{}/{:016x}-{:06x}-{}x{}{}", folder, text::fingerprint(source), ink, width, height,
+                       premultiplied ? "-p" : "");
 }
 
-std::optional<Picture> RasterCache::find(std::string_view source, unsigned ink, int width, int height) const {
+std::optional<pixels::Prepared> RasterCache::find(std::string_view source, unsigned ink, int width, int height,
+                                                  bool premultiplied) const {
     if (folder.empty() || width <= 0 || height <= 0 || width > largestSide || height > largestSide) return std::nullopt;
-    const std::size_t size = std::size_t(width) * std::size_t(height) * 4;
+    const int paddedWidth = width + 2;
+    const int paddedHeight = height + 2;
+    const std::size_t size = std::size_t(paddedWidth) * std::size_t(paddedHeight) * pixels::channels;
     // Read straight into the picture: the first frame reads many rasters, and each copy of one would cost its time
     // again in fresh memory.
-    const int descriptor = ::open(pathOf(source, ink, width, height).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int descriptor =
+        ::open(pathOf(source, ink, width, height, premultiplied).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) return std::nullopt;
     const Closer closer{descriptor};
     struct stat status {};
@@ -97,19 +113,30 @@ std::optional<Picture> RasterCache::find(std::string_view source, unsigned ink, 
         header.width != static_cast<std::uint32_t>(width) || header.height != static_cast<std::uint32_t>(height)) {
         return std::nullopt;
     }
-    Picture picture{width, height, std::vector<std::uint8_t>(size)};
-    if (!readWhole(descriptor, picture.pixels.data(), size)) return std::nullopt;
-    return picture;
+    // A box beyond the picture would have the atlas read beyond it.
+    for (const SDL_Rect& box : {header.opaque, header.inked, header.clear}) {
+        if (!isWithin(box, paddedWidth, paddedHeight)) return std::nullopt;
+    }
+    pixels::Prepared raster{
+        {paddedWidth, paddedHeight, std::vector<std::uint8_t>(size)}, header.opaque, header.inked, header.clear};
+    if (!readWhole(descriptor, raster.padded.pixels.data(), size)) return std::nullopt;
+    return raster;
 }
 
-void RasterCache::keep(std::string_view source, unsigned ink, const Picture& picture) const {
-    const std::size_t size = std::size_t(picture.width) * std::size_t(picture.height) * 4;
-    if (folder.empty() || picture.pixels.size() != size || size == 0) return;
-    Header header{{}, static_cast<std::uint32_t>(picture.width), static_cast<std::uint32_t>(picture.height)};
+void RasterCache::keep(std::string_view source, unsigned ink, bool premultiplied,
+                       const pixels::Prepared& raster) const {
+    const Picture& picture = raster.padded;
+    const std::size_t size = std::size_t(picture.width) * std::size_t(picture.height) * pixels::channels;
+    if (folder.empty() || picture.width < 3 || picture.height < 3 || picture.pixels.size() != size) return;
+    const int width = picture.width - 2;
+    const int height = picture.height - 2;
+    Header header{
+        {},          static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), raster.opaque, raster.inked,
+        raster.clear};
     std::memcpy(header.magic, magic.data(), sizeof header.magic);
 
     // Written aside and renamed, so that a reader never meets half a file.
-    const std::string path = pathOf(source, ink, picture.width, picture.height);
+    const std::string path = pathOf(source, ink, width, height, premultiplied);
     const std::string draft = fmt::format("{}.{}.part", path, ::getpid());
     {
         std::ofstream out(draft, std::ios::binary | std::ios::trunc);

@@ -359,7 +359,7 @@ void TextureCache::take(GlyphJobs& made) {
 
 std::future<TextureCache::Prepared> TextureCache::rasteriseAside(const Sprite& sprite, const Key& key, bool urgent) {
     auto job = [this, name = sprite.name(), key] {
-        return readied(art::rasterise(*name, key.variant, key.width, key.height, &rasters));
+        return art::readied(*name, key.variant, key.width, key.height, isPremultiplied(), rasters);
     };
     return workers.run(std::move(job), urgent);
 }
@@ -423,7 +423,8 @@ TextureCache::Entry TextureCache::rasterise(const DrawItem& item, const Key& key
         return entry;
     }
     if (auto asked = askedAhead(key)) return store(asked->get(), onto);
-    return store(art::rasterise(*item.sprite.name(), key.variant, key.width, key.height, &rasters), onto);
+    return store(art::readied(*item.sprite.name(), key.variant, key.width, key.height, isPremultiplied(), rasters),
+                 onto);
 }
 
 TextureCache::Entry TextureCache::store(const Picture& picture, Sheet* onto) {
@@ -436,13 +437,11 @@ TextureCache::Glyph TextureCache::rasteriseGlyph(const Key& key, int lane) {
 }
 
 TextureCache::Prepared TextureCache::readied(const Picture& picture) const {
-    if (picture.pixels.empty()) return {};
-    Prepared prepared{pixels::padded(picture)};
-    if (blendMode != SDL_BLENDMODE_BLEND) pixels::premultiply(prepared.padded);
-    prepared.opaque = pixels::opaqueMiddle(prepared.padded);
-    prepared.inked = pixels::inked(prepared.padded);
-    prepared.clear = pixels::clearMiddle(prepared.padded);
-    return prepared;
+    return pixels::prepared(picture, isPremultiplied());
+}
+
+bool TextureCache::isPremultiplied() const {
+    return blendMode != SDL_BLENDMODE_BLEND;
 }
 
 TextureCache::Entry TextureCache::store(const Prepared& prepared, Sheet* onto) {

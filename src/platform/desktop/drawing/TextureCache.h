@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/desktop/Sdl.h"
+#include "platform/desktop/drawing/Pixels.h"
 #include "platform/desktop/drawing/RasterCache.h"
 #include "platform/desktop/drawing/Workers.h"
 #include "platform/engine/DrawList.h"
@@ -93,11 +94,7 @@ private:
         std::weak_ptr<const Picture> picture;
     };
 
-    /// A picture as it goes into an atlas, with its margin, and where it is opaque, inked and clear.
-    struct Prepared {
-        Picture padded;
-        SDL_Rect opaque{}, inked{}, clear{};
-    };
+    using Prepared = pixels::Prepared;
 
     struct Glyph {
         Prepared prepared;
@@ -150,6 +147,7 @@ private:
     Entry store(const Picture& picture, Sheet* onto = nullptr);
     /// All of `store` that needs no texture: safe on any thread.
     Prepared readied(const Picture& picture) const;
+    bool isPremultiplied() const;
     Entry store(const Prepared& prepared, Sheet* onto);
     Glyph rasteriseGlyph(const Key& key, int lane = 0);
     Sheet* sheetWithRoomFor(SDL_Rect& box);
