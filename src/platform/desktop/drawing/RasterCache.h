@@ -14,8 +14,8 @@ namespace solvary {
 
 /// Keeps rasterised art between runs, readied for an atlas, so that a returning player's first frames read pixels
 /// instead of drawing SVG. A raster is found by the art's source, ink, size and whether its colours are premultiplied,
-/// so changed art is never served. Files that are cut short or
-/// otherwise wrong are ignored, and several running copies may share the folder. Safe to use from several threads.
+/// so changed art is never served. Files that are cut short or otherwise wrong are ignored, and several running copies
+/// may share the folder. Safe to use from several threads.
 class RasterCache {
 public:
     /// Nothing is kept when the folder is empty.
