@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
+#include "platform/Files.h"
 #include "platform/desktop/Display.h"
 #include "platform/desktop/drawing/Art.h"
 #include "platform/desktop/drawing/Pixels.h"
@@ -326,21 +328,29 @@ TEST_F(DrawingTest, KeptArtIsServedOnlyForTheSameSourceInkSizeAndColours) {
         EXPECT_EQ(served.padded.pixels, fresh.padded.pixels) << "visit " << visit;
         EXPECT_EQ(boxesOf(served), boxesOf(fresh)) << "visit " << visit;
     }
+    const auto hex = files::read(art::pathOf("board/hex"));
+    ASSERT_TRUE(hex);
+    EXPECT_TRUE(cache.find(*hex, red.rgb(), 40, 30, true)) << "kept at the first visit";
     EXPECT_NE(art::readied("board/hex", red.rgb(), 40, 30, false, cache).padded.pixels, fresh.padded.pixels)
         << "straight colours are kept apart";
 
     const std::string source = "<svg/>";
     const pixels::Prepared kept{{4, 3, std::vector<std::uint8_t>(48, 9)}, {1, 1, 2, 1}, {0, 0, 4, 3}, {2, 2, -1, -1}};
     cache.keep(source, 7, true, kept);
-    EXPECT_EQ(boxesOf(*cache.find(source, 7, 2, 1, true)), boxesOf(kept));
+    const auto found = cache.find(source, 7, 2, 1, true);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(boxesOf(*found), boxesOf(kept));
     EXPECT_FALSE(cache.find(source, 8, 2, 1, true));
     EXPECT_FALSE(cache.find(source, 7, 1, 2, true));
     EXPECT_FALSE(cache.find(source, 7, 2, 1, false));
     EXPECT_FALSE(cache.find("<svg />", 7, 2, 1, true));
-    // A box beyond the picture would have the atlas read beyond it.
-    const pixels::Prepared wrong{kept.padded, {0, 0, 5, 3}, kept.inked, kept.clear};
-    cache.keep(source, 6, true, wrong);
-    EXPECT_FALSE(cache.find(source, 6, 2, 1, true));
+    // A box beyond its picture would have the renderer take the art as opaque, clear or inked where it is not.
+    constexpr int most = std::numeric_limits<int>::max();
+    for (const SDL_Rect& box : {SDL_Rect{0, 0, 5, 3}, SDL_Rect{1, 0, most, 3}, SDL_Rect{9, 9, 2, 0}}) {
+        const pixels::Prepared wrong{kept.padded, box, kept.inked, kept.clear};
+        cache.keep(source, 6, true, wrong);
+        EXPECT_FALSE(cache.find(source, 6, 2, 1, true)) << box.x << ", " << box.w << ", " << box.h;
+    }
 
     // A file cut short, say by a full disk, is passed over.
     for (const auto& file : std::filesystem::directory_iterator(folder / "art")) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -34,10 +35,15 @@ struct Header {
     SDL_Rect clear;
 };
 
-/// An empty box says that there is none.
+/// A box empty both ways says that there is none; written so that no sum can overflow.
 bool isWithin(const SDL_Rect& box, int width, int height) {
-    return box.w <= 0 || box.h <= 0 || (box.x >= 0 && box.y >= 0 && box.x + box.w <= width && box.y + box.h <= height);
+    if (box.w <= 0 && box.h <= 0) return true;
+    return box.w > 0 && box.h > 0 && box.x >= 0 && box.y >= 0 && box.x <= width && box.y <= height &&
+           box.w <= width - box.x && box.h <= height - box.y;
 }
+
+/// Two threads of one process may keep the same raster at once.
+std::atomic<unsigned> drafts{0};
 
 struct Closer {
     int descriptor;
@@ -113,7 +119,7 @@ std::optional<pixels::Prepared> RasterCache::find(std::string_view source, unsig
         header.width != static_cast<std::uint32_t>(width) || header.height != static_cast<std::uint32_t>(height)) {
         return std::nullopt;
     }
-    // A box beyond the picture would have the atlas read beyond it.
+    // A box beyond its picture would have the renderer take the art as opaque, clear or inked where it is not.
     for (const SDL_Rect& box : {header.opaque, header.inked, header.clear}) {
         if (!isWithin(box, paddedWidth, paddedHeight)) return std::nullopt;
     }
@@ -137,7 +143,7 @@ void RasterCache::keep(std::string_view source, unsigned ink, bool premultiplied
 
     // Written aside and renamed, so that a reader never meets half a file.
     const std::string path = pathOf(source, ink, width, height, premultiplied);
-    const std::string draft = fmt::format("{}.{}.part", path, ::getpid());
+    const std::string draft = fmt::format("{}.{}.{}.part", path, ::getpid(), drafts++);
     {
         std::ofstream out(draft, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(&header), sizeof header);
