@@ -121,6 +121,9 @@ private:
         std::uint64_t askedAt = 0;
     };
 
+    /// The pages kept: past them, the page that a frame shows least makes room.
+    static constexpr std::size_t pagesKept = 2;
+
     static Key keyFor(const DrawItem& item, float pixelsPerUnit);
     /// Begins the sprite's raster on a worker.
     std::future<Prepared> rasteriseAside(const Sprite& sprite, const Key& key, bool urgent);
