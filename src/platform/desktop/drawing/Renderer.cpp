@@ -7,9 +7,12 @@
 #include <utility>
 
 #include "platform/desktop/drawing/Damage.h"
+#include "platform/desktop/drawing/PixelBoxes.h"
 
 namespace solvary {
 namespace {
+
+using namespace boxes;
 
 constexpr SDL_Color sideBarColor{0x06, 0x09, 0x1F, 0xFF};
 constexpr std::array<Vec2, 4> wholeSprite{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
@@ -26,10 +29,6 @@ constexpr std::size_t mostPiecesOfAChange = 8;
 /// How far back an item looks for a batch of its own texture. Rows of a list alternate between their art and their
 /// text: each draw costs the software driver some 64 KB, and a list of 300 rows would take one for each.
 constexpr long batchesLookedBack = 8;
-
-long areaOf(const SDL_Rect& box) {
-    return static_cast<long>(box.w) * box.h;
-}
 
 /// Filtering premultiplied pixels leaves no fringes. The software renderer cannot blend them, but does not filter.
 SDL_BlendMode chooseBlendMode(SDL_Renderer& renderer) {
@@ -64,148 +63,6 @@ std::array<Vec2, 4> cornersOf(const DrawItem& item, const TextureCache::Region& 
     std::array<Vec2, 4> corners = item.glyph != 0 ? glyphCorners(item.corners, region.box) : item.corners;
     for (Vec2& corner : corners) corner = viewport.toPixel(corner);
     return corners;
-}
-
-bool isEmpty(const SDL_Rect& box) {
-    return SDL_RectEmpty(&box) == SDL_TRUE;
-}
-
-bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-/// Called for every pair of an item and a cover: kept inline.
-SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
-    const int left = std::max(a.x, b.x);
-    const int top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.w, b.x + b.w);
-    const int bottom = std::min(a.y + a.h, b.y + b.h);
-    if (right <= left || bottom <= top) return {};
-    return {left, top, right - left, bottom - top};
-}
-
-bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
-    return !isEmpty(intersection(a, b));
-}
-
-bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
-/// Every pixel that a quad with these corners can touch, within the clip.
-SDL_Rect boundsOf(const std::array<Vec2, 4>& corners, const SDL_Rect& clip) {
-    Vec2 low = corners[0];
-    Vec2 high = corners[0];
-    for (const Vec2& corner : corners) {
-        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-    }
-    // A pixel further out, for rounding.
-    const int left = static_cast<int>(std::floor(low.x)) - 1;
-    const int top = static_cast<int>(std::floor(low.y)) - 1;
-    const SDL_Rect box{left, top, static_cast<int>(std::ceil(high.x)) + 1 - left,
-                       static_cast<int>(std::ceil(high.y)) + 1 - top};
-    return intersection(box, clip);
-}
-
-/// Along one side of an upright quad: where, between `from` and `to`, it samples the sprite within [low, high].
-std::optional<std::pair<float, float>> spanOf(Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, float low, float high,
-                                              float Vec2::*axis) {
-    const float uvLow = std::min(uvFrom.*axis, uvTo.*axis);
-    const float uvHigh = std::max(uvFrom.*axis, uvTo.*axis);
-    const float first = std::max(uvLow, low);
-    const float last = std::min(uvHigh, high);
-    if (first > last) return std::nullopt;
-    float start = std::min(from.*axis, to.*axis);
-    float end = std::max(from.*axis, to.*axis);
-    if (uvFrom.*axis != uvTo.*axis) {
-        const auto at = [&](float uv) {
-            return from.*axis + (uv - uvFrom.*axis) / (uvTo.*axis - uvFrom.*axis) * (to.*axis - from.*axis);
-        };
-        start = std::min(at(first), at(last));
-        end = std::max(at(first), at(last));
-    }
-    return std::pair{start, end};
-}
-
-/// The pixels whose centres lie a pixel or more inside the span. Filtering reads half a texel around a sample, which
-/// the opaque part leaves room for.
-std::pair<int, int> opaqueSpan(Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, float low, float high, float Vec2::*axis) {
-    const auto span = spanOf(from, to, uvFrom, uvTo, low, high, axis);
-    if (!span) return {0, 0};
-    return {static_cast<int>(std::ceil(span->first + 0.5f)), static_cast<int>(std::floor(span->second - 1.5f)) + 1};
-}
-
-/// The pixels whose centres lie within the span, or nearly: only those are shaded, and sample what is there.
-std::pair<int, int> inkSpan(Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, float low, float high, float Vec2::*axis) {
-    constexpr float rounding = 0.125f;
-    const auto span = spanOf(from, to, uvFrom, uvTo, low, high, axis);
-    if (!span) return {0, 0};
-    return {static_cast<int>(std::ceil(span->first - 0.5f - rounding)),
-            static_cast<int>(std::floor(span->second - 0.5f + rounding)) + 1};
-}
-
-/// The clip without the hole, in up to four boxes.
-std::vector<SDL_Rect> around(const SDL_Rect& clip, const SDL_Rect& hole) {
-    const SDL_Rect inside = intersection(clip, hole);
-    if (isEmpty(inside)) return {clip};
-    const int right = clip.x + clip.w;
-    const int bottom = clip.y + clip.h;
-    const int holeRight = inside.x + inside.w;
-    const int holeBottom = inside.y + inside.h;
-    std::vector<SDL_Rect> pieces;
-    for (const SDL_Rect& piece : {SDL_Rect{clip.x, clip.y, clip.w, inside.y - clip.y},
-                                  SDL_Rect{clip.x, holeBottom, clip.w, bottom - holeBottom},
-                                  SDL_Rect{clip.x, inside.y, inside.x - clip.x, inside.h},
-                                  SDL_Rect{holeRight, inside.y, right - holeRight, inside.h}}) {
-        if (!isEmpty(piece)) pieces.push_back(piece);
-    }
-    return pieces;
-}
-
-/// The box less the covers that overlap it, in a few pieces; a cover that would cut it into more is passed over.
-std::vector<SDL_Rect> uncovered(const SDL_Rect& box, const std::vector<SDL_Rect>& covers) {
-    std::vector<SDL_Rect> pieces{box};
-    std::vector<SDL_Rect> cut;
-    for (const SDL_Rect& cover : covers) {
-        if (!overlaps(cover, box)) continue;
-        cut.clear();
-        for (const SDL_Rect& piece : pieces) {
-            for (const SDL_Rect& part : around(piece, cover)) cut.push_back(part);
-        }
-        if (cut.size() <= mostPiecesOfAChange) pieces.swap(cut);
-        if (pieces.empty()) break;
-    }
-    return pieces;
-}
-
-/// The largest box about the middle of the part of a quad that shows `clear` of its art, a pixel further in.
-SDL_Rect holeOf(const std::array<Vec2, 4>& corners, const Rect& clear) {
-    const auto at = [&](Vec2 uv) {
-        return corners[0] + (corners[1] - corners[0]) * uv.x + (corners[3] - corners[0]) * uv.y;
-    };
-    const std::array<Vec2, 4> shown{at(clear.min), at({clear.max.x, clear.min.y}), at(clear.max),
-                                    at({clear.min.x, clear.max.y})};
-    const Vec2 middle = (shown[0] + shown[2]) / 2;
-    // Each corner of a square of half side h about the middle lies within an edge while h (|nx| + |ny|) is at most
-    // the middle's distance from it.
-    float half = std::numeric_limits<float>::max();
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const Vec2 along = shown[(i + 1) % shown.size()] - shown[i];
-        const float length = std::hypot(along.x, along.y);
-        if (length <= 0) return {};
-        const Vec2 normal{-along.y / length, along.x / length};
-        const Vec2 toMiddle = middle - shown[i];
-        const float distance = std::abs(toMiddle.x * normal.x + toMiddle.y * normal.y);
-        half = std::min(half, distance / (std::abs(normal.x) + std::abs(normal.y)));
-    }
-    const int left = static_cast<int>(std::ceil(middle.x - half)) + 1;
-    const int top = static_cast<int>(std::ceil(middle.y - half)) + 1;
-    const int right = static_cast<int>(std::floor(middle.x + half)) - 1;
-    const int bottom = static_cast<int>(std::floor(middle.y + half)) - 1;
-    if (right <= left || bottom <= top) return {};
-    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -285,7 +142,7 @@ void Renderer::addChanges(const std::vector<Plan>& plans, const std::vector<bool
         addReach(plan, reach);
         for (const SDL_Rect& box : reach) {
             for (const SDL_Rect& piece : around(box, plan.hole)) {
-                for (const SDL_Rect& shown : uncovered(piece, covers)) damage.add(shown);
+                for (const SDL_Rect& shown : uncovered(piece, covers, mostPiecesOfAChange)) damage.add(shown);
             }
         }
     }
